@@ -1,0 +1,196 @@
+#include "platform/desktop/AtomicFile.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <random>
+
+#include "platform/DataFolder.h"
+
+namespace rt::desktop {
+namespace {
+
+constexpr std::string_view TempMarker = ".partial-";
+constexpr std::size_t TempSuffixLength = 6;
+
+std::pair<std::string, std::string> SplitPath(const std::string& path) {
+    std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) {
+        return {".", path};
+    }
+    return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
+}
+
+std::string TempTemplate(const std::string& folder, const std::string& name) {
+    return folder + "/." + name + std::string(TempMarker) + std::string(TempSuffixLength, 'X');
+}
+
+// A fresh unused name with the temporary pattern, for the backup link of the old file.
+std::string FreshTempName(const std::string& folder, const std::string& name) {
+    static const char chars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    thread_local std::mt19937 rng{std::random_device{}()};
+    std::string base = TempTemplate(folder, name);
+    for (std::size_t i = base.size() - TempSuffixLength; i < base.size(); ++i) {
+        base[i] = chars[rng() % (sizeof chars - 1)];
+    }
+    return base;
+}
+
+[[noreturn]] void Throw(const std::string& path, WriteStep step, int err) {
+    throw IoError("could not write " + path + ": " + WriteStepName(step) + " failed: " + std::strerror(err));
+}
+
+bool Injected(const FaultHook& hook, WriteStep step) { return hook && hook(step); }
+
+}  // namespace
+
+const char* WriteStepName(WriteStep step) {
+    switch (step) {
+        case WriteStep::Open: return "open";
+        case WriteStep::Write: return "write";
+        case WriteStep::Fsync: return "fsync";
+        case WriteStep::Close: return "close";
+        case WriteStep::Rename: return "rename";
+        case WriteStep::FolderFsync: return "folder fsync";
+    }
+    return "step";
+}
+
+bool IsTempFileName(std::string_view fileName) {
+    if (fileName.size() < 2 + TempMarker.size() + TempSuffixLength || fileName.front() != '.') {
+        return false;
+    }
+    std::size_t marker = fileName.size() - TempSuffixLength - TempMarker.size();
+    return fileName.substr(marker, TempMarker.size()) == TempMarker;
+}
+
+void AtomicWriteFile(const std::string& path, std::string_view bytes, const FaultHook& hook) {
+    auto [folder, name] = SplitPath(path);
+    if (name.empty()) {
+        throw IoError("could not write " + path + ": not a file path");
+    }
+
+    std::string temp = TempTemplate(folder, name);
+    int fd = -1;
+    if (Injected(hook, WriteStep::Open)) {
+        Throw(path, WriteStep::Open, EIO);
+    }
+    fd = mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) {
+        Throw(path, WriteStep::Open, errno);
+    }
+    // Keep the old file's permission bits, else the usual rw-r--r--.
+    struct stat old {};
+    bool hadOld = ::stat(path.c_str(), &old) == 0;
+    fchmod(fd, hadOld ? (old.st_mode & 07777) : 0644);
+
+    auto fail = [&](WriteStep step, int err) {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        ::unlink(temp.c_str());
+        Throw(path, step, err);
+    };
+
+    if (Injected(hook, WriteStep::Write)) {
+        fail(WriteStep::Write, EIO);
+    }
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            fail(WriteStep::Write, errno);
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    if (Injected(hook, WriteStep::Fsync)) {
+        fail(WriteStep::Fsync, EIO);
+    }
+    if (::fsync(fd) != 0) {
+        fail(WriteStep::Fsync, errno);
+    }
+    if (Injected(hook, WriteStep::Close)) {
+        fail(WriteStep::Close, EIO);
+    }
+    int closed = ::close(fd);
+    fd = -1;
+    if (closed != 0) {
+        fail(WriteStep::Close, errno);
+    }
+
+    // A second name for the old file lets a failed folder fsync put it back after the rename.
+    std::string backup;
+    if (hadOld) {
+        backup = FreshTempName(folder, name);
+        if (::link(path.c_str(), backup.c_str()) != 0) {
+            backup.clear();
+        }
+    }
+    auto dropBackup = [&] {
+        if (!backup.empty()) {
+            ::unlink(backup.c_str());
+        }
+    };
+
+    if (Injected(hook, WriteStep::Rename)) {
+        dropBackup();
+        fail(WriteStep::Rename, EIO);
+    }
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        int err = errno;
+        dropBackup();
+        fail(WriteStep::Rename, err);
+    }
+
+    int err = 0;
+    if (Injected(hook, WriteStep::FolderFsync)) {
+        err = EIO;
+    } else {
+        int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dirFd < 0 || ::fsync(dirFd) != 0) {
+            err = errno;
+        }
+        if (dirFd >= 0) {
+            ::close(dirFd);
+        }
+    }
+    if (err != 0) {
+        if (!backup.empty()) {
+            ::rename(backup.c_str(), path.c_str());
+        } else if (!hadOld) {
+            ::unlink(path.c_str());
+        }
+        Throw(path, WriteStep::FolderFsync, err);
+    }
+    dropBackup();
+}
+
+std::vector<std::string> RemoveStaleTempFiles(const std::string& folder) {
+    std::vector<std::string> removed;
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) {
+        return removed;
+    }
+    while (dirent* entry = ::readdir(dir)) {
+        std::string_view fileName = entry->d_name;
+        if (!IsTempFileName(fileName)) {
+            continue;
+        }
+        std::string full = folder + "/" + std::string(fileName);
+        struct stat st {};
+        if (::lstat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(full.c_str()) == 0) {
+            removed.push_back(full);
+        }
+    }
+    ::closedir(dir);
+    return removed;
+}
+
+}  // namespace rt::desktop

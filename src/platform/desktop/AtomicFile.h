@@ -1,0 +1,31 @@
+// Atomic whole-file replacement on a POSIX file system, with a fault hook for tests.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rt::desktop {
+
+// The steps of one replacement, in order.
+enum class WriteStep { Open, Write, Fsync, Close, Rename, FolderFsync };
+const char* WriteStepName(WriteStep step);
+
+// Called before each step; returning true makes that step fail as an I/O error. A hook may also
+// end the process there to simulate a crash.
+using FaultHook = std::function<bool(WriteStep)>;
+
+// Replaces path with bytes: a temporary file in the same folder is written, flushed, fsynced,
+// closed and renamed over path, then the folder is fsynced. If any step fails the old file is
+// left as it was (also when the folder fsync fails after the rename), the temporary file is
+// removed, and rt::IoError is thrown.
+void AtomicWriteFile(const std::string& path, std::string_view bytes, const FaultHook& hook = {});
+
+// Temporary files are named ".<name>.partial-XXXXXX" beside their target.
+bool IsTempFileName(std::string_view fileName);
+
+// Removes temporary files a crash left in folder; returns the paths removed.
+std::vector<std::string> RemoveStaleTempFiles(const std::string& folder);
+
+}  // namespace rt::desktop

@@ -1,0 +1,140 @@
+#include "platform/desktop/FileDataFolder.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+#include "platform/Log.h"
+
+namespace rt::desktop {
+namespace {
+
+[[noreturn]] void ThrowErrno(const std::string& what, const std::string& path, int err) {
+    throw IoError(what + " " + path + ": " + std::strerror(err));
+}
+
+void FsyncFolderOf(const std::string& path) {
+    std::string folder = std::filesystem::path(path).parent_path().string();
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+}  // namespace
+
+FileDataFolder::FileDataFolder(std::string folderPath) : folder(std::move(folderPath)) {
+    while (folder.size() > 1 && folder.back() == '/') {
+        folder.pop_back();
+    }
+    for (const std::string& removed : RemoveStaleTempFiles(folder)) {
+        Log::Info("Removed unfinished temporary file " + removed);
+    }
+}
+
+std::string FileDataFolder::DefaultFolder(const std::string& productName) {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    std::string base;
+    if (xdg && xdg[0] == '/') {
+        base = xdg;
+    } else {
+        const char* home = std::getenv("HOME");
+        base = std::string(home && home[0] ? home : ".") + "/.local/share";
+    }
+    return PathCombine(base, productName);
+}
+
+void FileDataFolder::EnsureFolder() {
+    std::lock_guard lock(mutex);
+    if (made) {
+        return;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) {
+        throw IoError("could not make the data folder " + folder + ": " + ec.message());
+    }
+    made = true;
+}
+
+std::string FileDataFolder::PersistentDataPath() {
+    try {
+        EnsureFolder();
+    } catch (const IoError& e) {
+        Log::Error(e.what());
+    }
+    return folder;
+}
+
+std::string FileDataFolder::ReadAllText(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        ThrowErrno("could not read", path, errno);
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        throw IoError("could not read " + path + ": not a regular file");
+    }
+    std::string text;
+    char buffer[16384];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            int err = errno;
+            ::close(fd);
+            ThrowErrno("could not read", path, err);
+        }
+        if (n == 0) {
+            break;
+        }
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return text;
+}
+
+void FileDataFolder::WriteAllText(const std::string& path, std::string_view text) {
+    EnsureFolder();
+    FaultHook current;
+    {
+        std::lock_guard lock(mutex);
+        current = hook;
+    }
+    AtomicWriteFile(path, text, current);
+}
+
+bool FileDataFolder::FileExists(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+void FileDataFolder::DeleteFile(const std::string& path) {
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+        ThrowErrno("could not delete", path, errno);
+    }
+    FsyncFolderOf(path);
+}
+
+void FileDataFolder::Rename(const std::string& from, const std::string& to) {
+    if (::rename(from.c_str(), to.c_str()) != 0) {
+        ThrowErrno("could not rename " + from + " to", to, errno);
+    }
+    FsyncFolderOf(to);
+}
+
+void FileDataFolder::SetFaultHook(FaultHook newHook) {
+    std::lock_guard lock(mutex);
+    hook = std::move(newHook);
+}
+
+}  // namespace rt::desktop
