@@ -1,0 +1,108 @@
+#include "app/Options.h"
+
+#include <charconv>
+
+namespace app {
+namespace {
+
+bool ParseInt(const std::string& s, std::int64_t& out) {
+    const char* end = s.data() + s.size();
+    auto [p, ec] = std::from_chars(s.data(), end, out);
+    return ec == std::errc() && p == end;
+}
+
+}  // namespace
+
+std::string HelpText() {
+    return "usage: dressup [options]\n"
+           "  --help                 this text\n"
+           "  --version              print the version\n"
+           "  --headless             no window and no sound card (offscreen video, dummy audio)\n"
+           "  --frames N             quit after N frames\n"
+           "  --deterministic        fixed time step of one frame and a fixed random seed\n"
+           "  --seed N               seed of the shared random generator (default 1)\n"
+           "  --data-dir DIR         private data folder (saves, preferences, log)\n"
+           "  --pictures-dir DIR     picture gallery folder\n"
+           "  --content DIR          content pack folder searched before the built-in content\n"
+           "  --script FILE          play a script of taps, drags, keys, waits, checks and screenshots\n"
+           "  --window WxH           window size (default 1280x720)\n"
+           "  --fullscreen           start in full screen (F11 toggles)\n"
+           "  --scene NAME           start with this scene instead of the first of the build list\n"
+           "  --ads fill|nofill|fail|off       behaviour of the test-ad service\n"
+           "  --permission granted|denied|prompt  answer of the storage permission\n";
+}
+
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
+    Options o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--deterministic") {
+            o.deterministic = true;
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (a == "--frames" || a == "--seed") {
+            std::int64_t n = 0;
+            if (!value(v)) return std::nullopt;
+            if (!ParseInt(v, n) || n < 0) {
+                error = a + " needs a whole number of 0 or more, got \"" + v + "\"";
+                return std::nullopt;
+            }
+            if (a == "--frames") o.frames = n;
+            else o.seed = static_cast<std::uint64_t>(n);
+        } else if (a == "--data-dir") {
+            if (!value(o.dataDir)) return std::nullopt;
+        } else if (a == "--pictures-dir") {
+            if (!value(o.picturesDir)) return std::nullopt;
+        } else if (a == "--content") {
+            if (!value(o.contentDir)) return std::nullopt;
+        } else if (a == "--script") {
+            if (!value(o.script)) return std::nullopt;
+        } else if (a == "--scene") {
+            if (!value(o.scene)) return std::nullopt;
+        } else if (a == "--window") {
+            if (!value(v)) return std::nullopt;
+            const auto x = v.find('x');
+            std::int64_t w = 0, h = 0;
+            if (x == std::string::npos || !ParseInt(v.substr(0, x), w) || !ParseInt(v.substr(x + 1), h) || w < 160 ||
+                h < 120 || w > 16384 || h > 16384) {
+                error = "--window needs WIDTHxHEIGHT, e.g. 1280x720, got \"" + v + "\"";
+                return std::nullopt;
+            }
+            o.windowWidth = static_cast<int>(w);
+            o.windowHeight = static_cast<int>(h);
+        } else if (a == "--ads") {
+            if (!value(o.ads)) return std::nullopt;
+            if (o.ads != "fill" && o.ads != "nofill" && o.ads != "fail" && o.ads != "off") {
+                error = "--ads takes fill, nofill, fail or off, got \"" + o.ads + "\"";
+                return std::nullopt;
+            }
+        } else if (a == "--permission") {
+            if (!value(o.permission)) return std::nullopt;
+            if (o.permission != "granted" && o.permission != "denied" && o.permission != "prompt") {
+                error = "--permission takes granted, denied or prompt, got \"" + o.permission + "\"";
+                return std::nullopt;
+            }
+        } else {
+            error = "unknown option \"" + a + "\" (see --help)";
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+}  // namespace app

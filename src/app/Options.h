@@ -1,0 +1,34 @@
+// The game's command line; the game's own components read none of it, it configures the platform.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    bool deterministic = false;
+    std::uint64_t seed = 1;
+    std::int64_t frames = -1;
+    std::string dataDir;
+    std::string picturesDir;
+    std::string contentDir;
+    std::string script;
+    int windowWidth = 1280;
+    int windowHeight = 720;
+    bool fullscreen = false;
+    std::string ads = "fill";
+    std::string permission = "granted";
+    std::string scene;  // start scene instead of build index 0
+};
+
+// Parses argv; nullopt with a message in error for an unknown flag or a bad value.
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
+std::string HelpText();
+
+}  // namespace app

@@ -1,0 +1,82 @@
+#include "platform/EventSystem.h"
+
+#include <cmath>
+
+#include "platform/Engine.h"
+
+namespace rt {
+
+GameObject* EventSystem::Raycast(Vec2 point) const {
+    GameObject* hit = nullptr;
+    engine.VisitActive([&](GameObject& o) {
+        for (const auto& c : o.Components()) {
+            auto* target = dynamic_cast<RaycastTarget*>(c.get());
+            if (target && c->Enabled() && target->IsRaycastTarget() && o.ContainsScreenPoint(point)) {
+                hit = &o;  // later in draw order is on top
+                break;
+            }
+        }
+        return true;
+    });
+    return hit;
+}
+
+Component* EventSystem::HandlerFor(GameObject* hit, bool drag) const {
+    for (GameObject* o = hit; o; o = o->Parent()) {
+        for (const auto& c : o->Components()) {
+            auto* h = dynamic_cast<PointerHandler*>(c.get());
+            if (h && c->IsActiveAndEnabled() && (!drag || h->HandlesDrag())) return c.get();
+        }
+    }
+    return nullptr;
+}
+
+void EventSystem::Process(const std::vector<PointerEvent>& events) {
+    for (const PointerEvent& e : events) {
+        PointerEventData data{e.position, pressPosition, {e.position.x - lastPosition.x, e.position.y - lastPosition.y}};
+        switch (e.type) {
+            case PointerEvent::Type::Down: {
+                pressed = true;
+                dragging = false;
+                pressPosition = e.position;
+                data.pressPosition = e.position;
+                GameObject* hit = Raycast(e.position);
+                pressObject = hit;
+                pressHandler = HandlerFor(hit, false);
+                dragHandler = HandlerFor(hit, true);
+                if (auto* h = dynamic_cast<PointerHandler*>(pressHandler.Get())) h->OnPointerDown(data);
+                break;
+            }
+            case PointerEvent::Type::Move: {
+                if (!pressed) break;
+                const float dx = e.position.x - pressPosition.x, dy = e.position.y - pressPosition.y;
+                if (!dragging && std::sqrt(dx * dx + dy * dy) >= DragThreshold) {
+                    dragging = true;
+                    if (auto* h = dynamic_cast<PointerHandler*>(dragHandler.Get())) h->OnBeginDrag(data);
+                } else if (dragging) {
+                    if (auto* h = dynamic_cast<PointerHandler*>(dragHandler.Get())) h->OnDrag(data);
+                }
+                break;
+            }
+            case PointerEvent::Type::Up: {
+                if (!pressed) break;
+                pressed = false;
+                auto* h = dynamic_cast<PointerHandler*>(pressHandler.Get());
+                if (h) h->OnPointerUp(data);
+                if (dragging) {
+                    if (auto* d = dynamic_cast<PointerHandler*>(dragHandler.Get())) d->OnEndDrag(data);
+                } else if (h && pressHandler && pressHandler->IsActiveAndEnabled()) {
+                    GameObject* hit = Raycast(e.position);
+                    if (HandlerFor(hit, false) == pressHandler.Get()) h->OnPointerClick(data);
+                }
+                dragging = false;
+                pressHandler.Reset();
+                dragHandler.Reset();
+                break;
+            }
+        }
+        lastPosition = e.position;
+    }
+}
+
+}  // namespace rt

@@ -1,0 +1,22 @@
+#include "platform/Screen.h"
+
+#include "platform/Engine.h"
+
+namespace rt {
+
+int Screen::Width() {
+    Engine* e = Engine::Current();
+    return e ? e->ScreenWidth() : 0;
+}
+
+int Screen::Height() {
+    Engine* e = Engine::Current();
+    return e ? e->ScreenHeight() : 0;
+}
+
+RgbImage Screen::Capture() {
+    Engine* e = Engine::Current();
+    return e ? e->GetBackend().CaptureScreen() : RgbImage{};
+}
+
+}  // namespace rt

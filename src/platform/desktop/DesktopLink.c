@@ -1,0 +1,1 @@
+/* Lets the library link while it holds no other translation unit. */
