@@ -1,0 +1,62 @@
+#include "platform/desktop/SystemCalendar.h"
+
+#include <langinfo.h>
+#include <locale.h>
+#include <time.h>
+
+#include <cstdlib>
+
+namespace rt::desktop {
+
+SystemCalendar::SystemCalendar(std::string localeName) {
+    if (localeName.empty()) {
+        localeName = LocaleNameFromEnvironment();
+    }
+    locale_t loc = newlocale(LC_TIME_MASK, localeName.c_str(), static_cast<locale_t>(0));
+    if (loc == static_cast<locale_t>(0)) {
+        loc = newlocale(LC_TIME_MASK, "C", static_cast<locale_t>(0));
+    }
+    for (int i = 0; i < 12; ++i) {
+        const char* name = loc ? nl_langinfo_l(static_cast<nl_item>(MON_1 + i), loc) : nullptr;
+        monthNames.emplace_back(name ? name : "");
+    }
+    static const char* const english[] = {"January", "February", "March",     "April",   "May",      "June",
+                                          "July",    "August",   "September", "October", "November", "December"};
+    for (int i = 0; i < 12; ++i) {
+        if (monthNames[i].empty()) {
+            monthNames[i] = english[i];
+        }
+    }
+    monthNames.emplace_back();
+    if (loc) {
+        freelocale(loc);
+    }
+}
+
+std::string SystemCalendar::LocaleNameFromEnvironment() {
+    for (const char* var : {"LC_ALL", "LC_TIME", "LANG"}) {
+        const char* value = std::getenv(var);
+        if (value && value[0]) {
+            return value;
+        }
+    }
+    return "C";
+}
+
+DateTime SystemCalendar::Now() {
+    timespec ts{};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    tm local{};
+    localtime_r(&ts.tv_sec, &local);
+    DateTime dt;
+    dt.year = local.tm_year + 1900;
+    dt.month = local.tm_mon + 1;
+    dt.day = local.tm_mday;
+    dt.hour = local.tm_hour;
+    dt.minute = local.tm_min;
+    dt.second = local.tm_sec > 59 ? 59 : local.tm_sec;
+    dt.millisecond = static_cast<int>(ts.tv_nsec / 1000000);
+    return dt;
+}
+
+}  // namespace rt::desktop

@@ -1,0 +1,27 @@
+// The calendar of the machine: local time from the system clock, month names from the C locales.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Calendar.h"
+
+namespace rt::desktop {
+
+class SystemCalendar : public Calendar {
+public:
+    // localeName "" means the user's locale from the environment (LocaleNameFromEnvironment).
+    // A locale that is not installed gives English names. No global locale is changed.
+    explicit SystemCalendar(std::string localeName = {});
+
+    // LC_ALL, else LC_TIME, else LANG: the first that is set and not empty; "C" when none is.
+    static std::string LocaleNameFromEnvironment();
+
+    DateTime Now() override;
+    std::vector<std::string> MonthNames() override { return monthNames; }
+
+private:
+    std::vector<std::string> monthNames;
+};
+
+}  // namespace rt::desktop
