@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "desktop/TempFolder.h"
+#include "platform/Log.h"
+#include "platform/desktop/DesktopAppInfo.h"
+
+namespace rt::desktop {
+namespace {
+
+using rt::test::TempFolder;
+
+std::string Slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Puts a stand-in xdg-open first in PATH that appends its argv, one per line, to a log.
+class StandInOpener {
+public:
+    StandInOpener() {
+        std::ofstream script(tmp.File("xdg-open"));
+        script << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done >> \"$OPENER_LOG\"\n"
+                  "echo --end-- >> \"$OPENER_LOG\"\n";
+        script.close();
+        chmod(tmp.File("xdg-open").c_str(), 0755);
+        const char* path = std::getenv("PATH");
+        savedPath = path ? path : "";
+        setenv("PATH", (tmp.path + ":" + savedPath).c_str(), 1);
+        setenv("OPENER_LOG", tmp.File("argv.log").c_str(), 1);
+    }
+    ~StandInOpener() {
+        setenv("PATH", savedPath.c_str(), 1);
+        unsetenv("OPENER_LOG");
+    }
+    std::string Recorded() const { return Slurp(tmp.File("argv.log")); }
+
+private:
+    TempFolder tmp;
+    std::string savedPath;
+};
+
+TEST(DesktopAppInfo, ReadsFactsFromTheContentSettings) {
+    DesktopAppInfo info(DRESSUP_CONTENT_DIR "/settings.json");
+    EXPECT_EQ(info.ProductName(), "Style Wheel Dress Up");
+    EXPECT_EQ(info.Identifier(), "com.stylewheel.dressup");
+    EXPECT_EQ(info.Version(), "1.0.0");
+    EXPECT_FALSE(info.IsAndroid());
+}
+
+TEST(DesktopAppInfo, MissingOrDamagedSettingsAreLoggedAndLeaveFactsEmpty) {
+    TempFolder tmp;
+    std::ofstream(tmp.File("bad.json")) << "{\"productName\": 3}";
+    for (std::string path : {tmp.File("absent.json"), tmp.File("bad.json")}) {
+        Log::StartCapture();
+        DesktopAppInfo info(path);
+        EXPECT_EQ(Log::StopCapture().size(), 1u) << path;
+        EXPECT_EQ(info.ProductName(), "");
+    }
+}
+
+TEST(DesktopAppInfo, ReachabilityCanBeForced) {
+    EXPECT_TRUE(DesktopAppInfo("", true).InternetReachable());
+    EXPECT_FALSE(DesktopAppInfo("", false).InternetReachable());
+    DesktopAppInfo real("");
+    EXPECT_EQ(real.InternetReachable(), real.InternetReachable());
+}
+
+TEST(DesktopAppInfo, OpensHttpAddressesAsOneArgumentWithoutAShell) {
+    StandInOpener opener;
+    DesktopAppInfo info("");
+    const std::string address = "https://apps.example.com/store/apps/details?id=com.x&hl=en;$(id)|x";
+    ASSERT_TRUE(info.OpenUrl(address));
+    info.WaitForOpeners();
+    ASSERT_TRUE(info.OpenUrl("HTTP://stylewheel.example.com/privacy.html"));
+    info.WaitForOpeners();
+    EXPECT_EQ(opener.Recorded(), address + "\n--end--\nHTTP://stylewheel.example.com/privacy.html\n--end--\n");
+}
+
+TEST(DesktopAppInfo, RefusesOtherSchemesAndUnsafeCharactersWithoutStartingAnything) {
+    StandInOpener opener;
+    DesktopAppInfo info("");
+    const std::string refused[] = {
+        "file:///etc/passwd",
+        "javascript:alert(1)",
+        "intent://scan/#Intent;scheme=zxing;end",
+        "ftp://example.com/",
+        "https://",
+        "https:///path",
+        "http//example.com",
+        "https://example.com/\"quoted\"",
+        "https://example.com/'single'",
+        "https://example.com/a b",
+        "https://example.com/a\nb",
+        "https://example.com/a\rb",
+        "https://example.com/\ta",
+        "https://example.com/a\\b",
+        "https://example.com/`id`",
+        "https://ex\xc3\xa4mple.com/",
+        "",
+        " https://example.com/",
+        "-https://example.com/",
+    };
+    for (const std::string& address : refused) {
+        Log::StartCapture();
+        EXPECT_FALSE(info.OpenUrl(address)) << address;
+        auto lines = Log::StopCapture();
+        ASSERT_EQ(lines.size(), 1u) << address;
+        EXPECT_EQ(lines[0].line.find('\n'), std::string::npos);
+    }
+    info.WaitForOpeners();
+    EXPECT_EQ(opener.Recorded(), "");
+}
+
+TEST(DesktopAppInfo, QuitCallsTheWiredHandler) {
+    DesktopAppInfo info("");
+    int quits = 0;
+    info.SetQuitHandler([&] { ++quits; });
+    info.Quit();
+    EXPECT_EQ(quits, 1);
+}
+
+}  // namespace
+}  // namespace rt::desktop

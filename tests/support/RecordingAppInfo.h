@@ -1,0 +1,39 @@
+// Application facts double: settable facts; records opened addresses and quit requests.
+#pragma once
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/AppInfo.h"
+
+namespace rt::test {
+
+class RecordingAppInfo : public AppInfo {
+public:
+    std::string Identifier() override { return identifier; }
+    std::string Version() override { return version; }
+    std::string ProductName() override { return productName; }
+    bool IsAndroid() override { return android; }
+    bool InternetReachable() override { return reachable; }
+    // Records every address, openable or not; returns openResult.
+    bool OpenUrl(const std::string& address) override;
+    void Quit() override;
+
+    std::vector<std::string> Opened() const;
+    int QuitCount() const;
+
+    std::string identifier = "com.stylewheel.dressup";
+    std::string version = "1.0.0";
+    std::string productName = "Style Wheel Dress Up";
+    bool android = false;
+    bool reachable = true;
+    bool openResult = true;
+
+private:
+    mutable std::mutex mutex;
+    std::vector<std::string> opened;
+    int quits = 0;
+};
+
+}  // namespace rt::test
