@@ -1,0 +1,371 @@
+#include "Jobs.h"
+#include "Style.h"
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+namespace artgen {
+namespace {
+
+template <typename F>
+Job Single(std::string path, int w, int h, F draw) {
+    return {path, [path, w, h, draw](const std::string& out) {
+                Canvas canvas(w, h);
+                draw(canvas.Cr());
+                return WritePng(canvas.Surface(), out, path) ? 1 : 0;
+            }};
+}
+
+// Small fixed-seed generator so scattered decorations land in the same place on every run.
+struct Lcg {
+    uint32_t state;
+    double Next() {
+        state = state * 1664525u + 1013904223u;
+        return (state >> 8) / double(1 << 24);
+    }
+};
+
+void VerticalGradient(cairo_t* cr, double w, double h, Rgb top, Rgb bottom) {
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
+    cairo_pattern_add_color_stop_rgb(g, 0, top.r, top.g, top.b);
+    cairo_pattern_add_color_stop_rgb(g, 1, bottom.r, bottom.g, bottom.b);
+    cairo_rectangle(cr, 0, 0, w, h);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+}
+
+void LeftText(cairo_t* cr, const std::string& t, double x, double y, double size, Rgb c, bool bold = true, const char* face = "DejaVu Sans") {
+    cairo_select_font_face(cr, face, CAIRO_FONT_SLANT_NORMAL, bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, size);
+    SetColour(cr, c);
+    cairo_move_to(cr, x, y);
+    cairo_show_text(cr, t.c_str());
+}
+
+void RightText(cairo_t* cr, const std::string& t, double x, double y, double size, Rgb c, bool bold = true) {
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, t.c_str(), &e);
+    SetColour(cr, c);
+    cairo_move_to(cr, x - e.x_advance, y);
+    cairo_show_text(cr, t.c_str());
+}
+
+struct CoverText {
+    const char* title;
+    const char* face;
+    Rgb top, bottom, titleColour, lineColour, accent;
+    const char* lines[6];
+};
+
+void Cover(cairo_t* cr, int style) {
+    static const CoverText covers[4] = {
+        {"CAMPUS", "DejaVu Sans", Hex(0xdfe8fb), Hex(0x9fb4e4), Hex(0x1f2a5a), Hex(0x1f2a5a), Hex(0xc8283c),
+         {"BACK TO", "SCHOOL!", "12 plaid looks", "Blazer boss", "Pleats please", "Quiz: your club?"}},
+        {"ELAN", "DejaVu Serif", Hex(0xfbf1e6), Hex(0xf0c9c9), Hex(0x2b2326), Hex(0x6d1f31), Hex(0xd4af37),
+         {"PEARLS", "& POWER", "Timeless chic", "Gala night", "The perfect pump", "Gold rules"}},
+        {"RIFF", "DejaVu Sans", Hex(0x2a2530), Hex(0x0d0b10), Hex(0xe8183a), Hex(0xf2f2f2), Hex(0xffc93d),
+         {"LOUD &", "PROUD", "Studs forever", "Leather weather", "Tour diary", "Rip it up!"}},
+        {"GROOVY", "DejaVu Serif", Hex(0xfff1c9), Hex(0xf7b96a), Hex(0x1f8a8a), Hex(0xd2303f), Hex(0xe2a623),
+         {"DOTTY", "ABOUT YOU", "Flares are back", "Sock hop style", "Headband hacks", "Far out finds"}},
+    };
+    const CoverText& t = covers[style];
+    const double w = 560, h = 720;
+    VerticalGradient(cr, w, h, t.top, t.bottom);
+    Lcg rng{static_cast<uint32_t>(77 + style)};
+    // A soft style motif behind the model.
+    for (int i = 0; i < 26; ++i) {
+        const double x = rng.Next() * w, y = 150 + rng.Next() * (h - 150), r = 6 + rng.Next() * 16;
+        SetColour(cr, t.accent, 0.18);
+        switch (style) {
+        case 0: RoundedRect(cr, x, y, r * 1.6, r, 3); break;
+        case 1: Heart(cr, x, y, r * 0.8); break;
+        case 2: Star(cr, x, y, r, r * 0.45, 5); break;
+        default: cairo_new_sub_path(cr); cairo_arc(cr, x, y, r, 0, 2 * Pi); break;
+        }
+        cairo_fill(cr);
+    }
+    SetColour(cr, {1, 1, 1}, 0.35);
+    Ellipse(cr, w / 2, 430, 190, 260);
+    cairo_fill(cr);
+    // Masthead.
+    Text(cr, t.title, w / 2, 118, style == 1 ? 124 : 112, t.titleColour, t.face, true, 6, {1, 1, 1});
+    LeftText(cr, "STYLE WHEEL MAGAZINE", 24, 30, 15, t.lineColour);
+    RightText(cr, "ISSUE 0" + std::to_string(style + 1) + "  $4.99", w - 24, 30, 15, t.lineColour);
+    // Cover lines down both sides, leaving the middle for the girl.
+    LeftText(cr, t.lines[0], 22, 200, 38, t.accent);
+    LeftText(cr, t.lines[1], 22, 240, 38, t.accent);
+    LeftText(cr, t.lines[2], 22, 285, 20, t.lineColour, false);
+    RightText(cr, t.lines[3], w - 22, 420, 22, t.lineColour);
+    RightText(cr, t.lines[4], w - 22, 500, 20, t.lineColour, false);
+    LeftText(cr, t.lines[5], 22, 600, 20, t.lineColour);
+    // Price burst and barcode.
+    SetColour(cr, t.accent);
+    Star(cr, w - 80, 210, 58, 44, 14);
+    cairo_fill(cr);
+    Text(cr, "NEW", w - 80, 205, 24, {1, 1, 1}, "DejaVu Sans", true);
+    Text(cr, "LOOKS", w - 80, 230, 18, {1, 1, 1}, "DejaVu Sans", true);
+    SetColour(cr, {1, 1, 1});
+    cairo_rectangle(cr, w - 110, h - 80, 90, 60);
+    cairo_fill(cr);
+    SetColour(cr, {0, 0, 0});
+    Lcg bars{9u};
+    for (double x = w - 104; x < w - 26; x += 3) {
+        if (bars.Next() < 0.55) {
+            cairo_rectangle(cr, x, h - 74, 1.5 + (bars.Next() < 0.3 ? 1 : 0), 40);
+            cairo_fill(cr);
+        }
+    }
+}
+
+void Floor(cairo_t* cr, double y, Rgb a, Rgb b, bool checker) {
+    VerticalGradient(cr, 1280, 720, a, a);
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, y, 1280, 720 - y);
+    cairo_clip(cr);
+    SetColour(cr, a);
+    cairo_paint(cr);
+    if (checker) {
+        for (int i = 0; i < 40; ++i)
+            for (int j = 0; j < 8; ++j)
+                if ((i + j) % 2 == 0) {
+                    SetColour(cr, b);
+                    cairo_rectangle(cr, i * 40 - 20 * j, y + j * 30, 40, 30);
+                    cairo_fill(cr);
+                }
+    } else {
+        for (double x = 0; x < 1280; x += 90) {
+            SetColour(cr, b, 0.5);
+            cairo_rectangle(cr, x, y, 2, 720 - y);
+            cairo_fill(cr);
+        }
+    }
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, y, 0, 720);
+    cairo_pattern_add_color_stop_rgba(g, 0, 0, 0, 0, 0.25);
+    cairo_pattern_add_color_stop_rgba(g, 0.3, 0, 0, 0, 0);
+    cairo_set_source(cr, g);
+    cairo_paint(cr);
+    cairo_pattern_destroy(g);
+    cairo_restore(cr);
+}
+
+void SchoolBackground(cairo_t* cr) {
+    VerticalGradient(cr, 1280, 720, Hex(0xf4ead3), Hex(0xe8d9b8));
+    Floor(cr, 560, Hex(0xc9955e), Hex(0x8a5a30), false);
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, 0, 1280, 560);
+    cairo_clip(cr);
+    SetColour(cr, Hex(0xf4ead3));
+    cairo_paint(cr);
+    // Chalkboard.
+    PaintShape(cr, [](cairo_t* c) { RoundedRect(c, 380, 80, 520, 260, 10); }, Fabric{Hex(0x8a5a30)}, 3);
+    PaintShape(cr, [](cairo_t* c) { cairo_rectangle(c, 396, 96, 488, 228); }, Fabric{Hex(0x2f5d46)}, 2);
+    SetColour(cr, {1, 1, 1}, 0.85);
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_ITALIC, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, 34);
+    cairo_move_to(cr, 430, 160);
+    cairo_show_text(cr, "Style 101");
+    cairo_set_font_size(cr, 26);
+    cairo_move_to(cr, 430, 210);
+    cairo_show_text(cr, "a + b = fab");
+    StrokePath(cr, [](cairo_t* c) { Heart(c, 800, 200, 34); }, {1, 1, 1}, 3, 0.8);
+    // Lockers on both sides.
+    for (int side = 0; side < 2; ++side)
+        for (int i = 0; i < 4; ++i) {
+            const double x = side == 0 ? 10 + i * 84 : 950 + i * 84;
+            PaintShape(cr, [&](cairo_t* c) { cairo_rectangle(c, x, 150, 80, 410); }, Fabric{Hex(0x34508f)}, 3);
+            for (int k = 0; k < 5; ++k) StrokePath(cr, [&](cairo_t* c) { cairo_move_to(c, x + 20, 175 + k * 8); cairo_line_to(c, x + 60, 175 + k * 8); }, Hex(0x1f2a5a), 3);
+            PaintFlat(cr, [&](cairo_t* c) { RoundedRect(c, x + 62, 330, 8, 30, 3); }, Hex(0xd8d8d8), Hex(0x777777), 1.5);
+        }
+    cairo_restore(cr);
+    SetColour(cr, Hex(0xffffff), 0.5);
+    cairo_rectangle(cr, 0, 552, 1280, 8);
+    cairo_fill(cr);
+}
+
+void ClassyBackground(cairo_t* cr) {
+    VerticalGradient(cr, 1280, 720, Hex(0xfbe4e1), Hex(0xf3cdc9));
+    for (double x = 40; x < 1280; x += 200) {
+        StrokePath(cr, [&](cairo_t* c) { RoundedRect(c, x, 360, 160, 170, 6); }, Hex(0xd4af37), 3, 0.7);
+        StrokePath(cr, [&](cairo_t* c) { RoundedRect(c, x, 60, 160, 260, 6); }, Hex(0xffffff), 3, 0.6);
+    }
+    Floor(cr, 560, Hex(0xb88a5a), Hex(0x7a5634), false);
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, 0, 1280, 560);
+    cairo_clip(cr);
+    VerticalGradient(cr, 1280, 560, Hex(0xfbe4e1), Hex(0xf3cdc9));
+    for (double x = 40; x < 1280; x += 200) {
+        StrokePath(cr, [&](cairo_t* c) { RoundedRect(c, x, 360, 160, 170, 6); }, Hex(0xd4af37), 3, 0.7);
+    }
+    // Gold mirror and chandelier.
+    PaintShape(cr, [](cairo_t* c) { Ellipse(c, 640, 200, 130, 170); }, Fabric{Hex(0xd4af37), Pattern::None, {1, 1, 1}, 1.0}, 3);
+    PaintShape(cr, [](cairo_t* c) { Ellipse(c, 640, 200, 112, 152); }, Fabric{Hex(0xe9f1f5), Pattern::None, {1, 1, 1}, 1.0}, 2);
+    for (int i = -3; i <= 3; ++i) {
+        StrokePath(cr, [&](cairo_t* c) { cairo_move_to(c, 200 + i * 10, 0); cairo_line_to(c, 200 + i * 24, 80); }, Hex(0xd4af37), 2);
+        PaintFlat(cr, [&](cairo_t* c) { Ellipse(c, 200 + i * 24, 88, 6, 10); }, Hex(0xfff8e7), Hex(0xd4af37), 1.5);
+        StrokePath(cr, [&](cairo_t* c) { cairo_move_to(c, 1080 + i * 10, 0); cairo_line_to(c, 1080 + i * 24, 80); }, Hex(0xd4af37), 2);
+        PaintFlat(cr, [&](cairo_t* c) { Ellipse(c, 1080 + i * 24, 88, 6, 10); }, Hex(0xfff8e7), Hex(0xd4af37), 1.5);
+    }
+    // Clothes rail with hangers.
+    StrokePath(cr, [](cairo_t* c) { cairo_move_to(c, 880, 300); cairo_line_to(c, 1240, 300); }, Hex(0xd4af37), 6);
+    static const uint32_t dresses[] = {0xf0bcc0, 0x262326, 0xf3e7cf, 0x6d1f31, 0xd4af37};
+    for (int i = 0; i < 5; ++i) {
+        const double x = 920 + i * 70;
+        StrokePath(cr, [&](cairo_t* c) { cairo_move_to(c, x, 300); cairo_line_to(c, x - 24, 320); cairo_line_to(c, x + 24, 320); cairo_close_path(c); }, Hex(0x8a6a3a), 2);
+        PaintShape(cr, [&](cairo_t* c) { cairo_move_to(c, x - 20, 320); cairo_line_to(c, x + 20, 320); cairo_line_to(c, x + 34, 470); cairo_line_to(c, x - 34, 470); cairo_close_path(c); },
+                   Fabric{Hex(dresses[i])}, 2);
+    }
+    cairo_restore(cr);
+}
+
+void RockBackground(cairo_t* cr) {
+    VerticalGradient(cr, 1280, 720, Hex(0x2a1f2e), Hex(0x0d0a10));
+    // Brick wall.
+    for (int row = 0; row < 14; ++row)
+        for (int col = 0; col < 22; ++col) {
+            const double x = col * 64 - (row % 2) * 32, y = row * 36;
+            SetColour(cr, Hex(0x3a2a33), 0.6);
+            RoundedRect(cr, x + 2, y + 2, 60, 32, 3);
+            cairo_fill(cr);
+        }
+    // Spotlights.
+    static const uint32_t beams[] = {0xff2d55, 0x9b4dff, 0xffd23d};
+    for (int i = 0; i < 3; ++i) {
+        const double x = 240 + i * 400;
+        cairo_pattern_t* g = cairo_pattern_create_linear(x, 0, x, 620);
+        const Rgb c = Hex(beams[i]);
+        cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, 0.55);
+        cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, 0.0);
+        cairo_move_to(cr, x - 20, 0);
+        cairo_line_to(cr, x + 20, 0);
+        cairo_line_to(cr, x + 200, 620);
+        cairo_line_to(cr, x - 200, 620);
+        cairo_close_path(cr);
+        cairo_set_source(cr, g);
+        cairo_fill(cr);
+        cairo_pattern_destroy(g);
+    }
+    // Stage, amplifiers.
+    PaintShape(cr, [](cairo_t* c) { cairo_rectangle(c, -10, 590, 1300, 140); }, Fabric{Hex(0x24202a)}, 3);
+    for (double x : {40.0, 1080.0}) {
+        PaintShape(cr, [&](cairo_t* c) { RoundedRect(c, x, 360, 160, 230, 8); }, Fabric{Hex(0x1a1a1e), Pattern::None, {1, 1, 1}, 0.3}, 3);
+        SetColour(cr, Hex(0x3b3b44));
+        cairo_rectangle(cr, x + 14, 400, 132, 176);
+        cairo_fill(cr);
+        for (double y : {445.0, 530.0}) {
+            PaintFlat(cr, [&](cairo_t* c) { cairo_arc(c, x + 80, y, 38, 0, 2 * Pi); }, Hex(0x111114), Hex(0x555560), 3);
+        }
+        Text(cr, "ROCK", x + 80, 388, 20, Hex(0xc9ccd2), "DejaVu Sans", true);
+    }
+    Text(cr, "LIVE TONIGHT", 640, 90, 54, Hex(0xff2d55), "DejaVu Sans", true, 6, Hex(0x5a0a1a));
+}
+
+void RetroBackground(cairo_t* cr) {
+    VerticalGradient(cr, 1280, 720, Hex(0x9fdcc9), Hex(0x7cc7b3));
+    for (double x = 0; x < 1280; x += 80) {
+        SetColour(cr, {1, 1, 1}, 0.25);
+        cairo_rectangle(cr, x, 0, 40, 560);
+        cairo_fill(cr);
+    }
+    PaintShape(cr, [](cairo_t* c) { cairo_rectangle(c, -10, 380, 1300, 30); }, Fabric{Hex(0xd2303f)}, 2);
+    Floor(cr, 560, Hex(0xfaf4e8), Hex(0x222222), true);
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, 0, 1280, 560);
+    cairo_clip(cr);
+    VerticalGradient(cr, 1280, 560, Hex(0x9fdcc9), Hex(0x7cc7b3));
+    for (double x = 0; x < 1280; x += 80) {
+        SetColour(cr, {1, 1, 1}, 0.25);
+        cairo_rectangle(cr, x, 0, 40, 560);
+        cairo_fill(cr);
+    }
+    PaintShape(cr, [](cairo_t* c) { cairo_rectangle(c, -10, 380, 1300, 30); }, Fabric{Hex(0xd2303f)}, 2);
+    // Records on the wall and a neon star.
+    for (int i = 0; i < 4; ++i) {
+        const double x = 140 + i * 330 + (i > 1 ? 60 : 0), y = 200;
+        if (i == 1 || i == 2) continue;
+        PaintFlat(cr, [&](cairo_t* c) { cairo_arc(c, x, y, 70, 0, 2 * Pi); }, Hex(0x1a1a1a), Hex(0x000000), 2);
+        for (double r = 30; r < 68; r += 8) StrokePath(cr, [&](cairo_t* c) { cairo_arc(c, x, y, r, 0, 2 * Pi); }, Hex(0x333333), 1.5);
+        PaintFlat(cr, [&](cairo_t* c) { cairo_arc(c, x, y, 24, 0, 2 * Pi); }, i == 0 ? Hex(0xe2a623) : Hex(0xf39ab8), Hex(0x000000), 1);
+    }
+    StrokePath(cr, [](cairo_t* c) { Star(c, 640, 170, 90, 40, 5); }, Hex(0xfff36b), 14, 0.35);
+    StrokePath(cr, [](cairo_t* c) { Star(c, 640, 170, 90, 40, 5); }, Hex(0xfffbd0), 5);
+    Text(cr, "DINER", 640, 330, 60, Hex(0xd2303f), "DejaVu Serif", true, 6, {1, 1, 1});
+    cairo_restore(cr);
+}
+
+void Sunburst(cairo_t* cr, Rgb a, Rgb b, double cx, double cy) {
+    SetColour(cr, a);
+    cairo_paint(cr);
+    for (int i = 0; i < 24; i += 2) {
+        cairo_move_to(cr, cx, cy);
+        cairo_arc(cr, cx, cy, 1600, Rad(i * 15), Rad(i * 15 + 15));
+        cairo_close_path(cr);
+        SetColour(cr, b);
+        cairo_fill(cr);
+    }
+    cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 50, cx, cy, 800);
+    cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.55);
+    cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, 0);
+    cairo_set_source(cr, g);
+    cairo_paint(cr);
+    cairo_pattern_destroy(g);
+}
+
+void Scatter(cairo_t* cr, uint32_t seed, int count) {
+    Lcg rng{seed};
+    for (int i = 0; i < count; ++i) {
+        const double x = rng.Next() * 1280, y = rng.Next() * 720, r = 5 + rng.Next() * 14;
+        const int kind = static_cast<int>(rng.Next() * 3);
+        SetColour(cr, {1, 1, 1}, 0.35 + rng.Next() * 0.4);
+        if (kind == 0) Heart(cr, x, y, r);
+        else if (kind == 1) Star(cr, x, y, r, r * 0.3, 4);
+        else { cairo_new_sub_path(cr); cairo_arc(cr, x, y, r * 0.6, 0, 2 * Pi); }
+        cairo_fill(cr);
+    }
+}
+
+void WheelBackground(cairo_t* cr) {
+    Sunburst(cr, Hex(0xf7a8d0), Hex(0xf48cc2), 640, 360);
+    Scatter(cr, 5u, 70);
+}
+
+void MenuBackground(cairo_t* cr) {
+    VerticalGradient(cr, 1280, 720, Hex(0xffc1dd), Hex(0xc58be8));
+    Lcg rng{11u};
+    for (int i = 0; i < 30; ++i) {
+        const double x = rng.Next() * 1280, y = rng.Next() * 720, r = 30 + rng.Next() * 90;
+        cairo_pattern_t* g = cairo_pattern_create_radial(x, y, 0, x, y, r);
+        cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.3);
+        cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, 0);
+        cairo_set_source(cr, g);
+        cairo_arc(cr, x, y, r, 0, 2 * Pi);
+        cairo_fill(cr);
+        cairo_pattern_destroy(g);
+    }
+    Scatter(cr, 21u, 60);
+    // A hanger and a bow as the menu's emblem.
+    StrokePath(cr, [](cairo_t* c) {
+        cairo_move_to(c, 640, 120); cairo_curve_to(c, 660, 120, 660, 90, 640, 88); cairo_curve_to(c, 624, 88, 622, 104, 628, 108);
+        cairo_move_to(c, 640, 120); cairo_line_to(c, 760, 200); cairo_line_to(c, 520, 200); cairo_close_path(c);
+    }, {1, 1, 1}, 10, 0.7);
+}
+
+}  // namespace
+
+void AddCoverJobs(std::vector<Job>& jobs) {
+    static const char* names[4] = {"school", "classy", "rock", "retro"};
+    for (int s = 0; s < 4; ++s) {
+        jobs.push_back(Single(std::string("Sprites/Revista/revista-") + names[s], 560, 720, [s](cairo_t* cr) { Cover(cr, s); }));
+    }
+    jobs.push_back(Single("Sprites/Backgrounds/bg-school", 1280, 720, SchoolBackground));
+    jobs.push_back(Single("Sprites/Backgrounds/bg-classy", 1280, 720, ClassyBackground));
+    jobs.push_back(Single("Sprites/Backgrounds/bg-rock", 1280, 720, RockBackground));
+    jobs.push_back(Single("Sprites/Backgrounds/bg-retro", 1280, 720, RetroBackground));
+    jobs.push_back(Single("Sprites/Backgrounds/bg-wheel", 1280, 720, WheelBackground));
+    jobs.push_back(Single("Sprites/Backgrounds/bg-menu", 1280, 720, MenuBackground));
+}
+
+}  // namespace artgen

@@ -1,0 +1,50 @@
+// The paper doll: one front-facing body on a 400 x 800 canvas that every garment layer shares.
+#pragma once
+
+#include "Canvas.h"
+
+namespace artgen::doll {
+
+constexpr int Width = 400;
+constexpr int Height = 800;
+constexpr double Cx = 200;
+
+// Landmarks every garment is drawn against.
+constexpr double HeadCy = 150, HeadRx = 58, HeadRy = 66;
+constexpr double HeadTop = HeadCy - HeadRy;
+constexpr double ChinY = HeadCy + HeadRy;
+constexpr double EyeY = 160, EyeDx = 25, EyeRx = 13, EyeRy = 15;
+constexpr double NeckY = 238;
+constexpr double ShoulderY = 258, ShoulderHalf = 60;
+constexpr double ArmpitY = 292, ArmpitHalf = 54;
+constexpr double WaistY = 390, WaistHalf = 34;
+constexpr double HipY = 450, HipHalf = 48;
+constexpr double CrotchY = 472;
+constexpr double KneeY = 592;
+constexpr double AnkleY = 735;
+constexpr double FootBottom = 778;
+constexpr double HandY = 488, HandDx = 90, HandR = 13;
+constexpr double ElbowY = 372;
+
+extern const Rgb Skin;
+
+// x of the left edge of a leg and its inner edge at height y (left leg; mirror for the right).
+double LegOuterX(double y);
+double LegInnerX(double y);
+// Centre x of the left arm at height y between shoulder and wrist.
+double ArmCentreX(double y);
+double ArmHalfWidth(double y);
+
+void DrawBody(cairo_t* cr);
+void DrawEyesOpen(cairo_t* cr);
+enum class EyeFrame { Half, Closed, Wink };
+void DrawEyeFrame(cairo_t* cr, EyeFrame frame);
+// The fallback hair and shoes shown for an empty slot.
+void DrawDefaultHair(cairo_t* cr);
+void DrawDefaultShoes(cairo_t* cr);
+// Adds the outline of one arm (left when side is -1, right when +1) from y0 down to y1, widened by grow.
+void ArmPath(cairo_t* cr, int side, double y0, double y1, double grow);
+// Skin-coloured hand drawn again over things it holds.
+void DrawHand(cairo_t* cr, int side);
+
+}  // namespace artgen::doll

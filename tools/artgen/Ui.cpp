@@ -1,0 +1,450 @@
+#include "Doll.h"
+#include "Garments.h"
+#include "Jobs.h"
+#include "Outfit.h"
+
+#include <cmath>
+
+namespace artgen {
+namespace {
+
+const Rgb Pink = Hex(0xff5fa2);
+const Rgb Plum = Hex(0x7d2e8e);
+const Rgb Cream = Hex(0xfff6fb);
+
+template <typename F>
+Job Single(std::string path, int w, int h, F draw) {
+    return {path, [path, w, h, draw](const std::string& out) {
+                Canvas canvas(w, h);
+                draw(canvas.Cr());
+                return WritePng(canvas.Surface(), out, path) ? 1 : 0;
+            }};
+}
+
+void GlossyCircle(cairo_t* cr, double cx, double cy, double r, Rgb colour) {
+    SetColour(cr, {0, 0, 0}, 0.22);
+    cairo_arc(cr, cx, cy + 4, r, 0, 2 * Pi);
+    cairo_fill(cr);
+    cairo_pattern_t* g = cairo_pattern_create_radial(cx - r * 0.3, cy - r * 0.4, r * 0.1, cx, cy, r);
+    const Rgb hi = Lighter(colour, 0.45), lo = Darker(colour, 0.2);
+    cairo_pattern_add_color_stop_rgb(g, 0, hi.r, hi.g, hi.b);
+    cairo_pattern_add_color_stop_rgb(g, 1, lo.r, lo.g, lo.b);
+    cairo_arc(cr, cx, cy, r, 0, 2 * Pi);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    StrokePath(cr, [&](cairo_t* c) { cairo_arc(c, cx, cy, r - 3, 0, 2 * Pi); }, {1, 1, 1}, 5);
+    StrokePath(cr, [&](cairo_t* c) { cairo_arc(c, cx, cy, r - 0.5, 0, 2 * Pi); }, Darker(colour, 0.45), 2);
+    SetColour(cr, {1, 1, 1}, 0.35);
+    Ellipse(cr, cx, cy - r * 0.5, r * 0.6, r * 0.28);
+    cairo_fill(cr);
+}
+
+void Arrow(cairo_t* cr, double cx, double cy, double s, int dir) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, dir, 1);
+    cairo_move_to(cr, -s * 0.7, -s * 0.28);
+    cairo_line_to(cr, s * 0.05, -s * 0.28);
+    cairo_line_to(cr, s * 0.05, -s * 0.7);
+    cairo_line_to(cr, s * 0.8, 0);
+    cairo_line_to(cr, s * 0.05, s * 0.7);
+    cairo_line_to(cr, s * 0.05, s * 0.28);
+    cairo_line_to(cr, -s * 0.7, s * 0.28);
+    cairo_close_path(cr);
+    cairo_restore(cr);
+}
+
+void CurvedArrow(cairo_t* cr, double cx, double cy, double r, bool clockwise, Rgb c) {
+    cairo_set_line_width(cr, r * 0.32);
+    SetColour(cr, c);
+    cairo_new_path(cr);
+    if (clockwise) cairo_arc(cr, cx, cy, r, Rad(-60), Rad(220));
+    else cairo_arc_negative(cr, cx, cy, r, Rad(240), Rad(-40));
+    cairo_stroke(cr);
+    const double a = clockwise ? Rad(-60) : Rad(240);
+    const double tx = cx + r * std::cos(a), ty = cy + r * std::sin(a);
+    const double dir = clockwise ? 1 : -1;
+    const double nx = -std::sin(a) * dir, ny = std::cos(a) * dir;
+    cairo_move_to(cr, tx + std::cos(a) * r * 0.45, ty + std::sin(a) * r * 0.45);
+    cairo_line_to(cr, tx - nx * r * 0.6, ty - ny * r * 0.6);
+    cairo_line_to(cr, tx - std::cos(a) * r * 0.45, ty - std::sin(a) * r * 0.45);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+}
+
+// White icon centred at (70, 70) on a 140 button.
+void ButtonIcon(cairo_t* cr, const std::string& name) {
+    const Rgb w = {1, 1, 1};
+    const double c = 70;
+    SetColour(cr, w);
+    cairo_set_line_width(cr, 9);
+    if (name == "play") {
+        cairo_move_to(cr, c - 16, c - 26); cairo_line_to(cr, c + 28, c); cairo_line_to(cr, c - 16, c + 26); cairo_close_path(cr);
+        cairo_fill(cr);
+    } else if (name == "photo") {
+        RoundedRect(cr, c - 34, c - 18, 68, 44, 8); cairo_fill(cr);
+        RoundedRect(cr, c - 14, c - 28, 28, 14, 4); cairo_fill(cr);
+        SetColour(cr, Darker(Pink, 0.2)); cairo_arc(cr, c, c + 4, 14, 0, 2 * Pi); cairo_fill(cr);
+        SetColour(cr, w); cairo_arc(cr, c, c + 4, 8, 0, 2 * Pi); cairo_fill(cr);
+    } else if (name == "savelook") {
+        cairo_set_line_width(cr, 6);
+        cairo_move_to(cr, c, c - 30); cairo_curve_to(cr, c + 12, c - 30, c + 10, c - 14, c, c - 12);
+        cairo_line_to(cr, c + 34, c + 10); cairo_line_to(cr, c - 34, c + 10); cairo_line_to(cr, c, c - 12); cairo_stroke(cr);
+        SetColour(cr, Hex(0xffe14d)); Heart(cr, c + 18, c + 22, 14); cairo_fill(cr);
+    } else if (name == "save") {
+        RoundedRect(cr, c - 28, c - 28, 56, 56, 6); cairo_fill(cr);
+        SetColour(cr, Darker(Pink, 0.1)); cairo_rectangle(cr, c - 16, c - 28, 32, 18); cairo_fill(cr);
+        cairo_rectangle(cr, c - 18, c + 4, 36, 18); cairo_fill(cr);
+        SetColour(cr, w); cairo_rectangle(cr, c + 4, c - 25, 7, 12); cairo_fill(cr);
+    } else if (name == "album") {
+        RoundedRect(cr, c - 30, c - 30, 52, 62, 5); cairo_fill(cr);
+        SetColour(cr, Darker(Pink, 0.1)); cairo_rectangle(cr, c - 30, c - 30, 8, 62); cairo_fill(cr);
+        SetColour(cr, Hex(0xff9ac8)); Heart(cr, c, c, 11); cairo_fill(cr);
+        SetColour(cr, w); RoundedRect(cr, c + 24, c - 22, 8, 52, 3); cairo_fill(cr);
+    } else if (name == "delete") {
+        RoundedRect(cr, c - 30, c - 30, 60, 9, 3); cairo_fill(cr);
+        RoundedRect(cr, c - 9, c - 36, 18, 8, 3); cairo_fill(cr);
+        cairo_move_to(cr, c - 24, c - 18); cairo_line_to(cr, c + 24, c - 18); cairo_line_to(cr, c + 19, c + 32); cairo_line_to(cr, c - 19, c + 32);
+        cairo_close_path(cr); cairo_fill(cr);
+        SetColour(cr, Hex(0xd9363e)); cairo_set_line_width(cr, 4);
+        for (int i = -1; i <= 1; ++i) { cairo_move_to(cr, c + i * 11, c - 10); cairo_line_to(cr, c + i * 9, c + 24); cairo_stroke(cr); }
+    } else if (name == "next" || name == "prev") {
+        Arrow(cr, c, c, 34, name == "next" ? 1 : -1); cairo_fill(cr);
+    } else if (name == "settings") {
+        for (int i = 0; i < 8; ++i) {
+            cairo_save(cr); cairo_translate(cr, c, c); cairo_rotate(cr, i * Pi / 4);
+            RoundedRect(cr, -8, -36, 16, 20, 3); cairo_fill(cr); cairo_restore(cr);
+        }
+        cairo_arc(cr, c, c, 24, 0, 2 * Pi); cairo_fill(cr);
+        SetColour(cr, Hex(0x8a6bd1)); cairo_arc(cr, c, c, 10, 0, 2 * Pi); cairo_fill(cr);
+    } else if (name == "close" || name == "no") {
+        cairo_set_line_width(cr, 13);
+        cairo_move_to(cr, c - 22, c - 22); cairo_line_to(cr, c + 22, c + 22);
+        cairo_move_to(cr, c + 22, c - 22); cairo_line_to(cr, c - 22, c + 22); cairo_stroke(cr);
+    } else if (name == "yes") {
+        cairo_set_line_width(cr, 13);
+        cairo_move_to(cr, c - 26, c + 2); cairo_line_to(cr, c - 6, c + 22); cairo_line_to(cr, c + 28, c - 20); cairo_stroke(cr);
+    } else if (name == "spin") {
+        CurvedArrow(cr, c, c, 28, true, w);
+        Star(cr, c, c, 12, 5, 5); cairo_fill(cr);
+    } else if (name == "reset") {
+        CurvedArrow(cr, c, c, 28, false, w);
+    } else if (name == "rate") {
+        Star(cr, c, c + 3, 38, 16, 5); cairo_fill(cr);
+    } else if (name == "moregames") {
+        for (int i = 0; i < 4; ++i) { RoundedRect(cr, c - 30 + (i % 2) * 34, c - 30 + (i / 2) * 34, 26, 26, 6); cairo_fill(cr); }
+    } else if (name == "privacy") {
+        cairo_move_to(cr, c, c - 36); cairo_curve_to(cr, c + 16, c - 26, c + 30, c - 26, c + 30, c - 26);
+        cairo_curve_to(cr, c + 30, c + 8, c + 18, c + 28, c, c + 36);
+        cairo_curve_to(cr, c - 18, c + 28, c - 30, c + 8, c - 30, c - 26);
+        cairo_curve_to(cr, c - 30, c - 26, c - 16, c - 26, c, c - 36); cairo_fill(cr);
+        SetColour(cr, Hex(0x3d8fd6)); RoundedRect(cr, c - 11, c - 4, 22, 18, 3); cairo_fill(cr);
+        cairo_set_line_width(cr, 4); cairo_arc(cr, c, c - 6, 7, Pi, 2 * Pi); cairo_stroke(cr);
+    } else if (name == "back") {
+        cairo_set_line_width(cr, 11);
+        cairo_move_to(cr, c - 12, c - 12); cairo_line_to(cr, c + 10, c - 12);
+        cairo_curve_to(cr, c + 36, c - 12, c + 36, c + 26, c + 10, c + 26); cairo_line_to(cr, c - 16, c + 26); cairo_stroke(cr);
+        cairo_move_to(cr, c - 34, c - 12); cairo_line_to(cr, c - 10, c - 32); cairo_line_to(cr, c - 10, c + 8); cairo_close_path(cr); cairo_fill(cr);
+    } else if (name == "home") {
+        cairo_move_to(cr, c, c - 34); cairo_line_to(cr, c + 36, c - 2); cairo_line_to(cr, c - 36, c - 2); cairo_close_path(cr); cairo_fill(cr);
+        cairo_rectangle(cr, c - 24, c - 4, 48, 34); cairo_fill(cr);
+        SetColour(cr, Hex(0xf28c28)); RoundedRect(cr, c - 8, c + 8, 16, 22, 3); cairo_fill(cr);
+    }
+}
+
+Rgb ButtonColour(const std::string& name) {
+    if (name == "yes" || name == "play" || name == "spin") return Hex(0x3fbf6a);
+    if (name == "no" || name == "delete" || name == "close") return Hex(0xe0444c);
+    if (name == "settings") return Hex(0x8a6bd1);
+    if (name == "privacy") return Hex(0x3d8fd6);
+    if (name == "rate") return Hex(0xf2b524);
+    if (name == "home" || name == "reset") return Hex(0xf28c28);
+    if (name == "moregames") return Hex(0x2ab3b3);
+    return Pink;
+}
+
+void TabIcon(cairo_t* cr, Category c, bool on) {
+    // A representative garment of the category, drawn in the classy palette, fitted into the tab.
+    static const int style[9] = {0, 3, 1, 0, 0, 3, 1, 1, 1};
+    static const int item[9] = {0, 1, 4, 1, 1, 1, 1, 2, 1};
+    Canvas probe(doll::Width, doll::Height);
+    DrawGarment(probe.Cr(), style[int(c)], c, item[int(c)]);
+    const Box b = AlphaBounds(probe.Surface());
+    const double sc = std::min({70.0 / b.w, 70.0 / b.h, 2.4});
+    cairo_save(cr);
+    cairo_translate(cr, 55 - (b.x + b.w / 2.0) * sc, 55 - (b.y + b.h / 2.0) * sc);
+    cairo_scale(cr, sc, sc);
+    if (!on) {
+        cairo_push_group(cr);
+        DrawGarment(cr, style[int(c)], c, item[int(c)]);
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, 0.6);
+    } else {
+        DrawGarment(cr, style[int(c)], c, item[int(c)]);
+    }
+    cairo_restore(cr);
+}
+
+void DrawTab(cairo_t* cr, Category c, bool on) {
+    const Rgb face = on ? Pink : Hex(0xf3e6f7);
+    SetColour(cr, {0, 0, 0}, 0.2);
+    RoundedRect(cr, 6, 9, 98, 98, 22);
+    cairo_fill(cr);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, 5, 0, 105);
+    const Rgb hi = Lighter(face, 0.35), lo = Darker(face, on ? 0.15 : 0.05);
+    cairo_pattern_add_color_stop_rgb(g, 0, hi.r, hi.g, hi.b);
+    cairo_pattern_add_color_stop_rgb(g, 1, lo.r, lo.g, lo.b);
+    RoundedRect(cr, 5, 5, 100, 100, 22);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    StrokePath(cr, [](cairo_t* cc) { RoundedRect(cc, 5, 5, 100, 100, 22); }, on ? Hex(0xfff1a8) : Hex(0xc7a9d6), on ? 5 : 3);
+    if (on) {
+        SetColour(cr, {1, 1, 1}, 0.8);
+        cairo_arc(cr, 55, 55, 38, 0, 2 * Pi);
+        cairo_fill(cr);
+    }
+    TabIcon(cr, c, on);
+    if (on) {
+        SetColour(cr, Hex(0xfff1a8));
+        Star(cr, 90, 20, 9, 4, 4);
+        cairo_fill(cr);
+    }
+}
+
+const char* GirlNames[5] = {"Amelia", "Elle", "Lydia", "Mia", "Violet"};
+const Rgb GirlColours[5] = {Hex(0x2f4aa0), Hex(0xd4a93a), Hex(0xc0152a), Hex(0x1f9a9a), Hex(0x8a4fc8)};
+
+void NamePlate(cairo_t* cr, int girl) {
+    const Rgb c = GirlColours[girl];
+    // Ribbon banner with folded tails.
+    for (int side : {-1, 1}) {
+        PaintShape(cr, [&](cairo_t* cc) {
+            const double x = 150 + side * 120;
+            cairo_move_to(cc, x - side * 20, 30); cairo_line_to(cc, x + side * 28, 30); cairo_line_to(cc, x + side * 14, 54);
+            cairo_line_to(cc, x + side * 28, 78); cairo_line_to(cc, x - side * 20, 78); cairo_close_path(cc);
+        }, Fabric{Darker(c, 0.25)}, 2.5);
+    }
+    PaintShape(cr, [](cairo_t* cc) { RoundedRect(cc, 30, 10, 240, 62, 24); }, Fabric{c, Pattern::None, {1, 1, 1}, 0.6}, 3);
+    StrokePath(cr, [](cairo_t* cc) { RoundedRect(cc, 38, 17, 224, 48, 18); }, {1, 1, 1}, 2, 0.7);
+    Text(cr, GirlNames[girl], 150, 55, 36, {1, 1, 1}, "DejaVu Serif", true, 5, Darker(c, 0.45));
+    SetColour(cr, Hex(0xfff1a8));
+    Star(cr, 48, 22, 8, 3.5, 4);
+    cairo_fill(cr);
+    Star(cr, 254, 60, 6, 2.5, 4);
+    cairo_fill(cr);
+}
+
+void CloudPath(cairo_t* cr, double dx, double dy) {
+    struct B { double x, y, r; };
+    static const B bumps[] = {{90, 120, 62}, {160, 80, 62}, {240, 78, 58}, {300, 118, 50}, {250, 160, 55}, {160, 165, 60}, {90, 165, 45}};
+    for (const B& b : bumps) {
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, b.x + dx, b.y + dy, b.r, 0, 2 * Pi);
+    }
+}
+
+void MessageCloud(cairo_t* cr, int girl) {
+    cairo_push_group(cr);
+    SetColour(cr, {0, 0, 0}, 1);
+    CloudPath(cr, 6, 8);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    cairo_fill(cr);
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, 0.15);
+    cairo_push_group(cr);
+    SetColour(cr, Darker(GirlColours[girl], 0.1));
+    CloudPath(cr, 0, 0);
+    cairo_fill(cr);
+    cairo_pop_group_to_source(cr);
+    cairo_paint(cr);
+    cairo_push_group(cr);
+    SetColour(cr, Cream);
+    CloudPath(cr, 0, 0);
+    cairo_fill(cr);
+    cairo_pop_group_to_source(cr);
+    cairo_save(cr);
+    cairo_translate(cr, 180 * 0.025, 120 * 0.03);
+    cairo_scale(cr, 0.975, 0.97);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    // The girl's small portrait in a ring on the left.
+    SetColour(cr, GirlColours[girl]);
+    cairo_arc(cr, 96, 124, 56, 0, 2 * Pi);
+    cairo_fill(cr);
+    SetColour(cr, Lighter(GirlColours[girl], 0.75));
+    cairo_arc(cr, 96, 124, 50, 0, 2 * Pi);
+    cairo_fill(cr);
+    DrawPortrait(cr, girl, 96, 124, 50);
+    SetColour(cr, Pink);
+    Heart(cr, 300, 70, 14);
+    cairo_fill(cr);
+    SetColour(cr, Hex(0xffc93d));
+    Star(cr, 320, 175, 10, 4, 5);
+    cairo_fill(cr);
+}
+
+void Sparkle(cairo_t* cr, double c, double r, Rgb colour) {
+    cairo_pattern_t* g = cairo_pattern_create_radial(c, c, 0, c, c, r);
+    cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.9);
+    cairo_pattern_add_color_stop_rgba(g, 0.35, colour.r, colour.g, colour.b, 0.45);
+    cairo_pattern_add_color_stop_rgba(g, 1, colour.r, colour.g, colour.b, 0);
+    cairo_set_source(cr, g);
+    cairo_paint(cr);
+    cairo_pattern_destroy(g);
+    SetColour(cr, {1, 1, 1});
+    Star(cr, c, c, r * 0.95, r * 0.16, 4);
+    cairo_fill(cr);
+}
+
+void Lips(cairo_t* cr, double w, double h) {
+    const double cx = w / 2, cy = h / 2;
+    PaintShape(cr, [&](cairo_t* c) {
+        cairo_move_to(c, cx - w * 0.45, cy);
+        cairo_curve_to(c, cx - w * 0.3, cy - h * 0.45, cx - w * 0.1, cy - h * 0.4, cx, cy - h * 0.2);
+        cairo_curve_to(c, cx + w * 0.1, cy - h * 0.4, cx + w * 0.3, cy - h * 0.45, cx + w * 0.45, cy);
+        cairo_curve_to(c, cx + w * 0.25, cy + h * 0.48, cx - w * 0.25, cy + h * 0.48, cx - w * 0.45, cy);
+        cairo_close_path(c);
+    }, Fabric{Hex(0xe02a5c), Pattern::None, {1, 1, 1}, 1.0}, 3);
+    StrokePath(cr, [&](cairo_t* c) {
+        cairo_move_to(c, cx - w * 0.42, cy);
+        cairo_curve_to(c, cx - w * 0.2, cy + h * 0.08, cx + w * 0.2, cy + h * 0.08, cx + w * 0.42, cy);
+    }, Hex(0x8a1035), 3);
+}
+
+}  // namespace
+
+void AddUiJobs(std::vector<Job>& jobs) {
+    for (int c = 1; c <= CategoryCount; ++c) {
+        for (bool on : {true, false}) {
+            const std::string path = std::string("Sprites/butoane&co/tab-") + CategoryWord(Category(c)) + (on ? "-on" : "-off");
+            jobs.push_back(Single(path, 110, 110, [c, on](cairo_t* cr) { DrawTab(cr, Category(c), on); }));
+        }
+    }
+    for (int g = 0; g < 5; ++g) {
+        jobs.push_back(Single(std::string("Sprites/butoane&co/") + GirlNames[g] + "LS", 300, 90, [g](cairo_t* cr) { NamePlate(cr, g); }));
+        jobs.push_back(Single(std::string("Sprites/butoane&co/norisor") + GirlNames[g], 360, 240, [g](cairo_t* cr) { MessageCloud(cr, g); }));
+    }
+    static const char* buttons[] = {"play", "photo", "savelook", "save", "album", "delete", "next", "prev", "settings", "close",
+                                    "spin", "reset", "yes", "no", "rate", "moregames", "privacy", "back", "home"};
+    for (const char* b : buttons) {
+        const std::string name = b;
+        jobs.push_back(Single("Sprites/UI/btn-" + name, 140, 140, [name](cairo_t* cr) {
+            GlossyCircle(cr, 70, 68, 62, ButtonColour(name));
+            cairo_save(cr);
+            cairo_translate(cr, 70, 68);
+            cairo_scale(cr, 0.92, 0.92);
+            cairo_translate(cr, -70, -70);
+            SetColour(cr, {0, 0, 0}, 0.25);
+            cairo_push_group(cr);
+            ButtonIcon(cr, name);
+            cairo_pop_group_to_source(cr);
+            cairo_paint(cr);
+            cairo_restore(cr);
+        }));
+    }
+    jobs.push_back(Single("Sprites/UI/btn-wide", 260, 80, [](cairo_t* cr) {
+        SetColour(cr, {0, 0, 0}, 0.2);
+        RoundedRect(cr, 6, 10, 248, 66, 33);
+        cairo_fill(cr);
+        PaintShape(cr, [](cairo_t* c) { RoundedRect(c, 5, 5, 250, 66, 33); }, Fabric{Pink, Pattern::None, {1, 1, 1}, 0.8}, 3);
+        StrokePath(cr, [](cairo_t* c) { RoundedRect(c, 12, 11, 236, 54, 27); }, {1, 1, 1}, 3, 0.8);
+    }));
+    jobs.push_back(Single("Sprites/FX/sparkle", 32, 32, [](cairo_t* cr) { Sparkle(cr, 16, 16, Hex(0xffe08a)); }));
+    jobs.push_back(Single("Sprites/FX/heart", 32, 32, [](cairo_t* cr) {
+        PaintShape(cr, [](cairo_t* c) { Heart(c, 16, 16, 13); }, Fabric{Pink, Pattern::None, {1, 1, 1}, 1.0}, 1.5);
+    }));
+    jobs.push_back(Single("Sprites/FX/star", 32, 32, [](cairo_t* cr) {
+        PaintShape(cr, [](cairo_t* c) { Star(c, 16, 17, 15, 6.5, 5); }, Fabric{Hex(0xffcf3d), Pattern::None, {1, 1, 1}, 1.0}, 1.5);
+    }));
+    jobs.push_back(Single("Sprites/FX/flash", 64, 64, [](cairo_t* cr) {
+        cairo_pattern_t* g = cairo_pattern_create_radial(32, 32, 0, 32, 32, 32);
+        cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 1);
+        cairo_pattern_add_color_stop_rgba(g, 0.5, 1, 1, 1, 0.6);
+        cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, 0);
+        cairo_set_source(cr, g);
+        cairo_paint(cr);
+        cairo_pattern_destroy(g);
+    }));
+    jobs.push_back(Single("Sprites/UI/banner-backdrop", 64, 16, [](cairo_t* cr) {
+        cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, 16);
+        cairo_pattern_add_color_stop_rgba(g, 0, 0.25, 0.08, 0.3, 0.75);
+        cairo_pattern_add_color_stop_rgba(g, 1, 0.12, 0.03, 0.16, 0.92);
+        cairo_set_source(cr, g);
+        cairo_paint(cr);
+        cairo_pattern_destroy(g);
+        SetColour(cr, Pink, 0.9);
+        cairo_rectangle(cr, 0, 0, 64, 2);
+        cairo_fill(cr);
+    }));
+    jobs.push_back(Single("Sprites/UI/white", 8, 8, [](cairo_t* cr) {
+        SetColour(cr, {1, 1, 1});
+        cairo_paint(cr);
+    }));
+    jobs.push_back(Single("Sprites/UI/speech-bubble", 360, 200, [](cairo_t* cr) {
+        auto bubble = [](cairo_t* c) {
+            RoundedRect(c, 10, 10, 340, 140, 60);
+            cairo_new_sub_path(c);
+            cairo_move_to(c, 120, 140);
+            cairo_line_to(c, 90, 192);
+            cairo_line_to(c, 170, 144);
+            cairo_close_path(c);
+        };
+        cairo_push_group(cr);
+        SetColour(cr, Pink);
+        bubble(cr);
+        cairo_set_line_width(cr, 10);
+        cairo_stroke_preserve(cr);
+        cairo_fill(cr);
+        SetColour(cr, {1, 1, 1});
+        bubble(cr);
+        cairo_fill(cr);
+        cairo_pop_group_to_source(cr);
+        cairo_paint(cr);
+        SetColour(cr, Hex(0xffd6e8));
+        Heart(cr, 322, 36, 10);
+        cairo_fill(cr);
+    }));
+    jobs.push_back(Single("Sprites/UI/panel", 600, 400, [](cairo_t* cr) {
+        SetColour(cr, {0, 0, 0}, 0.25);
+        RoundedRect(cr, 10, 16, 580, 378, 40);
+        cairo_fill(cr);
+        cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, 400);
+        cairo_pattern_add_color_stop_rgb(g, 0, 1, 0.97, 0.99);
+        cairo_pattern_add_color_stop_rgb(g, 1, 0.98, 0.87, 0.94);
+        RoundedRect(cr, 8, 8, 584, 378, 40);
+        cairo_set_source(cr, g);
+        cairo_fill(cr);
+        cairo_pattern_destroy(g);
+        StrokePath(cr, [](cairo_t* c) { RoundedRect(c, 8, 8, 584, 378, 40); }, Plum, 8);
+        StrokePath(cr, [](cairo_t* c) { RoundedRect(c, 22, 22, 556, 350, 30); }, Pink, 3, 0.6);
+        SetColour(cr, Pink, 0.5);
+        for (int i = 0; i < 4; ++i) {
+            Heart(cr, i % 2 ? 560 : 40, i < 2 ? 40 : 354, 8);
+            cairo_fill(cr);
+        }
+    }));
+    jobs.push_back(Single("Sprites/UI/buze", 96, 64, [](cairo_t* cr) { Lips(cr, 96, 64); }));
+    jobs.push_back(Single("Sprites/UI/preview-frame", 240, 240, [](cairo_t* cr) {
+        cairo_pattern_t* glow = cairo_pattern_create_radial(120, 120, 80, 120, 120, 120);
+        cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.9, 0.5, 0.7);
+        cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.9, 0.5, 0);
+        cairo_set_source(cr, glow);
+        cairo_paint(cr);
+        cairo_pattern_destroy(glow);
+        SetColour(cr, {1, 1, 1}, 0.85);
+        RoundedRect(cr, 24, 24, 192, 192, 40);
+        cairo_fill(cr);
+        StrokePath(cr, [](cairo_t* c) { RoundedRect(c, 24, 24, 192, 192, 40); }, Hex(0xe0b84a), 8);
+        StrokePath(cr, [](cairo_t* c) { RoundedRect(c, 34, 34, 172, 172, 32); }, Pink, 3);
+        for (double x : {28.0, 212.0})
+            for (double y : {28.0, 212.0}) {
+                SetColour(cr, {1, 1, 1});
+                Star(cr, x, y, 12, 4, 4);
+                cairo_fill(cr);
+            }
+    }));
+}
+
+}  // namespace artgen
