@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <fstream>
+
+#include "desktop/TempFolder.h"
+#include "platform/Log.h"
+#include "platform/desktop/DesktopGallery.h"
+#include "platform/desktop/DesktopPermissions.h"
+
+namespace rt::desktop {
+namespace {
+
+using rt::test::TempFolder;
+
+const std::string Storage = "android.permission.WRITE_EXTERNAL_STORAGE";
+
+TEST(DesktopPermissions, ModesAnswerOnTheQueueNeverInsideTheCall) {
+    struct Case {
+        PermissionMode mode;
+        bool held;
+        int allows;
+        int denies;
+    } cases[] = {
+        {PermissionMode::Granted, true, 1, 0},
+        {PermissionMode::Denied, false, 0, 1},
+    };
+    for (const Case& c : cases) {
+        MainThreadQueue queue;
+        DesktopPermissions perms(c.mode, queue);
+        EXPECT_EQ(perms.HasPermission(Storage), c.held);
+        int allows = 0, denies = 0;
+        perms.RequestPermission(Storage, [&] { ++allows; }, [&] { ++denies; });
+        EXPECT_EQ(allows + denies, 0);
+        queue.Drain();
+        EXPECT_EQ(allows, c.allows);
+        EXPECT_EQ(denies, c.denies);
+        EXPECT_EQ(perms.HasPermission(Storage), c.held);
+    }
+}
+
+TEST(DesktopPermissions, PromptIsAllowedAfterTheConfiguredNumberOfDrains) {
+    MainThreadQueue queue;
+    DesktopPermissions perms(PermissionMode::Prompt, queue, 12);
+    EXPECT_FALSE(perms.HasPermission(Storage));
+    int allows = 0;
+    perms.RequestPermission(Storage, [&] { ++allows; }, {});
+    perms.RequestPermission(Storage, [&] { ++allows; }, {});
+    for (int drain = 1; drain < 12; ++drain) {
+        queue.Drain();
+        ASSERT_FALSE(perms.HasPermission(Storage)) << "drain " << drain;
+    }
+    EXPECT_EQ(allows, 0);
+    queue.Drain();
+    EXPECT_TRUE(perms.HasPermission(Storage));
+    EXPECT_EQ(allows, 2);
+    EXPECT_FALSE(perms.HasPermission("android.permission.CAMERA"));
+
+    perms.RequestPermission(Storage, [&] { ++allows; }, {});
+    queue.Drain();
+    EXPECT_EQ(allows, 3);
+    EXPECT_TRUE(queue.Empty());
+}
+
+TEST(DesktopPermissions, ParsesTheFlagValues) {
+    EXPECT_EQ(ParsePermissionMode("granted"), PermissionMode::Granted);
+    EXPECT_EQ(ParsePermissionMode("denied"), PermissionMode::Denied);
+    EXPECT_EQ(ParsePermissionMode("prompt"), PermissionMode::Prompt);
+    EXPECT_EQ(ParsePermissionMode("Granted"), std::nullopt);
+}
+
+RgbImage Gradient(int w, int h) {
+    RgbImage img{w, h, {}};
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            img.pixels.push_back(static_cast<std::uint8_t>(x * 40));
+            img.pixels.push_back(static_cast<std::uint8_t>(y * 70));
+            img.pixels.push_back(static_cast<std::uint8_t>(200 - x - y));
+        }
+    }
+    return img;
+}
+
+TEST(DesktopGallery, WritesAnRgbPngUnderAlbumAndFileName) {
+    TempFolder tmp;
+    const std::string album = "Pictures/Style Wheel Dress Up";
+    const std::string name = "2026-03-14 09-05-27-48.png";
+    RgbImage img = Gradient(5, 3);
+    {
+        DesktopGallery gallery(tmp.path);
+        gallery.SaveImage(img, album, name);
+        gallery.WaitIdle();
+    }
+    std::string path = tmp.path + "/" + album + "/" + name;
+    EXPECT_EQ(tmp.Entries("Pictures/Style Wheel Dress Up"), std::set<std::string>{name});
+
+    std::ifstream in(path, std::ios::binary);
+    std::string header(26, '\0');
+    in.read(header.data(), 26);
+    EXPECT_EQ(header.substr(1, 3), "PNG");
+    EXPECT_EQ(static_cast<int>(header[25]), 2) << "colour type should be RGB without alpha";
+
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
+    ASSERT_NE(rgb, nullptr);
+    EXPECT_EQ(rgb->w, 5);
+    EXPECT_EQ(rgb->h, 3);
+    for (int y = 0; y < 3; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(rgb->pixels) + y * rgb->pitch;
+        EXPECT_TRUE(std::equal(row, row + 15, img.pixels.begin() + y * 15)) << "row " << y;
+    }
+    SDL_FreeSurface(rgb);
+    SDL_FreeSurface(loaded);
+}
+
+TEST(DesktopGallery, RefusesNamesThatLeaveThePicturesFolderAndBadPictures) {
+    TempFolder tmp;
+    DesktopGallery gallery(tmp.File("pics"));
+    struct Case {
+        std::string album;
+        std::string file;
+    } refused[] = {
+        {"../outside", "a.png"}, {"Pictures/../..", "a.png"}, {"/abs", "a.png"},  {"Pictures", "../a.png"},
+        {"Pictures", "sub/a.png"}, {"Pictures", ".."},        {"Pictures", ""},    {"Pic\ntures", "a.png"},
+    };
+    for (const Case& c : refused) {
+        Log::StartCapture();
+        gallery.SaveImage(Gradient(2, 2), c.album, c.file);
+        EXPECT_EQ(Log::StopCapture().size(), 1u) << c.album << " / " << c.file;
+    }
+    RgbImage shortImage = Gradient(2, 2);
+    shortImage.pixels.pop_back();
+    gallery.SaveImage(shortImage, "Pictures", "short.png");
+    gallery.WaitIdle();
+    EXPECT_FALSE(std::filesystem::exists(tmp.File("pics")));
+    EXPECT_EQ(tmp.Entries(), std::set<std::string>{});
+}
+
+}  // namespace
+}  // namespace rt::desktop
