@@ -1,0 +1,69 @@
+// The dressed girl on screen: one image layer per kind of garment, drawn from an outfit record.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "dressup/TCharacter.h"
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Handle.h"
+
+class LoadCharacterDressup : public rt::Component {
+public:
+    // Draw the current girl when the view is first enabled (a flag of the view, not the roster index).
+    bool CC = true;
+    // Character index of the girl last drawn by LoadAll.
+    int CharCC = 0;
+    // Items put on since the last speech bubble; 3 so that the first item brings one.
+    int numberclicks = 3;
+    // The item-pick preview (PlayAnimation).
+    rt::Handle<rt::GameObject> Anim;
+    // The object with the ParticlesCharacter bursts.
+    rt::Handle<rt::GameObject> Part;
+    // The speech bubble (Messege).
+    rt::Handle<rt::GameObject> TextBubble;
+
+    // Style folders by style index.
+    static const std::array<std::string, 4> NumeStyle;
+    // While true, choosing the worn item keeps it on instead of taking it off.
+    static bool KeepNumber;
+    static void ResetStatics();
+
+    // Child indices of the layers.
+    static constexpr int ShoesLayer = 2;
+    static constexpr int LowerLayer = 3;
+    static constexpr int TopLayer = 4;
+    static constexpr int NecklaceLayer = 5;
+    static constexpr int HairLayer = 6;
+    static constexpr int BagLayer = 9;
+    static constexpr const char* HairDefault = "Sprites/DRESSUP/coafura0";
+    static constexpr const char* ShoesDefault = "Sprites/DRESSUP/E-L1-pantofi0";
+
+    // "Sprites/DRESSUP/<style>/E-<Ln><word><n>"; word is the hyphenated category word ("-rochie").
+    // Empty when style is not 0 to 3.
+    static std::string LayerPath(int style, const std::string& word, int n);
+    // Hyphenated category word of slot 1 to 8, or "".
+    static std::string CategoryWord(int slot);
+
+    void OnFirstEnabled() override;
+
+    // Draws the current girl and remembers her index in CharCC.
+    void LoadAll();
+    // Draws a saved look in the style of its slot 9; changes nothing else.
+    void LoadSpecific(const TCharacter& P);
+    // Puts item id of the current category on the current girl (or takes it off when she wears it).
+    void LoadCloths(int id);
+    // Opens the item-pick preview for item id of the current category.
+    void LoadCloths2(int id);
+
+private:
+    void Draw(const TCharacter& R, int style);
+    void CountChoice();
+    void Burst(int entry);
+    // Layer image helpers; a missing child or image is logged and skipped.
+    void SetLayer(int child, const std::string& path, bool enable);
+    void ShowLayer(int child, bool on);
+};
+
+void RegisterLoadCharacterDressup();
