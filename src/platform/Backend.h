@@ -1,8 +1,13 @@
 // The window, renderer and resources behind the engine; SDL in the game, a headless stand-in in tests.
 #pragma once
 
+#include <memory>
+#include <string>
+
+#include "platform/AudioOutput.h"
 #include "platform/Canvas.h"
 #include "platform/Input.h"
+#include "platform/Math.h"
 #include "platform/Renderer.h"
 #include "platform/Sprite.h"
 
@@ -22,6 +27,14 @@ public:
     virtual RgbImage CaptureScreen() = 0;
     virtual void Present() = 0;
     virtual Resources& GetResources() = 0;
+    // Sound output; the default plays nothing and tracks voices by frame time.
+    virtual AudioOutput& GetAudio();
+    // Width and height in pixels of one line of UTF-8 text at pointSize as DrawText would draw it.
+    // The default estimates from the point size (no font needed), for backends without text.
+    virtual Vec2 MeasureText(const std::string& text, int pointSize);
+
+private:
+    std::unique_ptr<AudioOutput> fallbackAudio;
 };
 
 }  // namespace rt

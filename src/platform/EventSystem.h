@@ -24,6 +24,10 @@ class RaycastTarget {
 public:
     virtual ~RaycastTarget() = default;
     virtual bool IsRaycastTarget() const = 0;
+    // Whether a screen point hits this target on its object; the object's rectangle by default.
+    virtual bool RaycastHit(const GameObject& object, Vec2 point) const;
+    // Targets on the top layer (an open drop-down list) are hit before everything else.
+    virtual bool RaycastOnTop() const { return false; }
 };
 
 // Receives pointer events; found on the hit object or its nearest ancestor that has one.
