@@ -6,19 +6,26 @@
 
 namespace rt {
 
+bool RaycastTarget::RaycastHit(const GameObject& object, Vec2 point) const {
+    return object.ContainsScreenPoint(point);
+}
+
 GameObject* EventSystem::Raycast(Vec2 point) const {
     GameObject* hit = nullptr;
+    GameObject* topHit = nullptr;
     engine.VisitActive([&](GameObject& o) {
         for (const auto& c : o.Components()) {
             auto* target = dynamic_cast<RaycastTarget*>(c.get());
-            if (target && c->Enabled() && target->IsRaycastTarget() && o.ContainsScreenPoint(point)) {
-                hit = &o;  // later in draw order is on top
+            if (target && c->Enabled() && target->IsRaycastTarget() && target->RaycastHit(o, point)) {
+                // Later in draw order is on top; the top layer beats everything.
+                if (target->RaycastOnTop()) topHit = &o;
+                else hit = &o;
                 break;
             }
         }
         return true;
     });
-    return hit;
+    return topHit ? topHit : hit;
 }
 
 Component* EventSystem::HandlerFor(GameObject* hit, bool drag) const {
