@@ -390,15 +390,15 @@ TEST_F(KeptScene, SceneFileErrorsAreNamedPreciselyAndTheRestLoads) {
     EXPECT_NE(text.find("binding 1: no object at \"Canvas/Nope\""), std::string::npos) << text;
     EXPECT_NE(text.find("binding 2: object \"Canvas/Good\" has no Binder"), std::string::npos) << text;
     EXPECT_NE(text.find("binding 3: operation \"Hit\" takes an integer"), std::string::npos) << text;
+    for (const auto& e : report.errors) EXPECT_EQ(e.file, "scenes/broken.json");
+    ASSERT_NE(engine.Find("Canvas/Good"), nullptr);
+    EXPECT_EQ(engine.Find("Canvas/Good")->GetComponent<Recorder>()->label, "ok");
+    EXPECT_NE(engine.Find("Canvas/Bad")->GetComponent<rt::SceneControl>(), nullptr);
     auto* binder = engine.Find("Canvas/Btn")->GetComponent<Binder>();
     ASSERT_EQ(binder->onClick.All().size(), 2u) << "the good bindings still load";
     binder->onClick.Invoke();
     EXPECT_EQ(binder->hits, 2);
     EXPECT_EQ(engine.Find("Canvas/Good"), nullptr) << "object operations bind the same way";
-    for (const auto& e : report.errors) EXPECT_EQ(e.file, "scenes/broken.json");
-    ASSERT_NE(engine.Find("Canvas/Good"), nullptr);
-    EXPECT_EQ(engine.Find("Canvas/Good")->GetComponent<Recorder>()->label, "ok");
-    EXPECT_NE(engine.Find("Canvas/Bad")->GetComponent<rt::SceneControl>(), nullptr);
 }
 
 TEST_F(KeptScene, TemplateNodesRepeatAStructureWithSubstitutedNamesAndSteps) {
