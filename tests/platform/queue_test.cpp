@@ -63,14 +63,15 @@ TEST(MainThreadQueue, FullQueueRefusesNewEntriesAndKeepsTheQueuedOnes) {
 TEST(MainThreadQueue, EntryForADestroyedComponentIsDropped) {
     rt::Engine engine;
     rt::GameObject* o = engine.CreateObject("O");
-    auto* c = o->AddComponent<rt::Component>();
+    const rt::Handle<rt::Component> c(o->AddComponent<rt::Component>());
     bool ran = false;
-    engine.Queue().Post(rt::Handle<rt::Component>(c), [&] { ran = true; });
+    engine.Queue().Post(c, [&] { ran = true; });
     o->Destroy();
     engine.Frame();  // the drain comes first in a frame, destruction last
     EXPECT_TRUE(ran);
     ran = false;
-    engine.Queue().Post(rt::Handle<rt::Component>(c), [&] { ran = true; });
+    ASSERT_FALSE(c);
+    engine.Queue().Post(c, [&] { ran = true; });
     engine.Frame();
     EXPECT_FALSE(ran);
 }
