@@ -90,7 +90,7 @@ void DrawItemButton(cairo_t* cr, int style, Category c, int item, Box bounds) {
     cairo_save(cr);
     cairo_translate(cr, 80 - (bounds.x + bounds.w / 2.0) * sc, 80 - (bounds.y + bounds.h / 2.0) * sc);
     cairo_scale(cr, sc, sc);
-    DrawGarment(cr, style, c, item);
+    DrawGarment(cr, style, c, item, false);
     cairo_restore(cr);
 }
 

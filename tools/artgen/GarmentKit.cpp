@@ -5,7 +5,7 @@
 
 namespace artgen {
 
-void DrawGarment(cairo_t* cr, int style, Category c, int item) {
+void DrawGarment(cairo_t* cr, int style, Category c, int item, bool onDoll) {
     switch (c) {
     case Category::Hair: DrawHair(cr, style, item); break;
     case Category::Dress: DrawDress(cr, style, item); break;
@@ -13,7 +13,7 @@ void DrawGarment(cairo_t* cr, int style, Category c, int item) {
     case Category::Skirt: DrawSkirt(cr, style, item); break;
     case Category::Trousers: DrawTrousers(cr, style, item); break;
     case Category::Shoes: DrawShoes(cr, style, item); break;
-    case Category::Bag: DrawBag(cr, style, item); break;
+    case Category::Bag: DrawBag(cr, style, item, onDoll); break;
     case Category::Necklace: DrawNecklace(cr, style, item); break;
     }
 }

@@ -9,7 +9,8 @@
 namespace artgen {
 
 // Draws item 1..12 of a category in a style onto a 400 x 800 doll canvas.
-void DrawGarment(cairo_t* cr, int style, Category c, int item);
+// Off the doll (thumbnails, tabs) a bag is drawn without the hand that holds it.
+void DrawGarment(cairo_t* cr, int style, Category c, int item, bool onDoll = true);
 
 void DrawHair(cairo_t* cr, int style, int item);
 void DrawDress(cairo_t* cr, int style, int item);
@@ -17,7 +18,7 @@ void DrawTop(cairo_t* cr, int style, int item);
 void DrawSkirt(cairo_t* cr, int style, int item);
 void DrawTrousers(cairo_t* cr, int style, int item);
 void DrawShoes(cairo_t* cr, int style, int item);
-void DrawBag(cairo_t* cr, int style, int item);
+void DrawBag(cairo_t* cr, int style, int item, bool withHand = true);
 void DrawNecklace(cairo_t* cr, int style, int item);
 
 namespace kit {

@@ -147,7 +147,7 @@ void DrawShoes(cairo_t* cr, int style, int item) {
     }
 }
 
-void DrawBag(cairo_t* cr, int style, int item) {
+void DrawBag(cairo_t* cr, int style, int item, bool withHand) {
     const Style& s = Styles()[style];
     const int v = (item - 1) % 12;
     static const int order[4][12] = {{0, 11, 1, 4, 2, 9, 5, 3, 6, 7, 8, 10},
@@ -261,7 +261,7 @@ void DrawBag(cairo_t* cr, int style, int item) {
         break;
     }
     }
-    DrawHand(cr, -1);
+    if (withHand) DrawHand(cr, -1);
 }
 
 void DrawNecklace(cairo_t* cr, int style, int item) {

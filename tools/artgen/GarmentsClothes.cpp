@@ -433,16 +433,6 @@ void DrawSkirt(cairo_t* cr, int style, int item) {
     // Waistband.
     Fabric band{Darker(f.base, 0.15), Pattern::None, {1, 1, 1}, f.gloss};
     PaintShape(cr, [&](cairo_t* c) { RoundedRect(c, Cx - WaistHalf - 6, top - 2, 2 * WaistHalf + 12, 16, 4); }, band, 2);
-    if (cut.detail == 8 && style == 0) {
-        for (int side : {-1, 1})
-            PaintShape(cr, [&](cairo_t* c) {
-                cairo_move_to(c, Cx + side * 20, top);
-                cairo_line_to(c, Cx + side * 34, ShoulderY + 2);
-                cairo_line_to(c, Cx + side * 46, ShoulderY + 2);
-                cairo_line_to(c, Cx + side * 30, top);
-                cairo_close_path(c);
-            }, Fabric{f.base}, 2);
-    }
 }
 
 void DrawTrousers(cairo_t* cr, int style, int item) {

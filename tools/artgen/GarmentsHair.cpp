@@ -33,7 +33,7 @@ void FaceRegion(cairo_t* cr, Line line) {
     case Line::Side:
         cairo_move_to(cr, Cx - 50, 205);
         cairo_curve_to(cr, Cx - 52, 160, Cx - 40, 110, Cx - 24, 104);
-        cairo_curve_to(cr, Cx, 130, Cx + 30, 130, Cx + 50, 150);
+        cairo_curve_to(cr, Cx, 124, Cx + 30, 124, Cx + 50, 134);
         cairo_line_to(cr, Cx + 50, 205);
         break;
     case Line::Back:
@@ -155,9 +155,9 @@ void DrawHair(cairo_t* cr, int style, int item) {
         if (style == 3) Headband(cr, s.accents[1], Pattern::Dots, {1, 1, 1});
         break;
     case 2:
-        Tail(cr, f, Cx + 44, 96, 250, 26);
-        PaintHair(cr, sym(Mass(190, 2, 10)), f, Line::Back, strands);
-        PaintFlat(cr, [](cairo_t* c) { Ellipse(c, Cx + 46, 98, 10, 12); }, acc, Darker(acc, 0.5), 2);
+        Tail(cr, f, Cx + 70, 104, 240, 20);
+        PaintHair(cr, sym(Mass(196, 4, 10)), f, Line::Back, strands);
+        PaintFlat(cr, [](cairo_t* c) { Ellipse(c, Cx + 64, 106, 10, 12); }, acc, Darker(acc, 0.5), 2);
         break;
     case 3:
         for (int side : {-1, 1}) Tail(cr, f, Cx + side * 70, 150, 190, side * 16);
@@ -197,8 +197,8 @@ void DrawHair(cairo_t* cr, int style, int item) {
         PaintHair(cr, sym(Mass(205, 4, 12)), f, Line::Middle, strands);
         break;
     case 7:
-        PaintHair(cr, sym({{Cx, HeadTop - 12}, {Cx - 46, HeadTop - 4}, {Cx - HeadRx - 8, 128}, {Cx - HeadRx - 4, 178, true},
-                           {Cx - 40, 170, true}, {Cx, 170, true}}),
+        PaintHair(cr, sym({{Cx, HeadTop - 12}, {Cx - 46, HeadTop - 4}, {Cx - HeadRx - 8, 128}, {Cx - HeadRx - 4, 204, true},
+                           {Cx - 40, 196, true}, {Cx, 196, true}}),
                   f, Line::Side, strands);
         if (style == 2) {
             PaintShape(cr, [](cairo_t* c) {

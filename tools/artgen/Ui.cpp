@@ -166,10 +166,10 @@ Rgb ButtonColour(const std::string& name) {
 
 void TabIcon(cairo_t* cr, Category c, bool on) {
     // A representative garment of the category, drawn in the classy palette, fitted into the tab.
-    static const int style[9] = {0, 3, 1, 0, 0, 3, 1, 1, 1};
-    static const int item[9] = {0, 1, 4, 1, 1, 1, 1, 2, 1};
+    static const int style[9] = {0, 3, 1, 0, 0, 3, 3, 1, 1};
+    static const int item[9] = {0, 1, 4, 1, 1, 1, 2, 5, 1};
     Canvas probe(doll::Width, doll::Height);
-    DrawGarment(probe.Cr(), style[int(c)], c, item[int(c)]);
+    DrawGarment(probe.Cr(), style[int(c)], c, item[int(c)], false);
     const Box b = AlphaBounds(probe.Surface());
     const double sc = std::min({70.0 / b.w, 70.0 / b.h, 2.4});
     cairo_save(cr);
@@ -177,11 +177,11 @@ void TabIcon(cairo_t* cr, Category c, bool on) {
     cairo_scale(cr, sc, sc);
     if (!on) {
         cairo_push_group(cr);
-        DrawGarment(cr, style[int(c)], c, item[int(c)]);
+        DrawGarment(cr, style[int(c)], c, item[int(c)], false);
         cairo_pop_group_to_source(cr);
         cairo_paint_with_alpha(cr, 0.6);
     } else {
-        DrawGarment(cr, style[int(c)], c, item[int(c)]);
+        DrawGarment(cr, style[int(c)], c, item[int(c)], false);
     }
     cairo_restore(cr);
 }

@@ -1,0 +1,79 @@
+// Helpers for the generated-content tests: resource paths as the game builds them and PNG loading through cairo.
+#pragma once
+
+#include <cairo.h>
+
+#include <memory>
+#include <string>
+
+namespace content_test {
+
+inline const char* const LayerStyles[4] = {"L1-school", "L2-classy", "L3-rock", "L4-retro"};
+inline const char* const ButtonStyles[4] = {"L1-Btn-School", "L2-Btn-Classy", "L3-Btn-Rock", "L4-Btn-Retro"};
+inline const char* const CategoryWords[8] = {"coafura", "rochie", "bluza", "fusta", "pantaloni", "pantofi", "poseta", "colier"};
+
+inline std::string FirstPiece(const std::string& s) { return s.substr(0, s.find('-')); }
+
+// Garment layer of a character (0..3), category (1..8) and item.
+inline std::string LayerPath(int character, int category, int item) {
+    const std::string s = LayerStyles[character];
+    return "Sprites/DRESSUP/" + s + "/E-" + FirstPiece(s) + "-" + CategoryWords[category - 1] + std::to_string(item);
+}
+
+inline std::string ButtonPath(int character, int category, int item) {
+    const std::string b = ButtonStyles[character];
+    return "Sprites/PREZENTARE ELEMENTE/" + b + "/B-" + FirstPiece(b) + "-" + CategoryWords[category - 1] +
+           std::to_string(item);
+}
+
+inline std::string GenFile(const std::string& resourcePath, const char* ext) {
+    return std::string(DRESSUP_GEN_DIR) + "/" + resourcePath + ext;
+}
+
+struct SurfaceDeleter {
+    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+};
+using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
+
+// Loads <gen>/<path>.png; empty when missing or unreadable.
+inline Surface LoadPng(const std::string& resourcePath) {
+    cairo_surface_t* s = cairo_image_surface_create_from_png(GenFile(resourcePath, ".png").c_str());
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(s);
+        return nullptr;
+    }
+    return Surface(s);
+}
+
+inline unsigned Alpha(cairo_surface_t* s, int x, int y) {
+    const unsigned char* row = cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s);
+    return reinterpret_cast<const uint32_t*>(row)[x] >> 24;
+}
+
+inline uint32_t Pixel(cairo_surface_t* s, int x, int y) {
+    const unsigned char* row = cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s);
+    return reinterpret_cast<const uint32_t*>(row)[x];
+}
+
+struct Box {
+    int x0 = 0, y0 = 0, x1 = -1, y1 = -1;  // inclusive; empty when x1 < x0
+    bool Empty() const { return x1 < x0; }
+    double Cx() const { return (x0 + x1) / 2.0; }
+};
+
+inline Box AlphaBox(cairo_surface_t* s, unsigned threshold = 16) {
+    Box b{1 << 30, 1 << 30, -1, -1};
+    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (Alpha(s, x, y) > threshold) {
+                b.x0 = std::min(b.x0, x);
+                b.x1 = std::max(b.x1, x);
+                b.y0 = std::min(b.y0, y);
+                b.y1 = std::max(b.y1, y);
+            }
+    if (b.x1 < 0) return {};
+    return b;
+}
+
+}  // namespace content_test
