@@ -1,0 +1,53 @@
+// Alert dialogs drawn by the game above the scene, in place of the phone's own.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/AndroidBridge.h"
+#include "platform/Overlay.h"
+
+namespace rt::desktop {
+
+// Main thread only. The newest shown dialog is on top and takes all input while any is up. A
+// tap (press and release on the same button) closes it and sends the click to the dialog's
+// activity, whose UI thread calls the listener. A cancelable dialog is closed without a click by
+// the back key or a tap outside it; a dialog that is not cancelable swallows both.
+class DialogOverlay : public Overlay {
+public:
+    struct Layout {
+        Rect box;
+        Rect title;
+        Rect message;
+        std::vector<Rect> buttons;  // in drawing order, left to right: negative, then positive
+        std::vector<int> codes;     // DialogButton code of each entry of buttons
+        float textSize = 0;
+    };
+
+    // Main thread; the activity hands shown dialogs over through the main-thread queue.
+    void Present(std::shared_ptr<AlertDialog> dialog);
+
+    bool Visible() const override { return !stack.empty(); }
+    void Draw(Canvas& canvas) override;
+    bool OnPointerDown(float x, float y) override;
+    bool OnPointerUp(float x, float y) override;
+    bool OnBack() override;
+
+    // The dialog on top, or nullptr.
+    AlertDialog* Top() const { return stack.empty() ? nullptr : stack.back().get(); }
+    // Where the top dialog's parts are for a screen of the last drawn size (1080x1920 before the
+    // first draw).
+    Layout CurrentLayout() const;
+
+private:
+    void Close(std::optional<int> clicked);
+
+    std::vector<std::shared_ptr<AlertDialog>> stack;
+    float screenW = 1080;
+    float screenH = 1920;
+    std::optional<int> pressed;  // index into the layout's buttons, or -1 for outside the box
+    bool pressActive = false;
+};
+
+}  // namespace rt::desktop

@@ -1,0 +1,66 @@
+#include "platform/desktop/TaskThread.h"
+
+#include <exception>
+
+#include "platform/Log.h"
+
+namespace rt::desktop {
+
+TaskThread::TaskThread(std::string threadName) : name(std::move(threadName)) {
+    std::unique_lock lock(mutex);
+    thread = std::thread([this] { Run(); });
+    id = thread.get_id();
+}
+
+TaskThread::~TaskThread() {
+    {
+        std::lock_guard lock(mutex);
+        stopping = true;
+    }
+    wake.notify_all();
+    thread.join();
+}
+
+void TaskThread::Post(std::function<void()> task, Clock::duration delay) {
+    {
+        std::lock_guard lock(mutex);
+        tasks.emplace(std::make_pair(Clock::now() + delay, sequence++), std::move(task));
+    }
+    wake.notify_all();
+}
+
+void TaskThread::WaitIdle() {
+    std::unique_lock lock(mutex);
+    idle.wait(lock, [this] { return !running && (tasks.empty() || tasks.begin()->first.first > Clock::now()); });
+}
+
+void TaskThread::Run() {
+    std::unique_lock lock(mutex);
+    for (;;) {
+        if (tasks.empty() || tasks.begin()->first.first > Clock::now()) {
+            idle.notify_all();
+            if (stopping) {
+                return;
+            }
+            if (tasks.empty()) {
+                wake.wait(lock);
+            } else {
+                wake.wait_until(lock, tasks.begin()->first.first);
+            }
+            continue;
+        }
+        auto task = std::move(tasks.begin()->second);
+        tasks.erase(tasks.begin());
+        running = true;
+        lock.unlock();
+        try {
+            task();
+        } catch (const std::exception& e) {
+            Log::Error(name + " task failed: " + e.what());
+        }
+        lock.lock();
+        running = false;
+    }
+}
+
+}  // namespace rt::desktop
