@@ -1,6 +1,7 @@
 // Named animation states on an object, each playing a keyframed clip from content "anim/<clip>.json".
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,7 +69,7 @@ private:
     bool playOnStart = true;
     std::string current;
     float time = 0;
-    bool started = false;
+    std::uint64_t generation = 0;
     mutable std::vector<std::pair<std::string, std::shared_ptr<Clip>>> clips;
     std::vector<std::pair<Handle<GameObject>, int>> touched;
 };

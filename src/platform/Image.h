@@ -9,11 +9,15 @@
 namespace rt {
 
 // A disabled image (Component::SetEnabled(false)) draws nothing and is not hit.
-// Without a sprite it fills its rectangle with its colour (a plain panel).
+// An image that was never given a sprite fills its rectangle with its colour (a plain panel); one
+// whose sprite is missing draws nothing.
 class Image : public Component, public RaycastTarget {
 public:
     const Sprite& GetSprite() const { return sprite; }
-    void SetSprite(const Sprite& s) { sprite = s; }
+    void SetSprite(const Sprite& s) {
+        sprite = s;
+        plain = false;
+    }
     Color GetColor() const { return color; }
     void SetColor(Color c) { color = c; }
     bool RaycastTargetOn() const { return raycastTarget; }
@@ -35,6 +39,7 @@ private:
     Color tint;
     bool raycastTarget = true;
     bool preserveAspect = false;
+    bool plain = true;
 };
 
 }  // namespace rt
