@@ -133,7 +133,7 @@ void Floor(cairo_t* cr, double y, Rgb a, Rgb b, bool checker) {
             for (int j = 0; j < 8; ++j)
                 if ((i + j) % 2 == 0) {
                     SetColour(cr, b);
-                    cairo_rectangle(cr, i * 40 - 20 * j, y + j * 30, 40, 30);
+                    cairo_rectangle(cr, i * 40, y + j * 30, 40, 30);
                     cairo_fill(cr);
                 }
     } else {

@@ -12,7 +12,7 @@ Outfit SignatureOutfit(int style) {
     static const Outfit looks[4] = {{0, 1, 0, 2, 1, 0, 1, 1, 2},
                                     {0, 5, 4, 0, 0, 0, 1, 1, 1},
                                     {0, 1, 0, 8, 0, 8, 1, 1, 1},
-                                    {0, 12, 1, 0, 0, 0, 2, 1, 1}};
+                                    {0, 12, 5, 0, 0, 0, 2, 1, 1}};
     return looks[style];
 }
 

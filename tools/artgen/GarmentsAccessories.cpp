@@ -57,6 +57,7 @@ void DrawShoes(cairo_t* cr, int style, int item) {
     if (f.pattern != Pattern::Leather && f.pattern != Pattern::Studs) f.pattern = Pattern::None;
     f.gloss = std::max(f.gloss, 0.5);
     const Rgb acc = s.accents[item % 3];
+    if (style == 2 && (kind == 4 || kind == 5 || kind == 6) && f.base.r < 0.6) f = {Hex(0x1c1b1f), Pattern::Leather, {1, 1, 1}, 1.0};
     for (int side : {-1, 1}) {
         cairo_save(cr);
         Mirror(cr, side);
@@ -291,8 +292,13 @@ void DrawNecklace(cairo_t* cr, int style, int item) {
     };
     switch (kind) {
     case 0: chain(20, metal, 2); PaintShape(cr, [](cairo_t* c) { Heart(c, Cx, 272, 11); }, Fabric{s.accents[0], Pattern::None, {1, 1, 1}, 0.8}, 2); break;
-    case 1: beads(12, Hex(0xfbf6ea), 4.5, 12); break;
-    case 2: beads(8, Hex(0xfbf6ea), 4, 11); beads(24, Hex(0xfbf6ea), 4.5, 13); break;
+    case 1: beads(12, style == 2 ? Hex(0x2a2a30) : Hex(0xfbf6ea), 4.5, 12); break;
+    case 2: {
+        const Rgb bead = style == 2 ? Hex(0xb3122f) : style == 3 ? s.accents[2] : Hex(0xfbf6ea);
+        beads(8, bead, 4, 11);
+        beads(24, bead, 4.5, 13);
+        break;
+    }
     case 3: PaintShape(cr, [](cairo_t* c) { RoundedRect(c, Cx - 18, 222, 36, 10, 4); }, Fabric{col}, 2);
             PaintFlat(cr, [](cairo_t* c) { cairo_arc(c, Cx, 234, 5, 0, 2 * Pi); }, metal, Darker(metal, 0.5), 1.5); break;
     case 4: chain(30, metal, 2); PaintShape(cr, [](cairo_t* c) { Ellipse(c, Cx, 284, 11, 14); }, Fabric{metal, Pattern::None, {1, 1, 1}, 0.9}, 2); break;
@@ -318,7 +324,13 @@ void DrawNecklace(cairo_t* cr, int style, int item) {
         PaintShape(cr, [](cairo_t* c) { cairo_arc(c, Cx, 240, 8, 0, 2 * Pi); }, scarf, 2);
         break;
     }
-    case 9: {  // spiked collar
+    case 9: {  // spiked collar for rock, a velvet ribbon with a cameo for the others
+        if (style != 2) {
+            PaintShape(cr, [](cairo_t* c) { RoundedRect(c, Cx - 18, 224, 36, 9, 4); }, Fabric{Darker(col, 0.2), Pattern::None, {1, 1, 1}, 0.6}, 2);
+            PaintShape(cr, [](cairo_t* c) { Ellipse(c, Cx, 238, 8, 10); }, Fabric{Hex(0xf6e3d6), Pattern::None, {1, 1, 1}, 0.6}, 2);
+            StrokePath(cr, [&](cairo_t* c) { Ellipse(c, Cx, 238, 9, 11); }, metal, 2);
+            break;
+        }
         PaintShape(cr, [](cairo_t* c) { RoundedRect(c, Cx - 19, 222, 38, 13, 4); }, Fabric{Hex(0x1c1b1f), Pattern::None, {1, 1, 1}, 1.0}, 2);
         for (int i = -2; i <= 2; ++i)
             PaintShape(cr, [&](cairo_t* c) { cairo_move_to(c, Cx + i * 8 - 3.5, 234); cairo_line_to(c, Cx + i * 8, 246); cairo_line_to(c, Cx + i * 8 + 3.5, 234); cairo_close_path(c); },

@@ -146,7 +146,11 @@ void DrawTop(cairo_t* cr, int style, int item) {
         break;
     case 1: {
         Fabric in{shirt};
-        DrawSleeves(cr, f, Sleeve::Long, Neck::Round);
+        Fabric jacket = f;
+        if (jacket.base.r + jacket.base.g + jacket.base.b > 2.5) jacket.base = s.colours[0];
+        if (style == 0) jacket = {s.colours[0], Pattern::None};
+        if (style == 2) jacket = {Hex(0x1c1b1f), Pattern::Leather, {1, 1, 1}, 1.0};
+        DrawSleeves(cr, jacket, Sleeve::Long, Neck::Round);
         PaintBodice(cr, torso(Neck::Collar, 455), in);
         CollarFlaps(cr, shirt);
         if (style == 0) {
@@ -155,8 +159,6 @@ void DrawTop(cairo_t* cr, int style, int item) {
                 cairo_line_to(c, Cx, 352); cairo_line_to(c, Cx - 10, 340); cairo_close_path(c);
             }, Fabric{s.accents[0], Pattern::Stripes, s.colours[0]}, 2);
         }
-        Fabric jacket = f;
-        if (jacket.base.r + jacket.base.g + jacket.base.b > 2.5) jacket.base = s.colours[0];
         DrawOpenJacket(cr, jacket, 470, true);
         Buttons(cr, 380, 410, s.accents[1 % 4], Cx - 16);
         break;
@@ -479,6 +481,17 @@ void DrawTrousers(cairo_t* cr, int style, int item) {
                        Fabric{Darker(f.base, 0.1)}, 2);
         break;
     case 6:
+        if (style != 2) {
+            for (int side : {-1, 1}) {
+                cairo_save(cr);
+                if (side > 0) { cairo_translate(cr, 2 * Cx, 0); cairo_scale(cr, -1, 1); }
+                const double y = cut.hem - 16;
+                const double x0 = LegOuterX(y) - cut.ease - 1, x1 = innerHem;
+                PaintShape(cr, [&](cairo_t* c) { RoundedRect(c, x0, y, x1 - x0, 16, 3); }, Fabric{Lighter(f.base, 0.25), Pattern::Denim}, 2);
+                cairo_restore(cr);
+            }
+            break;
+        }
         for (int side : {-1, 1}) {
             const double kx = Cx + side * 26;
             PaintFlat(cr, [&](cairo_t* c) { Ellipse(c, kx, KneeY, 13, 8); }, Skin, Darker(f.base, 0.3), 1);

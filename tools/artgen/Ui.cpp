@@ -236,12 +236,12 @@ void NamePlate(cairo_t* cr, int girl) {
     cairo_fill(cr);
 }
 
-void CloudPath(cairo_t* cr, double dx, double dy) {
+void CloudPath(cairo_t* cr, double dx, double dy, double grow = 0) {
     struct B { double x, y, r; };
-    static const B bumps[] = {{90, 120, 62}, {160, 80, 62}, {240, 78, 58}, {300, 118, 50}, {250, 160, 55}, {160, 165, 60}, {90, 165, 45}};
+    static const B bumps[] = {{200, 122, 72}, {90, 120, 62}, {160, 80, 62}, {240, 78, 58}, {300, 118, 50}, {250, 160, 55}, {160, 165, 60}, {90, 165, 45}};
     for (const B& b : bumps) {
         cairo_new_sub_path(cr);
-        cairo_arc(cr, b.x + dx, b.y + dy, b.r, 0, 2 * Pi);
+        cairo_arc(cr, b.x + dx, b.y + dy, b.r + grow, 0, 2 * Pi);
     }
 }
 
@@ -253,22 +253,16 @@ void MessageCloud(cairo_t* cr, int girl) {
     cairo_fill(cr);
     cairo_pop_group_to_source(cr);
     cairo_paint_with_alpha(cr, 0.15);
+    // Coloured rim: the cloud drawn slightly larger under the cream cloud.
     cairo_push_group(cr);
-    SetColour(cr, Darker(GirlColours[girl], 0.1));
-    CloudPath(cr, 0, 0);
+    SetColour(cr, GirlColours[girl]);
+    CloudPath(cr, 0, 0, 0);
     cairo_fill(cr);
-    cairo_pop_group_to_source(cr);
-    cairo_paint(cr);
-    cairo_push_group(cr);
     SetColour(cr, Cream);
-    CloudPath(cr, 0, 0);
+    CloudPath(cr, 0, 0, -5);
     cairo_fill(cr);
     cairo_pop_group_to_source(cr);
-    cairo_save(cr);
-    cairo_translate(cr, 180 * 0.025, 120 * 0.03);
-    cairo_scale(cr, 0.975, 0.97);
     cairo_paint(cr);
-    cairo_restore(cr);
     // The girl's small portrait in a ring on the left.
     SetColour(cr, GirlColours[girl]);
     cairo_arc(cr, 96, 124, 56, 0, 2 * Pi);
