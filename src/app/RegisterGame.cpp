@@ -1,5 +1,20 @@
 #include "app/RegisterGame.h"
 
+#include "dressup/CharacterInit.h"
+#include "dressup/CharacterSelect.h"
+#include "dressup/LoadCharacterDressup.h"
+#include "dressup/ParticlesCharacter.h"
+#include "dressup/SelectMenuScript.h"
+#include "dressup/PlayAnimation.h"
+#include "dressup/MenuControls.h"
+#include "dressup/LoadItems.h"
+#include "dressup/CharacterBlink.h"
+#include "dressup/AnimationBlink.h"
+#include "dressup/CharacterBlink2.h"
+#include "dressup/Messege.h"
+#include "dressup/Message.h"
+#include "dressup/TextBoxes.h"
+#include "looks/SerilizeElements.h"
 #include "platform/Registry.h"
 #include "platform/Widgets.h"
 
@@ -8,6 +23,21 @@ namespace app {
 void RegisterGameTypes() {
     rt::RegisterRuntimeTypes();
     rt::RegisterWidgetTypes();
+    RegisterCharacterInit();
+    RegisterCharacterSelect();
+    RegisterLoadCharacterDressup();
+    RegisterParticlesCharacter();
+    RegisterSelectMenuScript();
+    RegisterPlayAnimation();
+    RegisterMenuControls();
+    RegisterLoadItems();
+    RegisterCharacterBlink();
+    RegisterAnimationBlink();
+    RegisterCharacterBlink2();
+    RegisterMessege();
+    RegisterMessage();
+    RegisterTextBoxes();
+    RegisterSerilizeElements();
 }
 
 }  // namespace app

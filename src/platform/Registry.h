@@ -153,7 +153,8 @@ struct FieldCodec<std::vector<T>> {
             std::string e;
             if (!FieldCodec<T>::Set(items[i], v.Items()[i], ctx, e)) {
                 if (!err.empty()) err += "; ";
-                err += "[" + std::to_string(i) + "]: " + e;
+                // Appended piece by piece: g++ 12 -O3 warns falsely (-Wrestrict) on "[" + std::string.
+                err.append("[").append(std::to_string(i)).append("]: ").append(e);
                 ok = false;
             }
         }
@@ -174,7 +175,8 @@ struct FieldCodec<std::array<T, N>> {
             std::string e;
             if (!FieldCodec<T>::Set(out[i], v.Items()[i], ctx, e)) {
                 if (!err.empty()) err += "; ";
-                err += "[" + std::to_string(i) + "]: " + e;
+                // Appended piece by piece: g++ 12 -O3 warns falsely (-Wrestrict) on "[" + std::string.
+                err.append("[").append(std::to_string(i)).append("]: ").append(e);
                 ok = false;
             }
         }

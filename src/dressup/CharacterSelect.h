@@ -1,0 +1,31 @@
+// Name-plate selector: steps the current girl's index with next and previous buttons.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/Handle.h"
+#include "platform/Image.h"
+
+class CharacterSelect : public rt::Component {
+public:
+    // Name-plate sprites by character index; index 4 has a plate but no roster record.
+    std::array<std::string, 5> Names = {"Sprites/butoane&co/AmeliaLS", "Sprites/butoane&co/ElleLS",
+                                        "Sprites/butoane&co/LydiaLS", "Sprites/butoane&co/MiaLS",
+                                        "Sprites/butoane&co/VioletLS"};
+    rt::Handle<rt::Image> Name;
+
+    void OnFirstEnabled() override;
+
+    void NextCharacter();
+    void PrevCharacter();
+    // Blanks the current girl's record; the view shows it when next drawn.
+    void CharacterReset();
+
+private:
+    void LoadAll() {}
+    void ShowName();
+};
+
+void RegisterCharacterSelect();

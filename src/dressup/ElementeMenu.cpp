@@ -1,0 +1,45 @@
+#include "dressup/ElementeMenu.h"
+
+#include "dressup/CharacterInit.h"
+#include "dressup/SelectMenuScript.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
+
+const std::array<std::string, 4> ElementeMenu::NumeStyle = {"L1-Btn-School", "L2-Btn-Classy", "L3-Btn-Rock",
+                                                            "L4-Btn-Retro"};
+const std::array<std::string, 8> ElementeMenu::NumeButoane = {"coafura",   "rochie",  "bluza",  "fusta",
+                                                              "pantaloni", "pantofi", "poseta", "colier"};
+
+std::string ElementeMenu::ButtonPath(const std::array<std::string, 4>& styles, const std::array<std::string, 8>& words,
+                                     int style, int category, int n) {
+    if (style < 0 || style >= static_cast<int>(styles.size()) || category < 1 ||
+        category > static_cast<int>(words.size()))
+        return "";
+    const std::string& b = styles[static_cast<std::size_t>(style)];
+    return "Sprites/PREZENTARE ELEMENTE/" + b + "/B-" + b.substr(0, b.find('-')) + "-" +
+           words[static_cast<std::size_t>(category - 1)] + std::to_string(n);
+}
+
+void ElementeMenu::UpdateButtons(rt::GameObject* objectRef) {
+    if (!objectRef) {
+        rt::Log::Info("ElementeMenu: no item grid to update");
+        return;
+    }
+    const int style = CharacterInit::CC;
+    const int category = SelectMenuScript::CurrentMenu;
+    if (ButtonPath(NumeStyle, NumeButoane, style, category, 0).empty()) {
+        rt::Log::Info("ElementeMenu: no item pictures for character " + std::to_string(style) + " in category " +
+                      std::to_string(category));
+        return;
+    }
+    rt::Resources& resources = objectRef->GetEngine().GetResources();
+    for (int j = 0; j < objectRef->ChildCount(); ++j) {
+        rt::Image* image = objectRef->Child(j)->GetComponent<rt::Image>();
+        if (!image) {
+            rt::Log::Info("ElementeMenu: item button " + std::to_string(j) + " has no image");
+            continue;
+        }
+        image->SetSprite(resources.LoadSprite(ButtonPath(NumeStyle, NumeButoane, style, category, j + 1)));
+    }
+}

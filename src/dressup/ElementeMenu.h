@@ -1,0 +1,27 @@
+// Gives every item button of the grid the picture of its item in the current girl's style.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace rt {
+class GameObject;
+}
+
+class ElementeMenu {
+public:
+    ElementeMenu() = delete;
+
+    // Button folders by style index.
+    static const std::array<std::string, 4> NumeStyle;
+    // Category words by category number - 1.
+    static const std::array<std::string, 8> NumeButoane;
+
+    // "Sprites/PREZENTARE ELEMENTE/<B>/B-<Ln>-<word><n>" from the given tables; "" when style is not
+    // 0 to 3 or category not 1 to 8.
+    static std::string ButtonPath(const std::array<std::string, 4>& styles, const std::array<std::string, 8>& words,
+                                  int style, int category, int n);
+
+    // Child j of objectRef shows item j + 1 of the current category for the current girl.
+    static void UpdateButtons(rt::GameObject* objectRef);
+};

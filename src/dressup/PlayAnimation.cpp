@@ -1,0 +1,87 @@
+#include "dressup/PlayAnimation.h"
+
+#include "dressup/CharacterInit.h"
+#include "dressup/ElementeMenu.h"
+#include "dressup/LoadCharacterDressup.h"
+#include "dressup/SelectMenuScript.h"
+#include "platform/AnimationPlayer.h"
+#include "platform/Button.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
+#include "platform/Registry.h"
+
+const std::array<std::string, 4> PlayAnimation::NumeStyle = {"L1-Btn-School", "L2-Btn-Classy", "L3-Btn-Rock",
+                                                             "L4-Btn-Retro"};
+const std::array<std::string, 8> PlayAnimation::NumeButoane = {"coafura",   "rochie",  "bluza",  "fusta",
+                                                               "pantaloni", "pantofi", "poseta", "colier"};
+
+void PlayAnimation::OnFirstEnabled() {
+    if (auto* button = Object().GetComponent<rt::Button>()) {
+        rt::Handle<PlayAnimation> self(this);
+        button->AddListener([self] {
+            if (self) self->SelectCharacter();
+        });
+    } else {
+        rt::Log::Info("PlayAnimation: the preview has no button");
+    }
+}
+
+void PlayAnimation::ShowChildren(bool on) {
+    for (int j = 0; j < 3; ++j) {
+        if (j >= Object().ChildCount()) {
+            rt::Log::Info("PlayAnimation: the preview has no child " + std::to_string(j));
+            return;
+        }
+        Object().Child(j)->SetActive(on);
+    }
+}
+
+void PlayAnimation::StartAnimation() {
+    if (auto* own = Object().GetComponent<rt::Image>()) own->SetEnabled(true);
+    ShowChildren(true);
+    rt::Image* picture = Object().ChildCount() > 1 ? Object().Child(1)->GetComponent<rt::Image>() : nullptr;
+    const std::string path =
+        ElementeMenu::ButtonPath(NumeStyle, NumeButoane, CharacterInit::CC, SelectMenuScript::CurrentMenu, ItemID);
+    if (!picture)
+        rt::Log::Info("PlayAnimation: the preview's child 1 has no image");
+    else if (path.empty())
+        rt::Log::Info("PlayAnimation: no item picture for character " + std::to_string(CharacterInit::CC) +
+                      " in category " + std::to_string(SelectMenuScript::CurrentMenu));
+    else
+        picture->SetSprite(Object().GetEngine().GetResources().LoadSprite(path));
+    if (auto* player = Object().GetComponent<rt::AnimationPlayer>()) {
+        player->SetEnabled(true);
+        player->Play("ItemPick");
+    }
+}
+
+void PlayAnimation::SelectCharacter() {
+    LoadCharacterDressup* view = Personaj ? Personaj->GetComponent<LoadCharacterDressup>() : nullptr;
+    if (view)
+        view->LoadCloths(ItemID);
+    else
+        rt::Log::Info("PlayAnimation: the dressed-character view (Personaj) is missing");
+    if (auto* own = Object().GetComponent<rt::Image>()) own->SetEnabled(false);
+    ShowChildren(false);
+    if (auto* player = Object().GetComponent<rt::AnimationPlayer>()) {
+        player->Play("Default");
+        player->SetEnabled(false);
+    }
+}
+
+void PlayAnimation::StopAnim() {
+    if (auto* own = Object().GetComponent<rt::Image>()) own->SetEnabled(false);
+    ShowChildren(false);
+    if (auto* player = Object().GetComponent<rt::AnimationPlayer>()) player->SetEnabled(false);
+}
+
+void RegisterPlayAnimation() {
+    rt::Registry::Global()
+        .Register<PlayAnimation>("PlayAnimation")
+        .Field("ItemID", &PlayAnimation::ItemID)
+        .Field("Personaj", &PlayAnimation::Personaj)
+        .Op("StartAnimation", &PlayAnimation::StartAnimation)
+        .Op("SelectCharacter", &PlayAnimation::SelectCharacter)
+        .Op("StopAnim", &PlayAnimation::StopAnim);
+}

@@ -1,0 +1,33 @@
+// The item-pick preview: shows the chosen item's picture with an animation; a tap puts the item on.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Handle.h"
+
+class PlayAnimation : public rt::Component {
+public:
+    int ItemID = 0;
+    // The dressed-character view (LoadCharacterDressup).
+    rt::Handle<rt::GameObject> Personaj;
+
+    static const std::array<std::string, 4> NumeStyle;
+    static const std::array<std::string, 8> NumeButoane;
+
+    void OnFirstEnabled() override;
+
+    // Shows the preview of ItemID.
+    void StartAnimation();
+    // Puts the previewed item on and hides the preview.
+    void SelectCharacter();
+    // Hides the preview without putting anything on.
+    void StopAnim();
+
+private:
+    void ShowChildren(bool on);
+};
+
+void RegisterPlayAnimation();

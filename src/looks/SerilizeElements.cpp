@@ -1,0 +1,198 @@
+#include "looks/SerilizeElements.h"
+
+#include "dressup/CharacterInit.h"
+#include "platform/DataFolder.h"
+#include "platform/JsonRecords.h"
+#include "platform/Log.h"
+#include "platform/Registry.h"
+#include "platform/Services.h"
+
+namespace {
+
+struct FileRead {
+    enum class State { Missing, Unreadable, Empty, Damaged, Ok };
+    State state = State::Missing;
+    std::string text;
+    std::string error;
+    Serilizer data;
+};
+
+rt::DataFolder* Folder() {
+    rt::DataFolder* folder = rt::Service<rt::DataFolder>::Get();
+    if (!folder) rt::Log::Info("SerilizeElements: no data folder is available");
+    return folder;
+}
+
+FileRead ReadFile(const std::string& path) {
+    FileRead r;
+    rt::DataFolder* folder = Folder();
+    if (!folder || path.empty()) {
+        r.state = FileRead::State::Unreadable;
+        r.error = "no data folder";
+        return r;
+    }
+    try {
+        if (!folder->FileExists(path)) return r;
+        r.text = folder->ReadAllText(path);
+    } catch (const rt::IoError& e) {
+        r.state = FileRead::State::Unreadable;
+        r.error = e.what();
+        return r;
+    }
+    if (r.text.empty()) {
+        r.state = FileRead::State::Empty;
+        return r;
+    }
+    try {
+        r.data = rt::json::Deserialize<Serilizer>(r.text);
+        r.state = FileRead::State::Ok;
+    } catch (const rt::json::JsonError& e) {
+        r.state = FileRead::State::Damaged;
+        r.error = e.what();
+    }
+    return r;
+}
+
+void LogReadFailure(const std::string& what, const std::string& path, const FileRead& r) {
+    if (r.state == FileRead::State::Unreadable)
+        rt::Log::Info("SerilizeElements: " + what + ": cannot read " + path + ": " + r.error);
+    else if (r.state == FileRead::State::Damaged)
+        rt::Log::Info("SerilizeElements: " + what + ": " + path + " is damaged: " + r.error);
+}
+
+}  // namespace
+
+std::string SerilizeElements::AlbumPath() {
+    rt::DataFolder* folder = Folder();
+    return folder ? rt::DataFolder::PathCombine(folder->PersistentDataPath(), AlbumFile) : std::string();
+}
+
+std::string SerilizeElements::CharactersPath() {
+    rt::DataFolder* folder = Folder();
+    return folder ? rt::DataFolder::PathCombine(folder->PersistentDataPath(), CharactersFile) : std::string();
+}
+
+void SerilizeElements::OnFirstEnabled() { DataPath = AlbumPath(); }
+
+bool SerilizeElements::Write(const std::string& path, const Serilizer& S) {
+    rt::DataFolder* folder = Folder();
+    if (!folder || path.empty()) return false;
+    try {
+        folder->WriteAllText(path, rt::json::Serialize(S));
+        return true;
+    } catch (const std::exception& e) {
+        rt::Log::Info("SerilizeElements: could not write " + path + ": " + e.what());
+        return false;
+    }
+}
+
+void SerilizeElements::SaveDataAddElement() {
+    if (DataPath.empty()) DataPath = AlbumPath();
+    AppendLook(DataPath);
+}
+
+void SerilizeElements::AppendLook(const std::string& path) {
+    TCharacter* current = CharacterInit::Current();
+    if (!current) {
+        rt::Log::Info("SerilizeElements: no current girl to save a look of (character " +
+                      std::to_string(CharacterInit::CC) + ")");
+        return;
+    }
+    FileRead album = ReadFile(path);
+    if (album.state == FileRead::State::Damaged || album.state == FileRead::State::Unreadable) {
+        // Saving goes on with an empty album; keep the old content first so it is not lost.
+        LogReadFailure("saving a look", path, album);
+        rt::DataFolder* folder = Folder();
+        if (!folder) return;
+        try {
+            KeepDamagedCopy(path, album.text, album.state == FileRead::State::Unreadable);
+        } catch (const rt::IoError& e) {
+            rt::Log::Info("SerilizeElements: could not set aside " + path + " (" + e.what() + "); look not saved");
+            return;
+        }
+        album.data = Serilizer{};
+    }
+    current->IDP[9] = CharacterInit::CC;
+    if (album.data.Poze.size() > MaxLooks - 1) album.data.Poze.erase(album.data.Poze.begin());
+    album.data.Poze.push_back(CharacterInit::Personaje[static_cast<std::size_t>(CharacterInit::CC)]);
+    Write(path, album.data);
+}
+
+void SerilizeElements::KeepDamagedCopy(const std::string& path, const std::string& text, bool moveFile) {
+    rt::DataFolder& folder = *Folder();
+    for (int n = 1; n <= 100000; ++n) {
+        const std::string aside = path + ".damaged-" + std::to_string(n);
+        if (folder.FileExists(aside)) continue;
+        if (moveFile)
+            folder.Rename(path, aside);  // its text cannot be read, so the file itself goes aside
+        else
+            folder.WriteAllText(aside, text);
+        rt::Log::Info("SerilizeElements: kept the old content of " + path + " as " + aside);
+        return;
+    }
+    throw rt::IoError("no free name beside " + path);
+}
+
+void SerilizeElements::SaveCharacter() { SaveCharacterS(); }
+
+void SerilizeElements::SaveCharacterS() {
+    Serilizer roster;
+    for (std::size_t j = 0; j < CharacterInit::Personaje.size(); ++j) {
+        if (!CharacterInit::Personaje[j]) {
+            rt::Log::Info("SerilizeElements: roster record " + std::to_string(j) +
+                          " is not set up; characters file not written");
+            return;
+        }
+        roster.Poze.push_back(CharacterInit::Personaje[j]);
+    }
+    Write(CharactersPath(), roster);
+}
+
+void SerilizeElements::LoadCharacter() {
+    const std::string path = CharactersPath();
+    FileRead file = ReadFile(path);
+    if (file.state != FileRead::State::Ok) {
+        LogReadFailure("restoring the girls", path, file);
+        return;
+    }
+    for (std::size_t j = 0; j < CharacterInit::Personaje.size() && j < file.data.Poze.size(); ++j)
+        CharacterInit::Personaje[j] = file.data.Poze[j];
+}
+
+void SerilizeElements::DeleteElement(int ID) {
+    const std::string path = AlbumPath();
+    FileRead album = ReadFile(path);
+    if (album.state != FileRead::State::Ok) {
+        if (album.state == FileRead::State::Missing || album.state == FileRead::State::Empty)
+            rt::Log::Info("SerilizeElements: cannot delete look " + std::to_string(ID) + ": the album is empty");
+        else
+            LogReadFailure("deleting look " + std::to_string(ID), path, album);
+        return;
+    }
+    if (ID < 0 || static_cast<std::size_t>(ID) >= album.data.Poze.size()) {
+        rt::Log::Info("SerilizeElements: cannot delete look " + std::to_string(ID) + ": the album holds " +
+                      std::to_string(album.data.Poze.size()) + " looks");
+        return;
+    }
+    album.data.Poze.erase(album.data.Poze.begin() + ID);
+    Write(path, album.data);
+}
+
+void SerilizeElements::SaveDataS(const Serilizer& S) { Write(AlbumPath(), S); }
+
+std::optional<Serilizer> SerilizeElements::LoadData() {
+    const std::string path = AlbumPath();
+    FileRead album = ReadFile(path);
+    if (album.state != FileRead::State::Ok) {
+        LogReadFailure("reading the album", path, album);
+        return std::nullopt;
+    }
+    return std::move(album.data);
+}
+
+void RegisterSerilizeElements() {
+    rt::Registry::Global()
+        .Register<SerilizeElements>("SerilizeElements")
+        .Op("SaveDataAddElement", &SerilizeElements::SaveDataAddElement)
+        .Op("SaveCharacter", &SerilizeElements::SaveCharacter);
+}

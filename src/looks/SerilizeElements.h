@@ -1,0 +1,46 @@
+// The look store: the album "Saves.json" (at most 11 looks, oldest first) and the roster file "SavesCharacter.json".
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "looks/Serilizer.h"
+#include "platform/Component.h"
+
+class SerilizeElements : public rt::Component {
+public:
+    static constexpr const char* AlbumFile = "Saves.json";
+    static constexpr const char* CharactersFile = "SavesCharacter.json";
+    static constexpr std::size_t MaxLooks = 11;
+
+    // Full path of the album file; set when the component is first enabled.
+    std::string DataPath;
+
+    void OnFirstEnabled() override;
+
+    // Appends the current girl's record (slot 9 set to her index) to the album.
+    void SaveDataAddElement();
+    // Writes the four roster records to the characters file.
+    void SaveCharacter();
+
+    static void SaveCharacterS();
+    // Replaces roster records 0 upward by those in the characters file; a bad file changes nothing.
+    static void LoadCharacter();
+    // Removes look ID from the album; nothing is written when the album or the index is bad.
+    static void DeleteElement(int ID);
+    static void SaveDataS(const Serilizer& S);
+    // The album, or nothing when the file is missing, empty, unreadable or damaged.
+    static std::optional<Serilizer> LoadData();
+
+    // Full paths in the data folder ("" when no data folder is wired).
+    static std::string AlbumPath();
+    static std::string CharactersPath();
+
+private:
+    static void AppendLook(const std::string& path);
+    // Copies text (or moves the file) to the first free "<path>.damaged-<n>"; throws IoError.
+    static void KeepDamagedCopy(const std::string& path, const std::string& text, bool moveFile);
+    static bool Write(const std::string& path, const Serilizer& S);
+};
+
+void RegisterSerilizeElements();
