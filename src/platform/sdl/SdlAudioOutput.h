@@ -1,0 +1,47 @@
+// Sound through SDL_mixer; voices end by frame time like the silent output, so every run agrees on
+// what is playing whatever the device's clock does.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "platform/AudioOutput.h"
+
+struct Mix_Chunk;
+
+namespace rt {
+
+// The samples of a loaded sound (null without an audio device) and its length.
+class SdlAudioData : public AudioData {
+public:
+    SdlAudioData(Mix_Chunk* chunk, float seconds) : chunk(chunk), seconds(seconds) {}
+    ~SdlAudioData() override;
+    float LengthSeconds() const override { return seconds; }
+    Mix_Chunk* Chunk() const { return chunk; }
+
+private:
+    Mix_Chunk* chunk;
+    float seconds;
+};
+
+class SdlAudioOutput : public SilentAudioOutput {
+public:
+    // Opens the mixer on the default device (SDL_AUDIODRIVER=dummy headless); Open() tells if it worked.
+    SdlAudioOutput();
+    ~SdlAudioOutput() override;
+    bool Open() const { return open; }
+
+    Voice Play(const AudioClip& clip, float volume, bool loop) override;
+    void Stop(Voice voice) override;
+    void SetVolume(Voice voice, float volume) override;
+
+protected:
+    void OnVoiceEnded(Voice voice) override;
+
+private:
+    void Halt(Voice voice);
+    bool open = false;
+    std::map<Voice, int> channels;
+};
+
+}  // namespace rt

@@ -1,0 +1,299 @@
+#include "platform/sdl/SdlBackend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/Log.h"
+#include "platform/sdl/SdlAudioOutput.h"
+#include "platform/sdl/SdlResources.h"
+#include "platform/sdl/SdlText.h"
+
+namespace rt {
+namespace {
+
+Uint8 To8(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
+
+bool KeyFor(SDL_Keycode code, Key& key) {
+    switch (code) {
+        case SDLK_ESCAPE:
+        case SDLK_BACKSPACE:
+        case SDLK_AC_BACK: key = Key::Back; return true;
+        case SDLK_HOME:
+        case SDLK_AC_HOME: key = Key::Home; return true;
+        case SDLK_MENU:
+        case SDLK_APPLICATION: key = Key::Menu; return true;
+        case SDLK_F11: key = Key::Fullscreen; return true;
+        default: return false;
+    }
+}
+
+}  // namespace
+
+SdlBackend::SdlBackend(const SdlOptions& o) : options(o), rendererAlive(std::make_shared<bool>(false)) {}
+
+std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, std::string& error) {
+    std::unique_ptr<SdlBackend> b(new SdlBackend(options));
+    if (!b->Start(error)) return nullptr;
+    return b;
+}
+
+bool SdlBackend::Start(std::string& error) {
+    if (options.headless) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, options.vsync ? "1" : "0");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // Our letterbox already maps pointer positions; SDL's touch-to-mouse events make touch the same pointer.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("cannot start the video system: ") + SDL_GetError();
+        return false;
+    }
+    started = true;
+    IMG_Init(IMG_INIT_PNG);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.headless) flags |= SDL_WINDOW_HIDDEN;
+    if (options.fullscreen && !options.headless) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              std::max(1, options.windowWidth), std::max(1, options.windowHeight), flags);
+    if (!window) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return false;
+    }
+    const Uint32 accel = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    // OpenGL first (llvmpipe where there is no GPU); the software renderer is the last resort.
+    int openglIndex = -1;
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::string(info.name) == "opengl") openglIndex = i;
+    }
+    if (openglIndex >= 0) renderer = SDL_CreateRenderer(window, openglIndex, accel);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, accel);
+    if (!renderer) {
+        Log::Info(std::string("video: no accelerated renderer, using the software one: ") + SDL_GetError());
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
+    if (!renderer) {
+        error = std::string("cannot create a renderer: ") + SDL_GetError();
+        return false;
+    }
+    *rendererAlive = true;
+    target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, options.canvasWidth,
+                               options.canvasHeight);
+    if (!target) {
+        error = std::string("cannot create the canvas: ") + SDL_GetError();
+        return false;
+    }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    audio = std::make_unique<SdlAudioOutput>();
+    resources = std::make_unique<SdlResources>(renderer, options.resourceRoots, audio->Open(), rendererAlive);
+    text = std::make_unique<SdlText>(renderer, options.fontFamily);
+    return true;
+}
+
+SdlBackend::~SdlBackend() {
+    text.reset();
+    resources.reset();
+    audio.reset();
+    if (target) SDL_DestroyTexture(target);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    *rendererAlive = false;
+    if (window) SDL_DestroyWindow(window);
+    if (started) {
+        IMG_Quit();
+        SDL_Quit();
+    }
+}
+
+std::string SdlBackend::RendererName() const {
+    SDL_RendererInfo info;
+    return renderer && SDL_GetRendererInfo(renderer, &info) == 0 ? info.name : "";
+}
+
+Resources& SdlBackend::GetResources() { return *resources; }
+AudioOutput& SdlBackend::GetAudio() { return *audio; }
+Vec2 SdlBackend::MeasureText(const std::string& s, int pointSize) {
+    return text->HasFont() ? text->Measure(s, pointSize) : Backend::MeasureText(s, pointSize);
+}
+
+void SdlBackend::ToggleFullscreen() {
+    if (options.headless) return;
+    const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+SdlBackend::Letterbox SdlBackend::CurrentLetterbox() const {
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer, &ow, &oh);
+    Letterbox box;
+    if (ow <= 0 || oh <= 0) return box;
+    const double scale = std::min(static_cast<double>(ow) / options.canvasWidth, static_cast<double>(oh) / options.canvasHeight);
+    box.w = static_cast<int>(std::lround(options.canvasWidth * scale));
+    box.h = static_cast<int>(std::lround(options.canvasHeight * scale));
+    box.x = (ow - box.w) / 2;
+    box.y = (oh - box.h) / 2;
+    return box;
+}
+
+Vec2 SdlBackend::WindowToCanvas(int x, int y) const {
+    int ww = 0, wh = 0, ow = 0, oh = 0;
+    SDL_GetWindowSize(window, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer, &ow, &oh);
+    // Window points to output pixels (they differ on high-density screens), then through the letterbox.
+    const double px = ww > 0 ? static_cast<double>(x) * ow / ww : x;
+    const double py = wh > 0 ? static_cast<double>(y) * oh / wh : y;
+    const Letterbox box = CurrentLetterbox();
+    if (box.w <= 0 || box.h <= 0) return {};
+    const double cx = (px - box.x) * options.canvasWidth / box.w;
+    const double cy = (py - box.y) * options.canvasHeight / box.h;
+    return {static_cast<float>(cx), static_cast<float>(options.canvasHeight - cy)};
+}
+
+void SdlBackend::PollEvents(InputState& input) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: input.quitRequested = true; break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button != SDL_BUTTON_LEFT) break;
+                mouseDown = true;
+                input.pointerPosition = WindowToCanvas(e.button.x, e.button.y);
+                input.pointer.push_back({PointerEvent::Type::Down, input.pointerPosition});
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button != SDL_BUTTON_LEFT || !mouseDown) break;
+                mouseDown = false;
+                input.pointerPosition = WindowToCanvas(e.button.x, e.button.y);
+                input.pointer.push_back({PointerEvent::Type::Up, input.pointerPosition});
+                break;
+            case SDL_MOUSEMOTION:
+                input.pointerPosition = WindowToCanvas(e.motion.x, e.motion.y);
+                if (mouseDown) input.pointer.push_back({PointerEvent::Type::Move, input.pointerPosition});
+                break;
+            case SDL_KEYDOWN: {
+                Key key;
+                if (e.key.repeat || !KeyFor(e.key.keysym.sym, key)) break;
+                if (key == Key::Fullscreen) ToggleFullscreen();
+                input.keysDown.insert(key);
+                break;
+            }
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    case SDL_WINDOWEVENT_FOCUS_LOST: {
+                        const bool focused = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+                        if (focused != input.focused) {
+                            input.focused = focused;
+                            input.focusChanged = true;
+                        }
+                        break;
+                    }
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                    case SDL_WINDOWEVENT_RESTORED: {
+                        const bool paused = e.window.event == SDL_WINDOWEVENT_MINIMIZED;
+                        if (paused != input.paused) {
+                            input.paused = paused;
+                            input.pauseChanged = true;
+                        }
+                        break;
+                    }
+                    default: break;
+                }
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+            case SDL_APP_DIDENTERFOREGROUND: {
+                const bool paused = e.type == SDL_APP_WILLENTERBACKGROUND;
+                if (paused != input.paused) {
+                    input.paused = paused;
+                    input.pauseChanged = true;
+                }
+                break;
+            }
+            default: break;
+        }
+    }
+}
+
+Renderer& SdlBackend::BeginFrame() {
+    SDL_SetRenderTarget(renderer, target);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    return *this;
+}
+
+void SdlBackend::Modulate(SdlTexture& t, Color color) {
+    // Only calls SDL when the modulation changes: identity draws stay on the fast path.
+    const Uint8 m[4] = {To8(color.r), To8(color.g), To8(color.b), To8(color.a)};
+    if (m[0] != t.mod[0] || m[1] != t.mod[1] || m[2] != t.mod[2]) {
+        SDL_SetTextureColorMod(t.Get(), m[0], m[1], m[2]);
+        t.mod[0] = m[0];
+        t.mod[1] = m[1];
+        t.mod[2] = m[2];
+    }
+    if (m[3] != t.mod[3]) {
+        SDL_SetTextureAlphaMod(t.Get(), m[3]);
+        t.mod[3] = m[3];
+    }
+}
+
+void SdlBackend::DrawQuad(const Sprite& sprite, Vec2 center, float w, float h, float degrees, Color color) {
+    auto* t = dynamic_cast<SdlTexture*>(sprite.Texture().get());
+    if (!t || w <= 0 || h <= 0 || color.a <= 0) return;
+    Modulate(*t, color);
+    const SDL_FRect dst{center.x - w / 2, static_cast<float>(options.canvasHeight) - center.y - h / 2, w, h};
+    const float angle = WrapDegrees(degrees);
+    // Screen y grows downwards, so our counter-clockwise angle is SDL's clockwise one negated.
+    if (angle == 0) SDL_RenderCopyF(renderer, t->Get(), nullptr, &dst);
+    else SDL_RenderCopyExF(renderer, t->Get(), nullptr, &dst, -static_cast<double>(angle), nullptr, SDL_FLIP_NONE);
+}
+
+void SdlBackend::DrawSprite(const Sprite& sprite, const Rect& rect, Color color) {
+    auto* t = dynamic_cast<SdlTexture*>(sprite.Texture().get());
+    if (!t || rect.w <= 0 || rect.h <= 0 || color.a <= 0) return;
+    Modulate(*t, color);
+    const SDL_FRect dst{rect.x, rect.y, rect.w, rect.h};
+    SDL_RenderCopyF(renderer, t->Get(), nullptr, &dst);
+}
+
+void SdlBackend::FillRect(const Rect& rect, Color color) {
+    if (rect.w <= 0 || rect.h <= 0 || color.a <= 0) return;
+    SDL_SetRenderDrawColor(renderer, To8(color.r), To8(color.g), To8(color.b), To8(color.a));
+    const SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
+    SDL_RenderFillRectF(renderer, &r);
+}
+
+void SdlBackend::DrawText(const std::string& s, const Rect& rect, int pointSize, Color color, TextAlign align) {
+    text->Draw(s, rect, pointSize, color, align);
+}
+
+RgbImage SdlBackend::CaptureScreen() {
+    RgbImage img;
+    img.width = options.canvasWidth;
+    img.height = options.canvasHeight;
+    img.pixels.assign(static_cast<std::size_t>(img.width) * img.height * 3, 0);
+    SDL_Texture* was = SDL_GetRenderTarget(renderer);
+    SDL_SetRenderTarget(renderer, target);
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, img.pixels.data(), img.width * 3) != 0)
+        Log::Info(std::string("screen capture failed: ") + SDL_GetError());
+    SDL_SetRenderTarget(renderer, was);
+    return img;
+}
+
+void SdlBackend::Present() {
+    text->EndFrame();
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    const Letterbox box = CurrentLetterbox();
+    const SDL_Rect dst{box.x, box.y, box.w, box.h};
+    SDL_RenderCopy(renderer, target, nullptr, &dst);
+    SDL_RenderPresent(renderer);
+}
+
+}  // namespace rt

@@ -1,0 +1,88 @@
+// The SDL2 backend: a window (or the offscreen driver) with one logical canvas, letterboxed into the
+// window, SDL's accelerated renderer, mouse/touch/keys, images, fonts and sound.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Backend.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace rt {
+
+class SdlResources;
+class SdlText;
+class SdlAudioOutput;
+class SdlTexture;
+
+struct SdlOptions {
+    // Offscreen video driver and dummy audio: no display, no sound card, same drawing code.
+    bool headless = false;
+    int windowWidth = 1280;
+    int windowHeight = 720;
+    bool fullscreen = false;
+    bool vsync = false;
+    // The canvas the game sees, whatever the window's size.
+    int canvasWidth = 1280;
+    int canvasHeight = 720;
+    std::vector<std::string> resourceRoots;
+    std::string title = "Dress Up";
+    std::string fontFamily = "DejaVu Sans";
+};
+
+class SdlBackend : public Backend, private Renderer {
+public:
+    // Starts SDL with a window and renderer; nullptr and a message in error when it cannot.
+    static std::unique_ptr<SdlBackend> Create(const SdlOptions& options, std::string& error);
+    ~SdlBackend() override;
+
+    void PollEvents(InputState& input) override;
+    int ScreenWidth() const override { return options.canvasWidth; }
+    int ScreenHeight() const override { return options.canvasHeight; }
+    Renderer& BeginFrame() override;
+    RgbImage CaptureScreen() override;
+    void Present() override;
+    Resources& GetResources() override;
+    AudioOutput& GetAudio() override;
+    Vec2 MeasureText(const std::string& text, int pointSize) override;
+
+    // The renderer SDL chose ("opengl", "software", ...).
+    std::string RendererName() const;
+    void ToggleFullscreen();
+    // Window pixel -> canvas point (y up), through the letterbox.
+    Vec2 WindowToCanvas(int x, int y) const;
+    SDL_Renderer* NativeRenderer() const { return renderer; }
+
+private:
+    explicit SdlBackend(const SdlOptions& options);
+    bool Start(std::string& error);
+    struct Letterbox {
+        int x = 0, y = 0, w = 0, h = 0;
+    };
+    Letterbox CurrentLetterbox() const;
+
+    int Width() const override { return options.canvasWidth; }
+    int Height() const override { return options.canvasHeight; }
+    void DrawSprite(const Sprite& sprite, const Rect& rect, Color color) override;
+    void FillRect(const Rect& rect, Color color) override;
+    void DrawText(const std::string& text, const Rect& rect, int pointSize, Color color, TextAlign align) override;
+    void DrawQuad(const Sprite& sprite, Vec2 center, float w, float h, float degrees, Color color) override;
+    void Modulate(SdlTexture& texture, Color color);
+
+    SdlOptions options;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* target = nullptr;
+    std::shared_ptr<bool> rendererAlive;
+    std::unique_ptr<SdlAudioOutput> audio;
+    std::unique_ptr<SdlResources> resources;
+    std::unique_ptr<SdlText> text;
+    bool mouseDown = false;
+    bool started = false;
+};
+
+}  // namespace rt

@@ -1,0 +1,127 @@
+#include "platform/sdl/SdlText.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Log.h"
+
+namespace rt {
+namespace {
+
+std::string FindFontFile(const std::string& family) {
+    std::string file;
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (!config) return file;
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family.c_str()));
+    if (pattern) {
+        FcConfigSubstitute(config, pattern, FcMatchPattern);
+        FcDefaultSubstitute(pattern);
+        FcResult result = FcResultNoMatch;
+        if (FcPattern* match = FcFontMatch(config, pattern, &result)) {
+            FcChar8* path = nullptr;
+            if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path)
+                file = reinterpret_cast<const char*>(path);
+            FcPatternDestroy(match);
+        }
+        FcPatternDestroy(pattern);
+    }
+    FcConfigDestroy(config);
+    return file;
+}
+
+// Strings not drawn for this many frames lose their texture.
+constexpr std::uint64_t KeepFrames = 90;
+
+}  // namespace
+
+SdlText::SdlText(SDL_Renderer* renderer, const std::string& family) : renderer(renderer) {
+    if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+        Log::Error(std::string("text: cannot start the font library: ") + TTF_GetError());
+        return;
+    }
+    fontFile = FindFontFile(family);
+    if (fontFile.empty()) Log::Error("text: no font found for \"" + family + "\"");
+}
+
+SdlText::~SdlText() {
+    for (auto& [key, e] : cache)
+        if (e.texture) SDL_DestroyTexture(e.texture);
+    for (auto& [size, font] : fonts)
+        if (font) TTF_CloseFont(font);
+}
+
+TTF_Font* SdlText::Font(int pointSize) {
+    pointSize = std::clamp(pointSize, 4, 400);
+    if (auto it = fonts.find(pointSize); it != fonts.end()) return it->second;
+    TTF_Font* font = fontFile.empty() ? nullptr : TTF_OpenFont(fontFile.c_str(), pointSize);
+    if (!font && !reportedMissing) {
+        reportedMissing = true;
+        Log::Error("text: cannot open the font \"" + fontFile + "\": " + TTF_GetError());
+    }
+    fonts[pointSize] = font;
+    return font;
+}
+
+Vec2 SdlText::Measure(const std::string& text, int pointSize) {
+    TTF_Font* font = Font(pointSize);
+    if (!font) return {0, static_cast<float>(pointSize)};
+    int w = 0, h = 0;
+    if (text.empty() || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return {0, static_cast<float>(TTF_FontLineSkip(font))};
+    return {static_cast<float>(w), static_cast<float>(std::max(h, TTF_FontLineSkip(font)))};
+}
+
+void SdlText::Draw(const std::string& text, const Rect& rect, int pointSize, Color color, TextAlign align) {
+    if (text.empty() || color.a <= 0) return;
+    TTF_Font* font = Font(pointSize);
+    if (!font) return;
+    const int wrap = std::max(1, static_cast<int>(std::floor(rect.w)));
+    auto key = std::make_tuple(text, pointSize, wrap, static_cast<int>(align));
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        TTF_SetFontWrappedAlign(font, align == TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
+                                      : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                  : TTF_WRAPPED_ALIGN_LEFT);
+        // White glyphs, tinted per draw, so one texture serves every colour.
+        SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
+                                                              static_cast<Uint32>(wrap));
+        Entry e;
+        if (surface) {
+            e.texture = SDL_CreateTextureFromSurface(renderer, surface);
+            e.width = surface->w;
+            e.height = surface->h;
+            SDL_FreeSurface(surface);
+            if (e.texture) SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+        }
+        it = cache.emplace(key, e).first;
+    }
+    Entry& e = it->second;
+    e.lastUsed = frame;
+    if (!e.texture) return;
+    float x = rect.x;
+    if (align == TextAlign::Center) x = rect.x + (rect.w - static_cast<float>(e.width)) / 2;
+    else if (align == TextAlign::Right) x = rect.x + rect.w - static_cast<float>(e.width);
+    const float y = rect.y + (rect.h - static_cast<float>(e.height)) / 2;
+    auto to8 = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
+    SDL_SetTextureColorMod(e.texture, to8(color.r), to8(color.g), to8(color.b));
+    SDL_SetTextureAlphaMod(e.texture, to8(color.a));
+    const SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(e.width), static_cast<float>(e.height)};
+    SDL_RenderCopyF(renderer, e.texture, nullptr, &dst);
+}
+
+void SdlText::EndFrame() {
+    ++frame;
+    for (auto it = cache.begin(); it != cache.end();) {
+        if (frame - it->second.lastUsed > KeepFrames) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = cache.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace rt

@@ -1,0 +1,50 @@
+// Text for the SDL renderer: a system font found through fontconfig, sizes opened on demand, and
+// rendered strings cached as textures.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "platform/Canvas.h"
+#include "platform/Math.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace rt {
+
+class SdlText {
+public:
+    // family is a fontconfig pattern ("DejaVu Sans"). Without any font, text draws nothing (logged once).
+    SdlText(SDL_Renderer* renderer, const std::string& family);
+    ~SdlText();
+    SdlText(const SdlText&) = delete;
+    SdlText& operator=(const SdlText&) = delete;
+
+    // Draws text wrapped at rect's width, aligned horizontally, centred vertically in rect.
+    void Draw(const std::string& text, const Rect& rect, int pointSize, Color color, TextAlign align);
+    Vec2 Measure(const std::string& text, int pointSize);
+    // Frees strings not drawn in the last frames; call once a frame.
+    void EndFrame();
+    bool HasFont() const { return !fontFile.empty(); }
+
+private:
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+        std::uint64_t lastUsed = 0;
+    };
+    TTF_Font* Font(int pointSize);
+    SDL_Renderer* renderer;
+    std::string fontFile;
+    std::map<int, TTF_Font*> fonts;
+    std::map<std::tuple<std::string, int, int, int>, Entry> cache;
+    std::uint64_t frame = 0;
+    bool reportedMissing = false;
+};
+
+}  // namespace rt
