@@ -17,6 +17,8 @@
 #include "looks/SerilizeElements.h"
 #include "platform/Registry.h"
 #include "platform/Widgets.h"
+#include "wheels/WheelSpinLS.h"
+#include "wheels/Wheelspeen.h"
 
 namespace app {
 
@@ -38,6 +40,8 @@ void RegisterGameTypes() {
     RegisterMessage();
     RegisterTextBoxes();
     RegisterSerilizeElements();
+    RegisterWheelSpinLS();
+    RegisterWheelspeen();
 }
 
 }  // namespace app

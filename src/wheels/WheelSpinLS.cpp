@@ -1,0 +1,212 @@
+#include "wheels/WheelSpinLS.h"
+
+#include <string>
+
+#include "dressup/CharacterInit.h"
+#include "dressup/LoadCharacterDressup.h"
+#include "dressup/TCharacter.h"
+#include "looks/SerilizeElements.h"
+#include "platform/AnimationPlayer.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Registry.h"
+
+float WheelSpinLS::currentSpeed = 0;
+float WheelSpinLS::speedDecr = 0;
+bool WheelSpinLS::spining = false;
+
+namespace {
+
+constexpr float kStopSpeed = -0.5f;
+constexpr int kHiddenWhenStopped = 3;
+
+bool ValidCharacter(int i) { return i >= 0 && i < 4; }
+
+bool WearsAnything(const TCharacter& record) {
+    for (auto slot : record.IDP)
+        if (slot != 0) return true;
+    return false;
+}
+
+void HideParentChild(rt::GameObject& disc, int index) {
+    rt::GameObject* parent = disc.Parent();
+    if (!parent || index >= parent->ChildCount()) {
+        rt::Log::Info("Wheel: the disc's parent has no child " + std::to_string(index) + " to hide");
+        return;
+    }
+    parent->Child(index)->SetActive(false);
+}
+
+}  // namespace
+
+void WheelSpinLS::ResetStatics() {
+    currentSpeed = 0;
+    speedDecr = 0;
+    spining = false;
+}
+
+void WheelSpinLS::OnCreated() {
+    ResetStatics();
+}
+
+void WheelSpinLS::OnFirstEnabled() {
+    Directions = DirectionLeft::stop;
+    // A roster nobody has filled yet (first run, no characters file) starts blank, so that every
+    // later look-up of the current girl finds a record.
+    for (auto& record : CharacterInit::Personaje)
+        if (!record) record = std::make_shared<TCharacter>();
+    SerilizeElements::LoadCharacter();
+    if (!ValidCharacter(CharacterInit::CC)) {
+        rt::Log::Info("Wheel: current character index " + std::to_string(CharacterInit::CC) + " reset to 0");
+        CharacterInit::CC = 0;
+    }
+    ShowReset = false;
+    const TCharacter* record = CharacterInit::Current();
+    if (record && WearsAnything(*record)) {
+        ShowReset = true;
+        if (ButtonReset) ButtonReset->SetActive(true);
+        RedrawCharacter();
+    } else if (ButtonReset) {
+        ButtonReset->SetActive(false);
+    }
+    Object().Rotate(RestAngle(CharacterInit::CC));
+}
+
+void WheelSpinLS::StartSpin() {
+    if (spining) return;
+    spining = true;
+    currentSpeed = rt::Engine::Current()->Rng().Range(initialSpeedMin, initialSpeedMax);
+    speedDecr = currentSpeed * 20 / 100;
+    PlayLabels(-1);
+}
+
+void WheelSpinLS::OnStep() {
+    if (spining) {
+        // Degrees per frame, on purpose not scaled by frame time: the slow-down is.
+        Object().Rotate(-currentSpeed);
+        currentSpeed -= Object().GetEngine().DeltaTime() * speedDecr;
+        if (currentSpeed <= kStopSpeed) {
+            spining = false;
+            HideParentChild(Object(), kHiddenWhenStopped);
+            GetElementAndUpdate();
+        }
+    }
+    if (!Normalize) GoToNormal();
+}
+
+int WheelSpinLS::SectorOf(float a) {
+    if (a < 47 || a > 321) return 0;
+    if (a < 139) return 1;
+    if (a < 230) return 2;
+    return 3;
+}
+
+void WheelSpinLS::GetElementAndUpdate() {
+    // A spin's result stays where the disc stopped: no turn to the rest angle.
+    Autospin = false;
+    ChangeSceneN(SectorOf(Object().Rotation()));
+    Autospin = true;
+}
+
+void WheelSpinLS::ChangeSceneN(int i) {
+    if (!ValidCharacter(i)) {
+        rt::Log::Info("Wheel: no character " + std::to_string(i) + " to choose");
+        return;
+    }
+    CharacterInit::CC = i;
+    if (NextButton)
+        NextButton->SetActive(true);
+    else
+        rt::Log::Info("Wheel: NextButton is not set");
+    if (Autospin) SetNormal(i);
+    PlayLabels(i);
+    UpdateResetButton();
+    RedrawCharacter();
+}
+
+void WheelSpinLS::SetNormal(int i) {
+    Normalize = false;
+    NormalizeAngle = RestAngle(i);
+}
+
+void WheelSpinLS::GoToNormal() {
+    float target = NormalizeAngle;
+    rt::GameObject& disc = Object();
+    if (Directions == DirectionLeft::stop) {
+        // The only shortest-way rule: a target past the half turn seen from below it.
+        if (target > 180 && disc.Rotation() < 180) target -= 360;
+        if (disc.Rotation() < target - 2) {
+            disc.Rotate(-1);
+            Directions = DirectionLeft::right;
+            disc.Rotate(5);
+        } else {
+            disc.Rotate(1);
+            Directions = DirectionLeft::left;
+            disc.Rotate(-5);
+        }
+    } else if (Directions == DirectionLeft::right) {
+        disc.Rotate(5);
+    } else if (Directions == DirectionLeft::left) {
+        disc.Rotate(-5);
+    }
+    const float a = disc.Rotation();
+    if (a > target - 20 && a < target + 20) {
+        Directions = DirectionLeft::stop;
+        Normalize = true;
+    }
+}
+
+void WheelSpinLS::ResetButton() {
+    TCharacter* record = CharacterInit::Current();
+    if (!record) return;
+    record->IDP.fill(0);
+    if (ButtonReset) ButtonReset->SetActive(false);
+    RedrawCharacter();
+    SerilizeElements::SaveCharacterS();
+}
+
+void WheelSpinLS::PlayLabels(int active) {
+    for (int j = 0; j < 4; ++j) {
+        rt::GameObject* label = Texte[static_cast<std::size_t>(j)].Get();
+        auto* player = label ? label->GetComponent<rt::AnimationPlayer>() : nullptr;
+        if (!player) {
+            rt::Log::Info("Wheel: label " + std::to_string(j) + " has no animation player");
+            continue;
+        }
+        player->Play(j == active ? "Active" : "DefaultWheel");
+    }
+}
+
+void WheelSpinLS::UpdateResetButton() {
+    ShowReset = false;
+    const TCharacter* record = CharacterInit::Current();
+    if (record && WearsAnything(*record)) ShowReset = true;
+    if (ButtonReset) ButtonReset->SetActive(ShowReset);
+}
+
+void WheelSpinLS::RedrawCharacter() {
+    auto* view = Character ? Character->GetComponent<LoadCharacterDressup>() : nullptr;
+    if (!view) {
+        rt::Log::Info("Wheel: Character has no LoadCharacterDressup to redraw");
+        return;
+    }
+    view->LoadAll();
+}
+
+void RegisterWheelSpinLS() {
+    rt::Registry::Global()
+        .Register<WheelSpinLS>("WheelSpinLS")
+        .Field("initialSpeedMin", &WheelSpinLS::initialSpeedMin)
+        .Field("initialSpeedMax", &WheelSpinLS::initialSpeedMax)
+        .Field("Texte", &WheelSpinLS::Texte)
+        .Field("Character", &WheelSpinLS::Character)
+        .Field("ButtonReset", &WheelSpinLS::ButtonReset)
+        .Field("NextButton", &WheelSpinLS::NextButton)
+        .Field("Autospin", &WheelSpinLS::Autospin)
+        .Field("NormalizeAngle", &WheelSpinLS::NormalizeAngle)
+        .EnumField("Directions", &WheelSpinLS::Directions, {"left", "right", "stop"})
+        .Op("StartSpin", &WheelSpinLS::StartSpin)
+        .Op("ChangeSceneN", &WheelSpinLS::ChangeSceneN)
+        .Op("SetNormal", &WheelSpinLS::SetNormal)
+        .Op("ResetButton", &WheelSpinLS::ResetButton);
+}

@@ -1,0 +1,96 @@
+#include "wheels/Wheelspeen.h"
+
+#include <string>
+
+#include "dressup/LoadCharacterDressup.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Registry.h"
+
+float Wheelspeen::currentSpeed = 0;
+float Wheelspeen::speedDecr = 0;
+bool Wheelspeen::spining = false;
+
+namespace {
+
+constexpr float kStopSpeed = -0.5f;
+constexpr int kHiddenWhenStopped = 3;
+
+// Holds KeepNumber up for exactly one call, even when the call throws.
+class KeepNumberScope {
+public:
+    KeepNumberScope() { LoadCharacterDressup::KeepNumber = true; }
+    ~KeepNumberScope() { LoadCharacterDressup::KeepNumber = false; }
+    KeepNumberScope(const KeepNumberScope&) = delete;
+    KeepNumberScope& operator=(const KeepNumberScope&) = delete;
+};
+
+}  // namespace
+
+void Wheelspeen::ResetStatics() {
+    currentSpeed = 0;
+    speedDecr = 0;
+    spining = false;
+}
+
+void Wheelspeen::OnFirstEnabled() {
+    currentSpeed = 0;
+    spining = false;
+}
+
+void Wheelspeen::StartSpin() {
+    if (spining) return;
+    spining = true;
+    currentSpeed = rt::Engine::Current()->Rng().Range(initialSpeedMin, initialSpeedMax);
+    speedDecr = currentSpeed * 20 / 100;
+    if (Prot)
+        Prot->SetActive(true);
+    else
+        rt::Log::Info("Item wheel: Prot is not set");
+}
+
+void Wheelspeen::OnStep() {
+    if (!spining) return;
+    Object().Rotate(-currentSpeed);
+    currentSpeed -= Object().GetEngine().DeltaTime() * speedDecr;
+    if (currentSpeed > kStopSpeed) return;
+    spining = false;
+    PickItem();
+    rt::GameObject* parent = Object().Parent();
+    if (parent && kHiddenWhenStopped < parent->ChildCount())
+        parent->Child(kHiddenWhenStopped)->SetActive(false);
+    else
+        rt::Log::Info("Item wheel: the disc's parent has no child " + std::to_string(kHiddenWhenStopped) + " to hide");
+}
+
+int Wheelspeen::ItemOf(float a) {
+    if (a < 21.5f || a > 338) return 1;
+    if (a < 65.5f) return 2;
+    if (a < 110) return 3;
+    if (a < 155) return 4;
+    if (a < 200.5f) return 5;
+    if (a < 246) return 6;
+    if (a < 291) return 7;
+    return 8;
+}
+
+void Wheelspeen::PickItem() {
+    auto* view = Pers ? Pers->GetComponent<LoadCharacterDressup>() : nullptr;
+    if (view) {
+        KeepNumberScope keep;
+        view->LoadCloths2(ItemOf(Object().Rotation()));
+    } else {
+        rt::Log::Info("Item wheel: Pers has no LoadCharacterDressup to receive the item");
+    }
+    if (Prot) Prot->SetActive(false);
+}
+
+void RegisterWheelspeen() {
+    rt::Registry::Global()
+        .Register<Wheelspeen>("Wheelspeen")
+        .Field("initialSpeedMin", &Wheelspeen::initialSpeedMin)
+        .Field("initialSpeedMax", &Wheelspeen::initialSpeedMax)
+        .Field("Pers", &Wheelspeen::Pers)
+        .Field("Prot", &Wheelspeen::Prot)
+        .Op("StartSpin", &Wheelspeen::StartSpin);
+}

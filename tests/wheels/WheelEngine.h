@@ -1,0 +1,53 @@
+// A deterministic 24 fps headless engine with a memory data folder and fresh class-wide state.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "dressup/CharacterInit.h"
+#include "dressup/LoadCharacterDressup.h"
+#include "dressup/TCharacter.h"
+#include "platform/DataFolder.h"
+#include "platform/Engine.h"
+#include "platform/Services.h"
+#include "support/MemoryDataFolder.h"
+#include "wheels/WheelSpinLS.h"
+#include "wheels/Wheelspeen.h"
+
+class WheelEngine : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rt::EngineOptions o;
+        o.deterministic = true;
+        o.pace = false;
+        o.resourceRoots = {DRESSUP_GEN_DIR, DRESSUP_CONTENT_DIR "/text"};
+        o.contentRoots = {DRESSUP_CONTENT_DIR};
+        engine = std::make_unique<rt::Engine>(o);
+        engine->SetTargetFrameRate(24);
+        rt::Service<rt::DataFolder>::Set(&folder);
+        WheelSpinLS::ResetStatics();
+        Wheelspeen::ResetStatics();
+        CharacterInit::ResetStatics();
+        LoadCharacterDressup::ResetStatics();
+        for (auto& record : CharacterInit::Personaje) record = std::make_shared<TCharacter>();
+    }
+    void TearDown() override {
+        engine.reset();
+        rt::Service<rt::DataFolder>::Set(nullptr);
+        CharacterInit::ResetStatics();
+        LoadCharacterDressup::ResetStatics();
+    }
+    // A fresh engine and state for the next case of a table.
+    void Restart() {
+        TearDown();
+        SetUp();
+    }
+    void Frames(int n) {
+        for (int k = 0; k < n; ++k) engine->Frame();
+    }
+    std::string CharactersFile() { return rt::DataFolder::PathCombine(folder.PersistentDataPath(), "SavesCharacter.json"); }
+
+    rt::test::MemoryDataFolder folder;
+    std::unique_ptr<rt::Engine> engine;
+};
