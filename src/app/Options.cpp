@@ -1,6 +1,8 @@
 #include "app/Options.h"
 
 #include <charconv>
+#include <stdexcept>
+#include <string>
 
 namespace app {
 namespace {
@@ -29,7 +31,9 @@ std::string HelpText() {
            "  --fullscreen           start in full screen (F11 toggles)\n"
            "  --scene NAME           start with this scene instead of the first of the build list\n"
            "  --ads fill|nofill|fail|off       behaviour of the test-ad service\n"
-           "  --permission granted|denied|prompt  answer of the storage permission\n";
+           "  --permission granted|denied|prompt  answer of the storage permission\n"
+           "  --compare A.png B.png  compare two screenshots (mean channel difference) and exit\n"
+           "  --tolerance X          largest mean difference --compare accepts (default 2.0)\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -74,6 +78,18 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (!value(o.script)) return std::nullopt;
         } else if (a == "--scene") {
             if (!value(o.scene)) return std::nullopt;
+        } else if (a == "--compare") {
+            if (!value(o.compareA) || !value(o.compareB)) return std::nullopt;
+        } else if (a == "--tolerance") {
+            if (!value(v)) return std::nullopt;
+            try {
+                std::size_t used = 0;
+                o.tolerance = std::stod(v, &used);
+                if (used != v.size() || o.tolerance < 0) throw std::invalid_argument(v);
+            } catch (...) {
+                error = "--tolerance needs a number of 0 or more, got \"" + v + "\"";
+                return std::nullopt;
+            }
         } else if (a == "--window") {
             if (!value(v)) return std::nullopt;
             const auto x = v.find('x');

@@ -25,6 +25,10 @@ struct Options {
     std::string ads = "fill";
     std::string permission = "granted";
     std::string scene;  // start scene instead of build index 0
+    // Compare two screenshots instead of playing: mean difference per channel against tolerance.
+    std::string compareA;
+    std::string compareB;
+    double tolerance = 2.0;
 };
 
 // Parses argv; nullopt with a message in error for an unknown flag or a bad value.

@@ -1,4 +1,6 @@
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -6,9 +8,36 @@
 
 #include "app/Options.h"
 #include "app/RegisterGame.h"
+#include "app/ScriptPlayer.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Png.h"
 #include "platform/Scenes.h"
+#include "platform/sdl/SdlBackend.h"
+
+namespace {
+
+// Mean absolute difference per channel of two screenshots of the same size; 0 when they match.
+int Compare(const app::Options& o) {
+    const auto a = rt::ReadPng(o.compareA);
+    const auto b = rt::ReadPng(o.compareB);
+    if (!a || !b) {
+        std::cerr << "dressup: cannot read \"" << (a ? o.compareB : o.compareA) << "\"\n";
+        return 2;
+    }
+    if (a->width != b->width || a->height != b->height) {
+        std::cerr << "dressup: sizes differ: " << a->width << "x" << a->height << " and " << b->width << "x"
+                  << b->height << "\n";
+        return 1;
+    }
+    double sum = 0;
+    for (std::size_t i = 0; i < a->pixels.size(); ++i) sum += std::abs(int(a->pixels[i]) - int(b->pixels[i]));
+    const double mean = a->pixels.empty() ? 0 : sum / static_cast<double>(a->pixels.size());
+    std::cout << "mean difference " << mean << " (tolerance " << o.tolerance << ")\n";
+    return mean <= o.tolerance ? 0 : 1;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -26,6 +55,7 @@ int main(int argc, char** argv) {
         std::cout << "dressup " << DRESSUP_VERSION << "\n";
         return 0;
     }
+    if (!options->compareA.empty()) return Compare(*options);
 
     app::RegisterGameTypes();
 
@@ -41,7 +71,34 @@ int main(int argc, char** argv) {
     engineOptions.resourceRoots.push_back(DRESSUP_GEN_DIR);
     engineOptions.resourceRoots.push_back(std::string(DRESSUP_CONTENT_DIR) + "/text");
 
-    rt::Engine engine(engineOptions);
+    rt::SdlOptions sdlOptions;
+    sdlOptions.headless = options->headless;
+    sdlOptions.windowWidth = options->windowWidth;
+    sdlOptions.windowHeight = options->windowHeight;
+    sdlOptions.fullscreen = options->fullscreen;
+    sdlOptions.resourceRoots = engineOptions.resourceRoots;
+    if (options->headless) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    // Declared before the engine so it outlives every object that holds its textures and voices.
+    std::unique_ptr<rt::SdlBackend> backend = rt::SdlBackend::Create(sdlOptions, error);
+    if (!backend) {
+        std::cerr << "dressup: " << error << "\n";
+        return 1;
+    }
+    rt::Log::Info("video: renderer " + backend->RendererName());
+
+    rt::Engine engine(engineOptions, backend.get());
+    std::unique_ptr<app::ScriptPlayer> script;
+    if (!options->script.empty()) {
+        script = std::make_unique<app::ScriptPlayer>(engine);
+        if (!script->Load(options->script, error)) {
+            std::cerr << error << "\n";
+            return 1;
+        }
+        script->Attach();
+    }
     if (!engine.Scenes().LoadBuildList() || engine.Scenes().BuildList().empty()) {
         std::cerr << "dressup: no scenes to play\n";
         return 1;
@@ -51,5 +108,5 @@ int main(int argc, char** argv) {
     if (!report.Ok()) rt::Log::Error("scene \"" + first + "\" loaded with errors:\n" + report.ToString());
     engine.Run(options->frames);
     engine.NotifyQuit();
-    return 0;
+    return script ? script->ExitCode() : 0;
 }
