@@ -1,0 +1,59 @@
+#include "platform/desktop/DesktopServices.h"
+
+#include "platform/Services.h"
+
+namespace rt::desktop {
+namespace {
+
+template <class T>
+void Unwire(T* ours) {
+    if (Service<T>::Get() == ours) {
+        Service<T>::Set(nullptr);
+    }
+}
+
+std::string ProductFolderName(const std::string& productName) {
+    return productName.empty() ? std::string("dressup") : productName;
+}
+
+}  // namespace
+
+DesktopServices::DesktopServices(const DesktopOptions& options, MainThreadQueue& queue)
+    : appInfo(options.settingsPath, options.forceReachable),
+      dataFolder(options.dataDir.empty() ? FileDataFolder::DefaultFolder(ProductFolderName(appInfo.ProductName()))
+                                         : options.dataDir),
+      preferences(dataFolder),
+      calendar(options.localeName),
+      permissions(options.permissionMode, queue),
+      gallery(options.picturesDir.empty() ? DesktopGallery::DefaultFolder() : options.picturesDir),
+      bridge(queue, dialogs, &preferences, &appInfo),
+      ads(options.adsMode, options.adsLatency, options.rewardAfter) {
+    Service<AppInfo>::Set(&appInfo);
+    Service<DataFolder>::Set(&dataFolder);
+    Service<Preferences>::Set(&preferences);
+    Service<Calendar>::Set(&calendar);
+    Service<Permissions>::Set(&permissions);
+    Service<Gallery>::Set(&gallery);
+    Service<AndroidBridge>::Set(&bridge);
+    Service<AdsSdk>::Set(&ads);
+}
+
+DesktopServices::~DesktopServices() {
+    Unwire<AdsSdk>(&ads);
+    Unwire<AndroidBridge>(&bridge);
+    Unwire<Gallery>(&gallery);
+    Unwire<Permissions>(&permissions);
+    Unwire<Calendar>(&calendar);
+    Unwire<Preferences>(&preferences);
+    Unwire<DataFolder>(&dataFolder);
+    Unwire<AppInfo>(&appInfo);
+    bridge.Host().WaitIdle();
+}
+
+void DesktopServices::OnQuit() {
+    preferences.OnQuit();
+    gallery.WaitIdle();
+    appInfo.WaitForOpeners();
+}
+
+}  // namespace rt::desktop
