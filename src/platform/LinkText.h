@@ -20,6 +20,11 @@ class LinkText : public Component, public PointerHandler, public RaycastTarget {
 public:
     const std::string& GetText() const { return text; }
     void SetText(std::string t);
+    int FontSize() const { return fontSize; }
+    void SetFontSize(int size) {
+        fontSize = size > 0 ? size : 1;
+        layoutDirty = true;
+    }
     // The text without markup, as shown.
     std::string PlainText() const;
     // The id of the link under a screen point (y up), or "".

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/Engine.h"
@@ -345,7 +347,11 @@ TEST_F(KeptScene, KeptObjectsSurviveAnAsynchronousLoadWhileTheRestAreDestroyedWi
 
         engine.Scenes().SetBuildList({"Sample"});
         ASSERT_TRUE(engine.Scenes().LoadScene("Sample"));
-        for (int i = 0; i < 200 && engine.Scenes().Loading(); ++i) engine.Frame();
+        // The file is parsed on a worker thread: give it wall-clock time, not just frames.
+        for (int i = 0; i < 2000 && engine.Scenes().Loading(); ++i) {
+            engine.Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         ASSERT_FALSE(engine.Scenes().Loading());
         EXPECT_EQ(engine.Scenes().CurrentName(), "Sample");
         EXPECT_NE(engine.Find("Stay"), nullptr);
