@@ -13,6 +13,7 @@
 #include "platform/Log.h"
 #include "platform/Png.h"
 #include "platform/Scenes.h"
+#include "platform/desktop/DesktopServices.h"
 #include "platform/sdl/SdlBackend.h"
 
 namespace {
@@ -90,6 +91,21 @@ int main(int argc, char** argv) {
     rt::Log::Info("video: renderer " + backend->RendererName());
 
     rt::Engine engine(engineOptions, backend.get());
+
+    rt::desktop::DesktopOptions serviceOptions;
+    serviceOptions.settingsPath = std::string(DRESSUP_CONTENT_DIR) + "/settings.json";
+    serviceOptions.dataDir = options->dataDir;
+    serviceOptions.picturesDir = options->picturesDir;
+    serviceOptions.adsMode = rt::desktop::ParseAdsMode(options->ads).value_or(rt::desktop::AdsMode::Fill);
+    serviceOptions.permissionMode =
+        rt::desktop::ParsePermissionMode(options->permission).value_or(rt::desktop::PermissionMode::Granted);
+    rt::desktop::DesktopServices services(serviceOptions, engine.Queue());
+    services.SetQuitHandler([&engine] { engine.RequestQuit(); });
+    for (rt::Overlay* overlay : services.Overlays()) engine.AddOverlay(overlay);
+    engine.SetPauseHandler([&services](bool paused) {
+        if (paused) services.OnPause();
+    });
+    rt::Log::OpenFile(rt::DataFolder::PathCombine(services.dataFolder.PersistentDataPath(), "log.txt"));
     std::unique_ptr<app::ScriptPlayer> script;
     if (!options->script.empty()) {
         script = std::make_unique<app::ScriptPlayer>(engine);
@@ -108,5 +124,9 @@ int main(int argc, char** argv) {
     if (!report.Ok()) rt::Log::Error("scene \"" + first + "\" loaded with errors:\n" + report.ToString());
     engine.Run(options->frames);
     engine.NotifyQuit();
+    engine.DestroyAll();
+    services.OnQuit();
+    for (rt::Overlay* overlay : services.Overlays()) engine.RemoveOverlay(overlay);
+    rt::Log::CloseFile();
     return script ? script->ExitCode() : 0;
 }

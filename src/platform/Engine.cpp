@@ -52,11 +52,15 @@ Engine::Engine(EngineOptions opts, Backend* externalBackend) : options(std::move
     SetTargetFrameRate(60);
 }
 
-Engine::~Engine() {
+void Engine::DestroyAll() {
     while (!roots.empty()) {
         GameObject* r = roots.back().get();
         DestroyNow(*r);
     }
+}
+
+Engine::~Engine() {
+    DestroyAll();
     for (auto& e : routines)
         if (e->handle) e->handle.destroy();
     routines.clear();
@@ -437,6 +441,7 @@ void Engine::PhaseInput() {
     if (input.pauseChanged) {
         for (Component* c : ActiveComponents())
             if (!c->destroying) SafeCall(*c, "OnPause", [&] { c->OnPause(input.paused); });
+        if (pauseHandler) pauseHandler(input.paused);
     }
     events->Process(forScene);
 }

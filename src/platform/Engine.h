@@ -83,10 +83,16 @@ public:
     bool QuitRequested() const { return quitRequested; }
     // Runs OnQuit on every live component (once); the app calls it before tearing down.
     void NotifyQuit();
+    // Destroys every object now, kept ones included, with their hooks; the app calls it while the
+    // services the components use still exist.
+    void DestroyAll();
     // Called once the render phase and the GUI pass are done (capture point), for the script player.
     void SetEndOfFrameHook(std::function<void()> hook) { endOfFrameHook = std::move(hook); }
     // Called right after input is polled, so a script can inject events.
     void SetInputHook(std::function<void(InputState&)> hook) { inputHook = std::move(hook); }
+
+    // Called when the application pauses or resumes (after the components' OnPause), for the platform.
+    void SetPauseHandler(std::function<void(bool)> handler) { pauseHandler = std::move(handler); }
 
     InputState& GetInput() { return input; }
     const InputState& GetInput() const { return input; }
@@ -161,6 +167,7 @@ private:
     std::int64_t lastFrameStartNs = 0;
     std::function<void()> endOfFrameHook;
     std::function<void(InputState&)> inputHook;
+    std::function<void(bool)> pauseHandler;
     class EventSystem* events = nullptr;
     std::unique_ptr<class EventSystem> eventSystem;
     Engine* previous = nullptr;
