@@ -45,8 +45,8 @@ protected:
         auto* view = doll->AddComponent<LoadCharacterDressup>();
         rt::GameObject* anim = engine->CreateObject("Preview", canvas);
         anim->AddComponent<rt::Image>();
-        for (int c = 0; c < 3; ++c) {
-            rt::GameObject* child = engine->CreateObject("P" + std::to_string(c), anim);
+        for (const char* name : {"Backdrop", "Picture", "Frame"}) {
+            rt::GameObject* child = engine->CreateObject(name, anim);
             child->AddComponent<rt::Image>();
             child->SetActive(false);
         }
