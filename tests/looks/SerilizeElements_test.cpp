@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dressup/CharacterInit.h"
+#include "looks/SerilizeElements.h"
+#include "platform/DataFolder.h"
+#include "platform/Engine.h"
+#include "platform/JsonRecords.h"
+#include "platform/Log.h"
+#include "platform/Services.h"
+#include "support/MemoryDataFolder.h"
+
+namespace {
+
+using Slots = std::array<int32_t, 10>;
+
+class SerilizeElementsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rt::Log::SetEcho(false);
+        rt::EngineOptions o;
+        o.deterministic = true;
+        o.pace = false;
+        engine = std::make_unique<rt::Engine>(o);
+        folder = std::make_unique<rt::test::MemoryDataFolder>();
+        rt::Service<rt::DataFolder>::Set(folder.get());
+        CharacterInit::ResetStatics();
+        for (auto& r : CharacterInit::Personaje) r = std::make_shared<TCharacter>();
+    }
+    void TearDown() override {
+        engine.reset();
+        rt::Service<rt::DataFolder>::Set(nullptr);
+        CharacterInit::ResetStatics();
+        rt::Log::SetEcho(true);
+    }
+    SerilizeElements* Store() {
+        auto* s = engine->CreateObject("Store")->AddComponent<SerilizeElements>();
+        engine->Frame();
+        return s;
+    }
+    std::string Album() const { return "/data/Saves.json"; }
+    std::string Characters() const { return "/data/SavesCharacter.json"; }
+    std::string Text(const std::string& path) const {
+        auto files = folder->Files();
+        auto it = files.find(path);
+        return it == files.end() ? "<none>" : it->second;
+    }
+    // An album of n looks; look k wears hair k + 1.
+    static std::string AlbumOf(int n) {
+        std::string s = "{\"Poze\":[";
+        for (int k = 0; k < n; ++k) {
+            if (k) s += ",";
+            s += "{\"IDP\":[0," + std::to_string(k + 1) + ",0,0,0,0,0,0,0,0]}";
+        }
+        return s + "]}";
+    }
+    static Serilizer Parse(const std::string& text) { return rt::json::Deserialize<Serilizer>(text); }
+
+    std::unique_ptr<rt::Engine> engine;
+    std::unique_ptr<rt::test::MemoryDataFolder> folder;
+};
+
+TEST_F(SerilizeElementsTest, DataPathIsTheAlbumInTheDataFolder) { EXPECT_EQ(Store()->DataPath, Album()); }
+
+TEST_F(SerilizeElementsTest, SavingALookWritesTheExactCompactText) {
+    CharacterInit::CC = 2;
+    CharacterInit::Personaje[2]->IDP = {0, 4, 0, 2, 1, 0, 3, 0, 0, 0};
+    Store()->SaveDataAddElement();
+    EXPECT_EQ(Text(Album()), "{\"Poze\":[{\"IDP\":[0,4,0,2,1,0,3,0,0,2]}]}");
+    EXPECT_EQ(CharacterInit::Personaje[2]->IDP[9], 2) << "slot 9 of the roster record itself";
+}
+
+TEST_F(SerilizeElementsTest, AlbumKeepsAtMostElevenLooksDroppingOneOldest) {
+    struct Case {
+        const char* what;
+        std::string before;
+        std::size_t looks;
+        int firstHair;  // hair of the oldest look kept
+    };
+    const std::vector<Case> cases = {
+        {"no file", "<none>", 1, 7},     {"empty file", "", 1, 7},        {"empty album", "{\"Poze\":[]}", 1, 7},
+        {"ten looks", AlbumOf(10), 11, 1}, {"eleven looks", AlbumOf(11), 11, 2}, {"thirteen looks", AlbumOf(13), 13, 2},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        if (c.before != "<none>") folder->WriteAllText(Album(), c.before);
+        CharacterInit::CC = 3;
+        CharacterInit::Personaje[3]->IDP[1] = 7;
+        Store()->SaveDataAddElement();
+        const Serilizer album = Parse(Text(Album()));
+        ASSERT_EQ(album.Poze.size(), c.looks) << c.what;
+        EXPECT_EQ(album.Poze.front()->IDP[1], c.firstHair) << c.what;
+        EXPECT_EQ(album.Poze.back()->IDP, (Slots{0, 7, 0, 0, 0, 0, 0, 0, 0, 3})) << c.what;
+        TearDown();
+    }
+    SetUp();
+}
+
+TEST_F(SerilizeElementsTest, SavingForAmeliaLeavesSlotNineAtZero) {
+    CharacterInit::Personaje[0]->IDP[9] = 0;
+    CharacterInit::Personaje[0]->IDP[2] = 5;
+    Store()->SaveDataAddElement();
+    EXPECT_EQ(Text(Album()), "{\"Poze\":[{\"IDP\":[0,0,5,0,0,0,0,0,0,0]}]}");
+}
+
+TEST_F(SerilizeElementsTest, DamagedAlbumIsKeptAsideBeforeTheSave) {
+    const std::string damaged = "{\"Poze\":[{\"IDP\":[0,1,";
+    folder->WriteAllText(Album(), damaged);
+    folder->WriteAllText(Album() + ".damaged-1", "an earlier copy");
+    CharacterInit::Personaje[0]->IDP[1] = 3;
+    rt::Log::StartCapture();
+    Store()->SaveDataAddElement();
+    const auto lines = rt::Log::StopCapture();
+    EXPECT_EQ(Text(Album() + ".damaged-1"), "an earlier copy");
+    EXPECT_EQ(Text(Album() + ".damaged-2"), damaged);
+    EXPECT_EQ(Text(Album()), "{\"Poze\":[{\"IDP\":[0,3,0,0,0,0,0,0,0,0]}]}");
+    bool logged = false;
+    for (const auto& l : lines) logged = logged || l.line.find("Saves.json.damaged-2") != std::string::npos;
+    EXPECT_TRUE(logged);
+}
+
+TEST_F(SerilizeElementsTest, UnreadableAlbumIsMovedAside) {
+    folder->WriteAllText(Album(), AlbumOf(2));
+    folder->MakeUnreadable(Album());
+    Store()->SaveDataAddElement();
+    EXPECT_EQ(Text(Album() + ".damaged-1"), AlbumOf(2));
+    EXPECT_EQ(Text(Album()), "{\"Poze\":[{\"IDP\":[0,0,0,0,0,0,0,0,0,0]}]}");
+}
+
+TEST_F(SerilizeElementsTest, WhenTheCopyCannotBeMadeTheDamagedAlbumStays) {
+    folder->WriteAllText(Album(), "not json");
+    folder->FailNextWrites(1);
+    Store()->SaveDataAddElement();
+    EXPECT_EQ(Text(Album()), "not json");
+}
+
+TEST_F(SerilizeElementsTest, AWriteFailureIsLoggedAndLeavesTheOldFile) {
+    folder->WriteAllText(Album(), AlbumOf(1));
+    folder->FailNextWrites(1);
+    rt::Log::StartCapture();
+    Store()->SaveDataAddElement();
+    const auto lines = rt::Log::StopCapture();
+    EXPECT_EQ(Text(Album()), AlbumOf(1));
+    bool logged = false;
+    for (const auto& l : lines) logged = logged || l.line.find("could not write /data/Saves.json") != std::string::npos;
+    EXPECT_TRUE(logged);
+}
+
+TEST_F(SerilizeElementsTest, RosterRoundTripsThroughTheCharactersFile) {
+    for (int j = 0; j < 4; ++j) CharacterInit::Personaje[j]->IDP = {0, j + 1, 0, 0, 0, 0, 0, 0, 0, 0};
+    Store()->SaveCharacter();
+    EXPECT_EQ(Text(Characters()),
+              "{\"Poze\":[{\"IDP\":[0,1,0,0,0,0,0,0,0,0]},{\"IDP\":[0,2,0,0,0,0,0,0,0,0]},"
+              "{\"IDP\":[0,3,0,0,0,0,0,0,0,0]},{\"IDP\":[0,4,0,0,0,0,0,0,0,0]}]}");
+    for (auto& r : CharacterInit::Personaje) r = std::make_shared<TCharacter>();
+    SerilizeElements::LoadCharacter();
+    for (int j = 0; j < 4; ++j) EXPECT_EQ(CharacterInit::Personaje[j]->IDP[1], j + 1);
+}
+
+TEST_F(SerilizeElementsTest, CharactersFileOfTwoRecordsReplacesOnlyTheFirstTwo) {
+    folder->WriteAllText(Characters(), "{\"Poze\":[{\"IDP\":[0,8,0,0,0,0,0,0,0,0]},{\"IDP\":[0,0,9,0,0,0,0,0,0,0]}]}");
+    CharacterInit::Personaje[2]->IDP[3] = 5;
+    CharacterInit::Personaje[3]->IDP[4] = 6;
+    SerilizeElements::LoadCharacter();
+    EXPECT_EQ(CharacterInit::Personaje[0]->IDP, (Slots{0, 8}));
+    EXPECT_EQ(CharacterInit::Personaje[1]->IDP, (Slots{0, 0, 9}));
+    EXPECT_EQ(CharacterInit::Personaje[2]->IDP, (Slots{0, 0, 0, 5}));
+    EXPECT_EQ(CharacterInit::Personaje[3]->IDP, (Slots{0, 0, 0, 0, 6}));
+}
+
+TEST_F(SerilizeElementsTest, BadCharactersFileLeavesTheRoster) {
+    for (const std::string& text : {std::string(), std::string("{\"Poze\":[{\"IDP\":[1,2,3,4,5,6,7,8,9,10,11]}]}"),
+                                   std::string("[1,2]"), std::string("{\"Poze\":[null]}")}) {
+        folder->WriteAllText(Characters(), text);
+        CharacterInit::Personaje[0]->IDP[1] = 4;
+        SerilizeElements::LoadCharacter();
+        EXPECT_EQ(CharacterInit::Personaje[0]->IDP, (Slots{0, 4})) << text;
+    }
+    folder->DeleteFile(Characters());
+    SerilizeElements::LoadCharacter();
+    EXPECT_EQ(CharacterInit::Personaje[0]->IDP, (Slots{0, 4}));
+}
+
+TEST_F(SerilizeElementsTest, DeleteElementRemovesOneLookOrWritesNothing) {
+    struct Case {
+        const char* what;
+        std::string before;
+        int id;
+        std::string after;
+    };
+    const std::vector<Case> cases = {
+        {"middle look", AlbumOf(3), 1,
+         "{\"Poze\":[{\"IDP\":[0,1,0,0,0,0,0,0,0,0]},{\"IDP\":[0,3,0,0,0,0,0,0,0,0]}]}"},
+        {"only look", AlbumOf(1), 0, "{\"Poze\":[]}"},
+        {"index equal to the count", AlbumOf(3), 3, AlbumOf(3)},
+        {"negative index", AlbumOf(2), -1, AlbumOf(2)},
+        {"damaged album", "{\"Poze\":", 0, "{\"Poze\":"},
+        {"empty file", "", 0, ""},
+    };
+    for (const auto& c : cases) {
+        folder->WriteAllText(Album(), c.before);
+        const int writes = folder->WriteCount();
+        SerilizeElements::DeleteElement(c.id);
+        EXPECT_EQ(Text(Album()), c.after) << c.what;
+        if (c.before == c.after) {
+            EXPECT_EQ(folder->WriteCount(), writes) << c.what;
+        }
+    }
+}
+
+TEST_F(SerilizeElementsTest, LoadDataAndSaveDataS) {
+    EXPECT_FALSE(SerilizeElements::LoadData().has_value()) << "no file";
+    folder->WriteAllText(Album(), "");
+    EXPECT_FALSE(SerilizeElements::LoadData().has_value()) << "empty file";
+    folder->WriteAllText(Album(), "{\"Poze\":[}");
+    EXPECT_FALSE(SerilizeElements::LoadData().has_value()) << "damaged file";
+    folder->WriteAllText(Album(), "{\"Poze\":[]}");
+    auto empty = SerilizeElements::LoadData();
+    ASSERT_TRUE(empty.has_value());
+    EXPECT_TRUE(empty->Poze.empty());
+
+    Serilizer s;
+    s.Poze.push_back(std::make_shared<TCharacter>());
+    s.Poze.back()->IDP = {0, 1, 2, 3, 4, 5, 6, 7, 8, 1};
+    SerilizeElements::SaveDataS(s);
+    EXPECT_EQ(Text(Album()), "{\"Poze\":[{\"IDP\":[0,1,2,3,4,5,6,7,8,1]}]}");
+    auto back = SerilizeElements::LoadData();
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->Poze.at(0)->IDP, s.Poze[0]->IDP);
+}
+
+TEST_F(SerilizeElementsTest, NothingIsSavedWithoutACurrentRecord) {
+    CharacterInit::CC = 4;
+    Store()->SaveDataAddElement();
+    CharacterInit::CC = 0;
+    CharacterInit::Personaje[1].reset();
+    SerilizeElements::SaveCharacterS();
+    EXPECT_EQ(folder->Files().size(), 0u);
+}
+
+}  // namespace
