@@ -2,6 +2,7 @@
 
 #include "dressup/CharacterInit.h"
 #include "dressup/CharacterSelect.h"
+#include "dressup/DragRoll.h"
 #include "dressup/LoadCharacterDressup.h"
 #include "dressup/ParticlesCharacter.h"
 #include "dressup/SelectMenuScript.h"
@@ -27,6 +28,7 @@ void RegisterGameTypes() {
     rt::RegisterWidgetTypes();
     RegisterCharacterInit();
     RegisterCharacterSelect();
+    RegisterDragRoll();
     RegisterLoadCharacterDressup();
     RegisterParticlesCharacter();
     RegisterSelectMenuScript();

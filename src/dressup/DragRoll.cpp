@@ -1,0 +1,18 @@
+#include "dressup/DragRoll.h"
+
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Registry.h"
+#include "wheels/WheelSpinLS.h"
+
+void DragRoll::OnBeginDrag(const rt::PointerEventData&) {
+    rt::GameObject* parent = Object().Parent();
+    WheelSpinLS* wheel = parent ? parent->GetComponent<WheelSpinLS>() : nullptr;
+    if (!wheel) {
+        rt::Log::Info("DragRoll: the parent of " + Object().Name() + " has no WheelSpinLS");
+        return;
+    }
+    wheel->StartSpin();
+}
+
+void RegisterDragRoll() { rt::Registry::Global().Register<DragRoll>("DragRoll"); }
