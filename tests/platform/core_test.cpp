@@ -325,6 +325,8 @@ protected:
         rt::Registry::Global().Register<Recorder>("Recorder").Field("label", &Recorder::label);
         rt::Registry::Global().Register<Binder>("Binder").Field("onClick", &Binder::onClick).Op("Hit", &Binder::Hit);
     }
+    // A failed assert leaves the test early; the journal must never outlive its vector.
+    void TearDown() override { journal = nullptr; }
 };
 
 TEST_F(KeptScene, KeptObjectsSurviveAnAsynchronousLoadWhileTheRestAreDestroyedWithHooks) {
