@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 #include <string>
 #include <thread>
 #include <vector>
@@ -330,40 +333,46 @@ protected:
 };
 
 TEST_F(KeptScene, KeptObjectsSurviveAnAsynchronousLoadWhileTheRestAreDestroyedWithHooks) {
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("core-test-scenes-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "scenes");
+    std::ofstream(root / "scenes" / "Next.json")
+        << R"({"objects":[{"name":"Fresh","components":[{"type":"Recorder","label":"fresh"}]}]})";
     std::vector<std::string> lines;
     journal = &lines;
-    {
-        rt::EngineOptions o;
-        o.deterministic = true;
-        o.pace = false;
-        o.contentRoots = {DRESSUP_CONTENT_DIR};
-        rt::Engine engine(o);
-        const auto report = engine.Scenes().LoadFromText(
-            R"({"objects":[{"name":"Stay","components":[{"type":"Recorder","label":"stay"}]},
-                            {"name":"Go","components":[{"type":"Recorder","label":"go"}]}]})",
-            "first");
-        ASSERT_TRUE(report.Ok()) << report.ToString();
-        engine.Find("Stay")->KeepAcrossLoads();
-        engine.Frame();
-        lines.clear();
+    rt::EngineOptions o;
+    o.deterministic = true;
+    o.pace = false;
+    o.contentRoots = {root.string()};
+    rt::Engine engine(o);
+    const auto report = engine.Scenes().LoadFromText(
+        R"({"objects":[{"name":"Stay","components":[{"type":"Recorder","label":"stay"}]},
+                        {"name":"Go","components":[{"type":"Recorder","label":"go"}]}]})",
+        "first");
+    ASSERT_TRUE(report.Ok()) << report.ToString();
+    engine.Find("Stay")->KeepAcrossLoads();
+    engine.Frame();
+    lines.clear();
 
-        engine.Scenes().SetBuildList({"Sample"});
-        ASSERT_TRUE(engine.Scenes().LoadScene("Sample"));
-        // The file is parsed on a worker thread: give it wall-clock time, not just frames.
-        for (int i = 0; i < 2000 && engine.Scenes().Loading(); ++i) {
-            engine.Frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_FALSE(engine.Scenes().Loading());
-        EXPECT_EQ(engine.Scenes().CurrentName(), "Sample");
-        EXPECT_NE(engine.Find("Stay"), nullptr);
-        EXPECT_EQ(engine.Find("Go"), nullptr);
-        EXPECT_NE(std::find(lines.begin(), lines.end(), "go.destroyed"), lines.end());
-        EXPECT_EQ(std::find(lines.begin(), lines.end(), "stay.destroyed"), lines.end());
-        EXPECT_FALSE(engine.Scenes().LoadScene("NoSuchScene"));
-        EXPECT_FALSE(engine.Scenes().LoadScene(7));
+    engine.Scenes().SetBuildList({"First", "Next"});
+    ASSERT_TRUE(engine.Scenes().LoadScene(1));
+    EXPECT_NE(engine.Find("Go"), nullptr) << "the old scene stays until the load completes";
+    // The file is parsed on a worker thread: give it wall-clock time, not just frames.
+    for (int i = 0; i < 5000 && engine.Scenes().Loading(); ++i) {
+        engine.Frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    journal = nullptr;
+    ASSERT_FALSE(engine.Scenes().Loading());
+    EXPECT_EQ(engine.Scenes().CurrentName(), "Next");
+    EXPECT_NE(engine.Find("Stay"), nullptr);
+    EXPECT_NE(engine.Find("Fresh"), nullptr);
+    EXPECT_EQ(engine.Find("Go"), nullptr);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "go.destroyed"), lines.end());
+    EXPECT_EQ(std::find(lines.begin(), lines.end(), "stay.destroyed"), lines.end());
+    EXPECT_EQ(std::find(lines.begin(), lines.end(), "stay.disabled"), lines.end());
+    EXPECT_FALSE(engine.Scenes().LoadScene("NoSuchScene"));
+    EXPECT_FALSE(engine.Scenes().LoadScene(7));
+    std::filesystem::remove_all(root);
 }
 
 TEST_F(KeptScene, SceneFileErrorsAreNamedPreciselyAndTheRestLoads) {
