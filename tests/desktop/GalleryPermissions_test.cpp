@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <fstream>
 
 #include "desktop/TempFolder.h"
@@ -102,18 +99,12 @@ TEST(DesktopGallery, WritesAnRgbPngUnderAlbumAndFileName) {
     EXPECT_EQ(header.substr(1, 3), "PNG");
     EXPECT_EQ(static_cast<int>(header[25]), 2) << "colour type should be RGB without alpha";
 
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    ASSERT_NE(loaded, nullptr) << IMG_GetError();
-    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
-    ASSERT_NE(rgb, nullptr);
-    EXPECT_EQ(rgb->w, 5);
-    EXPECT_EQ(rgb->h, 3);
-    for (int y = 0; y < 3; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(rgb->pixels) + y * rgb->pitch;
-        EXPECT_TRUE(std::equal(row, row + 15, img.pixels.begin() + y * 15)) << "row " << y;
-    }
-    SDL_FreeSurface(rgb);
-    SDL_FreeSurface(loaded);
+    std::optional<RgbImage> back = DesktopGallery::ReadPicture(path);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->width, 5);
+    EXPECT_EQ(back->height, 3);
+    EXPECT_EQ(back->pixels, img.pixels);
+    EXPECT_FALSE(DesktopGallery::ReadPicture(tmp.File("absent.png")));
 }
 
 TEST(DesktopGallery, RefusesNamesThatLeaveThePicturesFolderAndBadPictures) {

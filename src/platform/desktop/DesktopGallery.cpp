@@ -112,6 +112,26 @@ void DesktopGallery::SaveImage(RgbImage image, const std::string& album, const s
     wake.notify_one();
 }
 
+std::optional<RgbImage> DesktopGallery::ReadPicture(const std::string& path) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) {
+        return std::nullopt;
+    }
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgb) {
+        return std::nullopt;
+    }
+    RgbImage image{rgb->w, rgb->h, {}};
+    image.pixels.reserve(static_cast<std::size_t>(rgb->w) * static_cast<std::size_t>(rgb->h) * 3);
+    for (int y = 0; y < rgb->h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(rgb->pixels) + static_cast<std::ptrdiff_t>(y) * rgb->pitch;
+        image.pixels.insert(image.pixels.end(), row, row + static_cast<std::ptrdiff_t>(rgb->w) * 3);
+    }
+    SDL_FreeSurface(rgb);
+    return image;
+}
+
 void DesktopGallery::WaitIdle() {
     std::unique_lock lock(mutex);
     idle.wait(lock, [this] { return jobs.empty() && !busy; });

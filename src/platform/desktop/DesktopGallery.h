@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -24,6 +25,9 @@ public:
     static std::string DefaultFolder();
     // Whether album and fileName stay inside the pictures folder.
     static bool IsSafeName(const std::string& album, const std::string& fileName);
+
+    // Reads a picture file back as 24-bit RGB; nothing when it cannot be read. For checks of saved pictures.
+    static std::optional<RgbImage> ReadPicture(const std::string& path);
 
     void SaveImage(RgbImage image, const std::string& album, const std::string& fileName) override;
     // Blocks until every picture handed over so far is written (or has failed).
