@@ -194,5 +194,7 @@ void RegisterSerilizeElements() {
     rt::Registry::Global()
         .Register<SerilizeElements>("SerilizeElements")
         .Op("SaveDataAddElement", &SerilizeElements::SaveDataAddElement)
-        .Op("SaveCharacter", &SerilizeElements::SaveCharacter);
+        .Op("SaveCharacter", &SerilizeElements::SaveCharacter)
+        // Bound in scenes that restore the roster right after their CharacterInit blanked it.
+        .CustomOp("LoadCharacter", rt::ArgKind::None, [](SerilizeElements&, const rt::Value&) { SerilizeElements::LoadCharacter(); });
 }
