@@ -2,8 +2,8 @@
 # Dresses two girls on the dress-up screen, saves both looks and the roster, and checks on a second start that the
 # album and the characters file hold exactly what was chosen and that the girl comes back dressed.
 set -euo pipefail
-mkdir -p "$DRESSUP_OUT"
-out=$(mktemp -d "$DRESSUP_OUT/dressup.XXXXXX")
+out="$DRESSUP_OUT/dressup"
+rm -rf "$out" && mkdir -p "$out"
 data="$out/data"
 mkdir -p "$data"
 

@@ -5,7 +5,7 @@ out="$DRESSUP_OUT/sample"
 rm -rf "$out" && mkdir -p "$out/a" "$out/b"
 script="$DRESSUP_SRC/tests/play/sample.txt"
 for run in a b; do
-  (cd "$out/$run" && timeout -k 5 120 "$DRESSUP_BIN" --headless --deterministic --scene Sample --script "$script")
+  (cd "$out/$run" && timeout -k 5 120 "$DRESSUP_BIN" --headless --deterministic --scene Sample --data-dir "$out/$run/data" --script "$script")
 done
 for shot in sample.png sample-open.png; do
   test -s "$out/a/$shot"
