@@ -1,8 +1,5 @@
 #include "platform/HeadlessBackend.h"
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "platform/Log.h"
 
@@ -28,60 +25,14 @@ private:
     float seconds;
 };
 
-// Width and height from a PNG's IHDR chunk; 0 x 0 when the file is not a PNG.
-std::pair<int, int> PngSize(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    unsigned char header[24] = {};
-    if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return {0, 0};
-    static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', 0x0d, 0x0a, 0x1a, 0x0a};
-    for (int i = 0; i < 8; ++i)
-        if (header[i] != sig[i]) return {0, 0};
-    auto be32 = [&](int at) {
-        return static_cast<int>((header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3]);
-    };
-    return {be32(16), be32(20)};
-}
-
-// Seconds of a PCM WAV file from its header; 0 when unreadable.
-float WavSeconds(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::vector<unsigned char> h(44);
-    if (!in.read(reinterpret_cast<char*>(h.data()), 44)) return 0;
-    auto le32 = [&](int at) {
-        return static_cast<std::uint32_t>(h[at] | (h[at + 1] << 8) | (h[at + 2] << 16) | (h[at + 3] << 24));
-    };
-    const std::uint32_t byteRate = le32(28);
-    in.seekg(0, std::ios::end);
-    const auto size = static_cast<std::uint64_t>(in.tellg());
-    return byteRate ? static_cast<float>(static_cast<double>(size - 44) / byteRate) : 0.f;
-}
-
 }  // namespace
-
-std::string FileResources::Locate(const std::string& path, const std::string& extension) const {
-    if (path.empty() || path.find("..") != std::string::npos || path.front() == '/') return "";
-    for (const auto& root : roots) {
-        std::filesystem::path p = std::filesystem::path(root) / (path + extension);
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(p, ec)) return p.string();
-    }
-    return "";
-}
-
-void FileResources::LogMissingOnce(const std::string& what, const std::string& path) {
-    if (reported.insert(what + ":" + path).second) Log::Info("missing " + what + " \"" + path + "\"");
-}
 
 Sprite FileResources::LoadSprite(const std::string& path) {
     if (auto it = sprites.find(path); it != sprites.end()) return it->second;
-    const std::string file = Locate(path, ".png");
-    if (file.empty()) {
-        LogMissingOnce("sprite", path);
-        return {};
-    }
-    const auto [w, h] = PngSize(file);
+    const std::string file = files.Locate(path, ".png");
+    const auto [w, h] = file.empty() ? std::pair<int, int>{0, 0} : ResourceFiles::PngSize(file);
     if (w <= 0 || h <= 0) {
-        LogMissingOnce("sprite", path);
+        files.LogMissingOnce("sprite", path);
         return {};
     }
     Sprite s(path, std::make_shared<SizeOnlyTexture>(w, h));
@@ -89,25 +40,16 @@ Sprite FileResources::LoadSprite(const std::string& path) {
     return s;
 }
 
-std::optional<std::string> FileResources::LoadText(const std::string& path) {
-    const std::string file = Locate(path, ".txt");
-    if (file.empty()) {
-        LogMissingOnce("text", path);
-        return std::nullopt;
-    }
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+std::optional<std::string> FileResources::LoadText(const std::string& path) { return files.ReadText(path); }
 
 AudioClip FileResources::LoadAudio(const std::string& path) {
-    std::string file = Locate(path, ".wav");
-    if (file.empty()) {
-        LogMissingOnce("sound", path);
+    const std::string file = files.Locate(path, ".wav");
+    const float seconds = file.empty() ? 0.f : ResourceFiles::WavSeconds(file);
+    if (seconds <= 0) {
+        files.LogMissingOnce("sound", path);
         return {};
     }
-    return AudioClip(path, std::make_shared<SilentAudio>(WavSeconds(file)));
+    return AudioClip(path, std::make_shared<SilentAudio>(seconds));
 }
 
 void FileResources::ReleaseUnused() {

@@ -7,26 +7,27 @@
 #include <vector>
 
 #include "platform/Backend.h"
+#include "platform/ResourceFiles.h"
 
 namespace rt {
 
 // Resources that exist as files in the content roots, without decoding pixels (sizes from PNG headers).
 class FileResources : public Resources {
 public:
-    explicit FileResources(std::vector<std::string> roots) : roots(std::move(roots)) {}
+    explicit FileResources(std::vector<std::string> roots) : files(std::move(roots)) {}
     Sprite LoadSprite(const std::string& path) override;
     std::optional<std::string> LoadText(const std::string& path) override;
     AudioClip LoadAudio(const std::string& path) override;
     void ReleaseUnused() override;
     // The file for a resource path and extension in the first root that has it, or "".
-    std::string Locate(const std::string& path, const std::string& extension) const;
+    std::string Locate(const std::string& path, const std::string& extension) const {
+        return files.Locate(path, extension);
+    }
     std::size_t CachedSprites() const { return sprites.size(); }
 
 private:
-    void LogMissingOnce(const std::string& what, const std::string& path);
-    std::vector<std::string> roots;
+    ResourceFiles files;
     std::map<std::string, Sprite> sprites;
-    std::set<std::string> reported;
 };
 
 class HeadlessBackend : public Backend, private Renderer {

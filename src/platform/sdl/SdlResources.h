@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ResourceFiles.h"
 #include "platform/Sprite.h"
 
 struct SDL_Renderer;
@@ -44,17 +45,17 @@ public:
     void ReleaseUnused() override;
     std::size_t CachedSprites() const { return sprites.size(); }
     // The file for a resource path and extension in the first root that has it, or "".
-    std::string Locate(const std::string& path, const std::string& extension) const;
+    std::string Locate(const std::string& path, const std::string& extension) const {
+        return files.Locate(path, extension);
+    }
 
 private:
-    void LogMissingOnce(const std::string& what, const std::string& path);
     SDL_Renderer* renderer;
-    std::vector<std::string> roots;
+    ResourceFiles files;
     bool audioOpen;
     std::shared_ptr<bool> rendererAlive;
     std::map<std::string, Sprite> sprites;
     std::map<std::string, AudioClip> sounds;
-    std::set<std::string> reported;
 };
 
 }  // namespace rt
