@@ -14,6 +14,7 @@
 #include "dressup/CharacterBlink2.h"
 #include "dressup/Messege.h"
 #include "dressup/Message.h"
+#include "dressup/StyleBackground.h"
 #include "dressup/TextBoxes.h"
 #include "looks/SerilizeElements.h"
 #include "platform/Registry.h"
@@ -41,6 +42,7 @@ void RegisterGameTypes() {
     RegisterMessege();
     RegisterMessage();
     RegisterTextBoxes();
+    RegisterStyleBackground();
     RegisterSerilizeElements();
     RegisterWheelSpinLS();
     RegisterWheelspeen();
