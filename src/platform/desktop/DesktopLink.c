@@ -1,1 +1,0 @@
-/* Lets the library link while it holds no other translation unit. */

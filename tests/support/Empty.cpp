@@ -1,1 +1,0 @@
-// Keeps the support library non-empty while a build has no test doubles of its own.
