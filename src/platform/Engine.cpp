@@ -45,7 +45,6 @@ Engine::Engine(EngineOptions opts, Backend* externalBackend) : options(std::move
         backend = ownedBackend.get();
     }
     eventSystem = std::make_unique<EventSystem>(*this);
-    events = eventSystem.get();
     scenes = std::make_unique<SceneManager>(*this);
     previous = currentEngine;
     currentEngine = this;
@@ -443,7 +442,7 @@ void Engine::PhaseInput() {
             if (!c->destroying) SafeCall(*c, "OnPause", [&] { c->OnPause(input.paused); });
         if (pauseHandler) pauseHandler(input.paused);
     }
-    events->Process(forScene);
+    eventSystem->Process(forScene);
 }
 
 void Engine::PhaseFirstEnabled() {

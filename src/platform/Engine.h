@@ -168,7 +168,6 @@ private:
     std::function<void()> endOfFrameHook;
     std::function<void(InputState&)> inputHook;
     std::function<void(bool)> pauseHandler;
-    class EventSystem* events = nullptr;
     std::unique_ptr<class EventSystem> eventSystem;
     Engine* previous = nullptr;
 };
