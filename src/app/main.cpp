@@ -67,6 +67,8 @@ int main(int argc, char** argv) {
     if (!options->contentDir.empty()) {
         engineOptions.contentRoots.push_back(options->contentDir);
         engineOptions.resourceRoots.push_back(options->contentDir);
+        // A pack laid out like the built-in content keeps its texts under text/.
+        engineOptions.resourceRoots.push_back(options->contentDir + "/text");
     }
     engineOptions.contentRoots.push_back(DRESSUP_CONTENT_DIR);
     engineOptions.resourceRoots.push_back(DRESSUP_GEN_DIR);
