@@ -180,11 +180,13 @@ void Engine::ActivateSubtree(GameObject& o, bool parentActive) {
     } else {
         for (std::size_t i = 0; i < o.components.size(); ++i) {
             Component& c = *o.components[i];
+            StopRoutinesOf(c);
             if (c.enabledHookOn) {
                 c.enabledHookOn = false;
                 SafeCall(c, "OnDisabled", [&] { c.OnDisabled(); });
             }
-            StopRoutinesOf(c);
+            // A hook that activated the object again has already enabled the whole subtree.
+            if (o.activeInHierarchy) return;
         }
     }
     std::vector<Handle<GameObject>> kids;
@@ -242,9 +244,17 @@ void Engine::ScheduleDestroy(Component& c) {
 }
 
 void Engine::DestroyNow(GameObject& o) {
+    // The whole subtree is doomed before any hook runs, so no hook can move a part of it out.
+    std::function<void(GameObject&)> mark = [&](GameObject& x) {
+        x.destroying = true;
+        for (auto& ch : x.children) mark(*ch);
+    };
+    mark(o);
     std::function<void(GameObject&)> teardown = [&](GameObject& x) {
         x.destroying = true;
-        for (auto& c : x.components) {
+        // By index: a hook may add components to this object.
+        for (std::size_t i = 0; i < x.components.size(); ++i) {
+            Component* c = x.components[i].get();
             c->destroying = true;
             if (c->enabledHookOn) {
                 c->enabledHookOn = false;

@@ -5,6 +5,16 @@
 #include "platform/Engine.h"
 
 namespace rt {
+namespace {
+
+// A handler that throws (a click listener of the game) is logged; the frame goes on.
+template <class Fn>
+void Deliver(const Handle<Component>& target, const char* what, Fn&& fn) {
+    Component* c = target.Get();
+    if (auto* h = dynamic_cast<PointerHandler*>(c)) Engine::SafeCall(*c, what, [&] { fn(*h); });
+}
+
+}  // namespace
 
 bool RaycastTarget::RaycastHit(const GameObject& object, Vec2 point) const {
     return object.ContainsScreenPoint(point);
@@ -51,7 +61,7 @@ void EventSystem::Process(const std::vector<PointerEvent>& events) {
                 pressObject = hit;
                 pressHandler = HandlerFor(hit, false);
                 dragHandler = HandlerFor(hit, true);
-                if (auto* h = dynamic_cast<PointerHandler*>(pressHandler.Get())) h->OnPointerDown(data);
+                Deliver(pressHandler, "OnPointerDown", [&](PointerHandler& h) { h.OnPointerDown(data); });
                 break;
             }
             case PointerEvent::Type::Move: {
@@ -59,22 +69,22 @@ void EventSystem::Process(const std::vector<PointerEvent>& events) {
                 const float dx = e.position.x - pressPosition.x, dy = e.position.y - pressPosition.y;
                 if (!dragging && std::sqrt(dx * dx + dy * dy) >= DragThreshold) {
                     dragging = true;
-                    if (auto* h = dynamic_cast<PointerHandler*>(dragHandler.Get())) h->OnBeginDrag(data);
+                    Deliver(dragHandler, "OnBeginDrag", [&](PointerHandler& h) { h.OnBeginDrag(data); });
                 } else if (dragging) {
-                    if (auto* h = dynamic_cast<PointerHandler*>(dragHandler.Get())) h->OnDrag(data);
+                    Deliver(dragHandler, "OnDrag", [&](PointerHandler& h) { h.OnDrag(data); });
                 }
                 break;
             }
             case PointerEvent::Type::Up: {
                 if (!pressed) break;
                 pressed = false;
-                auto* h = dynamic_cast<PointerHandler*>(pressHandler.Get());
-                if (h) h->OnPointerUp(data);
+                Deliver(pressHandler, "OnPointerUp", [&](PointerHandler& h) { h.OnPointerUp(data); });
                 if (dragging) {
-                    if (auto* d = dynamic_cast<PointerHandler*>(dragHandler.Get())) d->OnEndDrag(data);
-                } else if (h && pressHandler && pressHandler->IsActiveAndEnabled()) {
+                    Deliver(dragHandler, "OnEndDrag", [&](PointerHandler& h) { h.OnEndDrag(data); });
+                } else if (pressHandler && pressHandler->IsActiveAndEnabled()) {
                     GameObject* hit = Raycast(e.position);
-                    if (HandlerFor(hit, false) == pressHandler.Get()) h->OnPointerClick(data);
+                    if (HandlerFor(hit, false) == pressHandler.Get())
+                        Deliver(pressHandler, "OnPointerClick", [&](PointerHandler& h) { h.OnPointerClick(data); });
                 }
                 dragging = false;
                 pressHandler.Reset();

@@ -52,6 +52,11 @@ GameObject* GameObject::FindPath(std::string_view path) const {
 
 void GameObject::SetParent(GameObject* newParent) {
     if (newParent == parent) return;
+    if (destroying) {
+        // Moved out, it would outlive its teardown half torn down.
+        Log::Info(Path() + " is being destroyed and keeps its parent");
+        return;
+    }
     for (GameObject* p = newParent; p; p = p->parent)
         if (p == this) return;  // never under its own subtree
     std::unique_ptr<GameObject> self;

@@ -47,6 +47,8 @@ std::size_t MainThreadQueue::Drain() {
             e.fn();
         } catch (const std::exception& ex) {
             Log::Error(std::string("main-thread callback failed: ") + ex.what());
+        } catch (...) {
+            Log::Error("main-thread callback failed");
         }
         ++ran;
     }

@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/EventSystem.h"
 #include "platform/Registry.h"
 #include "platform/SceneControl.h"
 #include "platform/Scenes.h"
@@ -277,6 +281,119 @@ TEST_F(CoreTest, HandlesEmptyOnceTheTargetIsDestroyedWithItsSubtree) {
     EXPECT_FALSE(hc);
     EXPECT_FALSE(comp);
     EXPECT_TRUE(engine->Roots().empty());
+}
+
+// A recorder whose hooks can also act on the tree.
+class Actor : public Recorder {
+public:
+    using Recorder::Recorder;
+    std::function<void(Actor&)> onDisabled, onDestroyed;
+    void OnDisabled() override {
+        Recorder::OnDisabled();
+        if (onDisabled) onDisabled(*this);
+    }
+    void OnDestroyed() override {
+        Recorder::OnDestroyed();
+        if (onDestroyed) onDestroyed(*this);
+    }
+};
+
+TEST_F(CoreTest, DestroyHookThatAddsAComponentToItsOwnObject) {
+    rt::GameObject* o = engine->CreateObject("A");
+    auto* a = o->AddComponent<Actor>("a");
+    a->onDestroyed = [](Actor& self) { self.Object().AddComponent<Recorder>("late"); };
+    engine->Frame();
+    Take();
+    o->Destroy();
+    engine->Frame();
+    EXPECT_EQ(Take(), (Lines{"a.disabled", "a.destroyed"})) << "a component added while dying is never created";
+    EXPECT_TRUE(engine->Roots().empty());
+}
+
+TEST_F(CoreTest, HookThatMovesAChildOutOfADyingTreeMovesNothing) {
+    // Both ways of dying: at the end of the frame, and at once (scene swaps, shutdown).
+    for (bool atOnce : {false, true}) {
+        rt::GameObject* keep = engine->CreateObject("Keep");
+        rt::GameObject* tree = engine->CreateObject("Tree");
+        auto* root = tree->AddComponent<Actor>("root");
+        rt::GameObject* first = engine->CreateObject("First", tree);
+        Add(first, "first");
+        Add(engine->CreateObject("Second", tree), "second");
+        root->onDisabled = [first, keep](Actor&) { first->SetParent(keep); };
+        engine->Frame();
+        Take();
+        if (atOnce) {
+            engine->DestroyAll();
+        } else {
+            tree->Destroy();
+            engine->Frame();
+        }
+        const Lines lines = Take();
+        for (const char* hook : {"root.destroyed", "first.destroyed", "second.destroyed"})
+            EXPECT_NE(std::find(lines.begin(), lines.end(), hook), lines.end()) << hook << ", at once " << atOnce;
+        if (!atOnce) {
+            ASSERT_EQ(engine->Roots().size(), 1u);
+            EXPECT_EQ(keep->ChildCount(), 0);
+            keep->Destroy();
+            engine->Frame();
+        }
+        EXPECT_TRUE(engine->Roots().empty());
+        Take();
+    }
+}
+
+TEST_F(CoreTest, DisabledHookThatReactivatesItsObjectLeavesEveryComponentEnabled) {
+    rt::GameObject* o = engine->CreateObject("A");
+    auto* a = o->AddComponent<Actor>("a");
+    Add(o, "b");
+    rt::GameObject* child = engine->CreateObject("C", o);
+    Add(child, "c");
+    bool bounce = true;
+    a->onDisabled = [&bounce](Actor& self) {
+        if (std::exchange(bounce, false)) self.Object().SetActive(true);
+    };
+    engine->Frame();
+    Take();
+
+    o->SetActive(false);
+    EXPECT_EQ(Take(), (Lines{"a.disabled", "a.enabled"}));
+    EXPECT_TRUE(o->ActiveInHierarchy());
+    EXPECT_TRUE(child->ActiveInHierarchy());
+
+    o->SetActive(false);
+    EXPECT_EQ(Take(), (Lines{"a.disabled", "b.disabled", "c.disabled"})) << "enabled and disabled hooks stay paired";
+}
+
+// A tap target whose click handler throws, as a game listener may.
+class ThrowingTarget : public rt::Component, public rt::RaycastTarget, public rt::PointerHandler {
+public:
+    int clicks = 0;
+    bool IsRaycastTarget() const override { return true; }
+    void OnPointerClick(const rt::PointerEventData&) override {
+        ++clicks;
+        throw 42;
+    }
+};
+
+TEST_F(CoreTest, ThrowingClickHandlerIsLoggedAndTheFrameGoesOn) {
+    rt::GameObject* o = engine->CreateObject("Target");
+    o->SetPosition({640, 360, 0});
+    auto* target = o->AddComponent<ThrowingTarget>();
+    Add(o, "t");
+    bool tap = false;
+    engine->SetInputHook([&tap](rt::InputState& in) {
+        if (!std::exchange(tap, false)) return;
+        for (int k = 0; k < 2; ++k) {
+            in.pointer.push_back({rt::PointerEvent::Type::Down, {640, 360}});
+            in.pointer.push_back({rt::PointerEvent::Type::Up, {640, 360}});
+        }
+    });
+    engine->Frame();
+    Take();
+    tap = true;
+    EXPECT_NO_THROW(engine->Frame());
+    EXPECT_EQ(target->clicks, 2) << "the second tap of the frame is still delivered";
+    EXPECT_EQ(Take(), (Lines{"t.step"})) << "the rest of the frame ran";
 }
 
 TEST_F(CoreTest, FindsByNameAndPathAmongActiveObjectsAndChildrenByIndex) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -58,6 +59,23 @@ TEST(MainThreadQueue, FullQueueRefusesNewEntriesAndKeepsTheQueuedOnes) {
     queue.Drain();
     EXPECT_EQ(ran, (std::vector<int>{0, 1, 2}));
     EXPECT_TRUE(queue.Post([&] { ran.push_back(3); })) << "room again after a drain";
+}
+
+TEST(MainThreadQueue, ThrowingCallbackDoesNotStopTheDrain) {
+    rt::MainThreadQueue queue;
+    std::vector<int> ran;
+    queue.Post([&] {
+        ran.push_back(0);
+        throw std::runtime_error("bad");
+    });
+    queue.Post([&] {
+        ran.push_back(1);
+        throw 7;
+    });
+    queue.Post([&] { ran.push_back(2); });
+    EXPECT_NO_THROW(queue.Drain());
+    EXPECT_EQ(ran, (std::vector<int>{0, 1, 2}));
+    EXPECT_TRUE(queue.Empty());
 }
 
 TEST(MainThreadQueue, EntryForADestroyedComponentIsDropped) {
