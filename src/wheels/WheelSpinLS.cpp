@@ -47,6 +47,12 @@ void WheelSpinLS::ResetStatics() {
 
 void WheelSpinLS::OnCreated() {
     ResetStatics();
+    // Creation puts the turn state back to its start, whatever the scene held.
+    NormalizeAngle = 3;
+    Normalize = true;
+    Autospin = true;
+    ShowReset = false;
+    Directions = DirectionLeft::stop;
 }
 
 void WheelSpinLS::OnFirstEnabled() {
@@ -202,9 +208,6 @@ void RegisterWheelSpinLS() {
         .Field("Character", &WheelSpinLS::Character)
         .Field("ButtonReset", &WheelSpinLS::ButtonReset)
         .Field("NextButton", &WheelSpinLS::NextButton)
-        .Field("Autospin", &WheelSpinLS::Autospin)
-        .Field("NormalizeAngle", &WheelSpinLS::NormalizeAngle)
-        .EnumField("Directions", &WheelSpinLS::Directions, {"left", "right", "stop"})
         .Op("StartSpin", &WheelSpinLS::StartSpin)
         .Op("ChangeSceneN", &WheelSpinLS::ChangeSceneN)
         .Op("SetNormal", &WheelSpinLS::SetNormal)
