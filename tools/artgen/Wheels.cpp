@@ -132,6 +132,12 @@ void ItemWheel(cairo_t* cr) {
         cairo_arc(cr, 0, -168, 40, 0, 2 * Pi);
         cairo_fill(cr);
         Text(cr, std::to_string(k + 1), 0, -150, 52, Darker(ItemSectorColours[k], 0.45), "DejaVu Sans", true);
+        if (k + 1 == 6) {
+            // Upside down under the pointer a bare 6 reads as 9.
+            SetColour(cr, Darker(ItemSectorColours[k], 0.45));
+            cairo_rectangle(cr, -15, -143, 30, 5);
+            cairo_fill(cr);
+        }
         SetColour(cr, {1, 1, 1}, 0.8);
         Star(cr, 0, -90, 12, 5, 5);
         cairo_fill(cr);
