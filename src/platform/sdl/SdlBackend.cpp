@@ -67,13 +67,21 @@ bool SdlBackend::Start(std::string& error) {
         return false;
     }
     const Uint32 accel = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    // OpenGL first (llvmpipe where there is no GPU); the software renderer is the last resort.
-    int openglIndex = -1;
-    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
-        SDL_RendererInfo info;
-        if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::string(info.name) == "opengl") openglIndex = i;
+    // A renderer named in SDL_RENDER_DRIVER wins (the thread-sanitizer tests use "software", whose
+    // drawing has no driver threads); otherwise OpenGL first (llvmpipe where there is no GPU), and
+    // the software renderer as the last resort.
+    const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (wanted && *wanted) {
+        const bool software = std::string(wanted) == "software";
+        renderer = SDL_CreateRenderer(window, -1, software ? SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE : accel);
+    } else {
+        int openglIndex = -1;
+        for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+            SDL_RendererInfo info;
+            if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::string(info.name) == "opengl") openglIndex = i;
+        }
+        if (openglIndex >= 0) renderer = SDL_CreateRenderer(window, openglIndex, accel);
     }
-    if (openglIndex >= 0) renderer = SDL_CreateRenderer(window, openglIndex, accel);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, accel);
     if (!renderer) {
         Log::Info(std::string("video: no accelerated renderer, using the software one: ") + SDL_GetError());
