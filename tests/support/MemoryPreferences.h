@@ -1,24 +1,14 @@
-// Preference store double: values in memory with the same cross-kind rules; counts saves.
+// Preference store double: the in-memory store that also counts saves.
 #pragma once
 
-#include <map>
-#include <mutex>
 #include <string>
-#include <variant>
 
-#include "platform/Preferences.h"
+#include "platform/PreferenceMap.h"
 
 namespace rt::test {
 
-class MemoryPreferences : public Preferences {
+class MemoryPreferences : public PreferenceMap {
 public:
-    std::int32_t GetInt(const std::string& key, std::int32_t def = 0) override;
-    float GetFloat(const std::string& key, float def = 0.0f) override;
-    void SetInt(const std::string& key, std::int32_t value) override;
-    void SetFloat(const std::string& key, float value) override;
-    bool HasKey(const std::string& key) override;
-    void DeleteKey(const std::string& key) override;
-    void DeleteAll() override;
     bool Save() override;
 
     int SaveCount() const;
@@ -26,8 +16,6 @@ public:
     bool HoldsInt(const std::string& key) const;
 
 private:
-    mutable std::mutex mutex;
-    std::map<std::string, std::variant<std::int32_t, float>> values;
     int saves = 0;
 };
 

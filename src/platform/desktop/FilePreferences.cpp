@@ -1,7 +1,5 @@
 #include "platform/desktop/FilePreferences.h"
 
-#include <cmath>
-
 #include "platform/JsonRecords.h"
 #include "platform/Log.h"
 
@@ -23,7 +21,7 @@ void FilePreferences::Load() {
         Log::Info(std::string("Preferences not read, starting empty: ") + e.what());
         return;
     }
-    std::map<std::string, std::variant<std::int32_t, float>> loaded;
+    Values loaded;
     try {
         json::Node root = json::Parse(text);
         if (root.kind != json::Node::Kind::Object) {
@@ -63,59 +61,6 @@ void FilePreferences::MoveAside(const std::string& why) {
         Log::Info("Preferences file " + path + " is damaged (" + why + "); starting empty, not moved aside: " +
                   e.what());
     }
-}
-
-std::int32_t FilePreferences::GetInt(const std::string& key, std::int32_t def) {
-    std::lock_guard lock(mutex);
-    auto it = values.find(key);
-    if (it == values.end() || !std::holds_alternative<std::int32_t>(it->second)) {
-        return def;
-    }
-    return std::get<std::int32_t>(it->second);
-}
-
-float FilePreferences::GetFloat(const std::string& key, float def) {
-    std::lock_guard lock(mutex);
-    auto it = values.find(key);
-    if (it == values.end()) {
-        return def;
-    }
-    if (const auto* i = std::get_if<std::int32_t>(&it->second)) {
-        return static_cast<float>(*i);
-    }
-    return std::get<float>(it->second);
-}
-
-void FilePreferences::SetInt(const std::string& key, std::int32_t value) {
-    std::lock_guard lock(mutex);
-    values[key] = value;
-    dirty = true;
-}
-
-void FilePreferences::SetFloat(const std::string& key, float value) {
-    if (!std::isfinite(value)) {
-        Log::Error("Preference " + key + " not set: the value is not a finite number");
-        return;
-    }
-    std::lock_guard lock(mutex);
-    values[key] = value;
-    dirty = true;
-}
-
-bool FilePreferences::HasKey(const std::string& key) {
-    std::lock_guard lock(mutex);
-    return values.count(key) != 0;
-}
-
-void FilePreferences::DeleteKey(const std::string& key) {
-    std::lock_guard lock(mutex);
-    dirty |= values.erase(key) != 0;
-}
-
-void FilePreferences::DeleteAll() {
-    std::lock_guard lock(mutex);
-    dirty |= !values.empty();
-    values.clear();
 }
 
 bool FilePreferences::SaveLocked() {

@@ -1,13 +1,10 @@
 // Preferences kept in one JSON file in the data folder.
 #pragma once
 
-#include <map>
-#include <mutex>
 #include <string>
-#include <variant>
 
 #include "platform/DataFolder.h"
-#include "platform/Preferences.h"
+#include "platform/PreferenceMap.h"
 
 namespace rt::desktop {
 
@@ -16,20 +13,12 @@ namespace rt::desktop {
 // read as empty, logged in one line and moved aside to "<file>.damaged" (".damaged.2" and so on
 // when that name is taken), so no earlier copy is overwritten. Writes go through the data
 // folder's atomic replace, on Save and, when something changed, on OnPause and OnQuit.
-class FilePreferences : public Preferences {
+class FilePreferences : public PreferenceMap {
 public:
     static constexpr const char* DefaultFileName = "Preferences.json";
 
     explicit FilePreferences(DataFolder& folder, std::string fileName = DefaultFileName);
 
-    std::int32_t GetInt(const std::string& key, std::int32_t def = 0) override;
-    float GetFloat(const std::string& key, float def = 0.0f) override;
-    void SetInt(const std::string& key, std::int32_t value) override;
-    // A NaN or infinite value is refused and logged.
-    void SetFloat(const std::string& key, float value) override;
-    bool HasKey(const std::string& key) override;
-    void DeleteKey(const std::string& key) override;
-    void DeleteAll() override;
     bool Save() override;
 
     // The app calls these when the game pauses and when it quits.
@@ -46,9 +35,6 @@ private:
 
     DataFolder& folder;
     std::string path;
-    std::mutex mutex;
-    std::map<std::string, std::variant<std::int32_t, float>> values;
-    bool dirty = false;
 };
 
 }  // namespace rt::desktop
