@@ -1,47 +1,36 @@
 #include "platform/Value.h"
 
+#include <charconv>
 #include <cmath>
-#include <nlohmann/json.hpp>
+
+#include "platform/JsonRecords.h"
 
 namespace rt {
 namespace {
 
-constexpr int MaxDepth = 64;
-
-bool Convert(const nlohmann::json& j, Value& out, int depth, std::string* error) {
-    if (depth > MaxDepth) {
-        if (error) *error = "nesting deeper than " + std::to_string(MaxDepth);
-        return false;
-    }
-    switch (j.type()) {
-        case nlohmann::json::value_t::null: out = Value(); return true;
-        case nlohmann::json::value_t::boolean: out = Value::Bool(j.get<bool>()); return true;
-        case nlohmann::json::value_t::number_integer:
-        case nlohmann::json::value_t::number_unsigned:
-        case nlohmann::json::value_t::number_float: out = Value::Number(j.get<double>()); return true;
-        case nlohmann::json::value_t::string: out = Value::String(j.get<std::string>()); return true;
-        case nlohmann::json::value_t::array: {
-            out = Value::Array();
-            for (const auto& item : j) {
-                Value v;
-                if (!Convert(item, v, depth + 1, error)) return false;
-                out.Items().push_back(std::move(v));
-            }
-            return true;
+Value Convert(const json::Node& n) {
+    switch (n.kind) {
+        case json::Node::Kind::Null: return Value();
+        case json::Node::Kind::Bool: return Value::Bool(n.boolean);
+        case json::Node::Kind::Number: {
+            double d = 0;  // the parser has checked the literal; from_chars ignores the C locale
+            std::from_chars(n.text.data(), n.text.data() + n.text.size(), d);
+            return Value::Number(d);
         }
-        case nlohmann::json::value_t::object: {
-            out = Value::Object();
-            for (auto it = j.begin(); it != j.end(); ++it) {
-                Value v;
-                if (!Convert(it.value(), v, depth + 1, error)) return false;
-                out.Members().emplace_back(it.key(), std::move(v));
-            }
-            return true;
+        case json::Node::Kind::String: return Value::String(n.text);
+        case json::Node::Kind::Array: {
+            Value out = Value::Array();
+            out.Items().reserve(n.items.size());
+            for (const json::Node& item : n.items) out.Items().push_back(Convert(item));
+            return out;
         }
-        default:
-            if (error) *error = "unsupported value";
-            return false;
+        case json::Node::Kind::Object: {
+            Value out = Value::Object();
+            for (const auto& m : n.members) out.Set(m.first, Convert(m.second));
+            return out;
+        }
     }
+    return Value();
 }
 
 }  // namespace
@@ -93,14 +82,12 @@ std::string Value::Describe() const {
 }
 
 std::optional<Value> ParseValue(const std::string& text, std::string* error) {
-    nlohmann::json j = nlohmann::json::parse(text, nullptr, false, true);
-    if (j.is_discarded()) {
-        if (error) *error = "not valid JSON";
+    try {
+        return Convert(json::Parse(text));
+    } catch (const json::JsonError& e) {
+        if (error) *error = e.what();
         return std::nullopt;
     }
-    Value v;
-    if (!Convert(j, v, 0, error)) return std::nullopt;
-    return v;
 }
 
 }  // namespace rt

@@ -1,8 +1,8 @@
 // Fuzz smoke: damaged scene files and damaged save files are answered with errors, never a crash.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <functional>
 #include <random>
 #include <sstream>
@@ -14,6 +14,7 @@
 #include "platform/JsonRecords.h"
 #include "platform/Log.h"
 #include "platform/Scenes.h"
+#include "platform/Value.h"
 
 namespace {
 
@@ -31,42 +32,90 @@ std::string Mutate(std::string text, std::mt19937& rng) {
     return text;
 }
 
-// Replaces, removes or repeats random values of a valid document: damage that still parses, so the
-// readers behind the parser see wrong types, odd numbers and dangling paths.
-std::string MutateValues(const nlohmann::json& good, std::mt19937& rng) {
-    nlohmann::json doc = good;
-    std::vector<nlohmann::json::json_pointer> places;
-    std::function<void(const nlohmann::json&, const nlohmann::json::json_pointer&)> walk =
-        [&](const nlohmann::json& j, const nlohmann::json::json_pointer& at) {
-            places.push_back(at);
-            if (j.is_object())
-                for (auto it = j.begin(); it != j.end(); ++it) walk(it.value(), at / it.key());
-            else if (j.is_array())
-                for (std::size_t i = 0; i < j.size(); ++i) walk(j[i], at / i);
-        };
-    walk(doc, nlohmann::json::json_pointer());
-    const nlohmann::json replacements[] = {nullptr, -1, 0, 2147483648.0, 1e300, 3.5, "", "x", "Canvas/Nope",
-                                           "${i+1}", true, nlohmann::json::array(), nlohmann::json::object(),
-                                           nlohmann::json::array({1, 2, 3}), -2147483647 - 1};
-    const int edits = 1 + static_cast<int>(rng() % 4);
-    for (int e = 0; e < edits; ++e) {
-        const auto& at = places[rng() % places.size()];
-        if (at.empty()) continue;
-        nlohmann::json& parent = doc[at.parent_pointer()];
-        const std::string key = at.back();
-        switch (rng() % 3) {
-            case 0: doc[at] = replacements[rng() % std::size(replacements)]; break;
-            case 1:
-                if (parent.is_object()) parent.erase(key);
-                else if (parent.is_array() && !parent.empty()) parent.erase(parent.begin() + static_cast<long>(std::stoul(key)));
-                break;
-            case 2:
-                if (parent.is_array()) parent.push_back(doc[at]);
-                break;
+std::string ToText(const rt::Value& v) {
+    switch (v.GetKind()) {
+        case rt::Value::Kind::Null: return "null";
+        case rt::Value::Kind::Bool: return v.AsBool() ? "true" : "false";
+        case rt::Value::Kind::Number: {
+            char buf[32];
+            const auto end = std::to_chars(buf, buf + sizeof buf, v.AsNumber()).ptr;
+            return std::string(buf, end);
         }
-        break;  // places may be stale after an edit
+        case rt::Value::Kind::String: {
+            std::string out = "\"";
+            for (const char c : v.AsString()) {
+                if (c == '"' || c == '\\') out += '\\';
+                if (static_cast<unsigned char>(c) < 0x20) out += ' ';
+                else out += c;
+            }
+            return out + "\"";
+        }
+        case rt::Value::Kind::Array: {
+            std::string out = "[";
+            for (const auto& item : v.Items()) out += (out.size() > 1 ? "," : "") + ToText(item);
+            return out + "]";
+        }
+        case rt::Value::Kind::Object: {
+            std::string out = "{";
+            for (const auto& [key, item] : v.Members())
+                out += (out.size() > 1 ? "," : "") + ToText(rt::Value::String(key)) + ":" + ToText(item);
+            return out + "}";
+        }
     }
-    return doc.dump();
+    return "null";
+}
+
+// Replaces, removes or repeats one random value of a valid document: damage that still parses, so
+// the readers behind the parser see wrong types, odd numbers and dangling paths.
+std::string MutateValues(rt::Value doc, std::mt19937& rng) {
+    struct Place {
+        rt::Value* parent;
+        std::size_t index;
+    };
+    std::vector<Place> places;
+    std::function<void(rt::Value&)> walk = [&](rt::Value& v) {
+        if (v.IsArray())
+            for (std::size_t i = 0; i < v.Items().size(); ++i) {
+                places.push_back({&v, i});
+                walk(v.Items()[i]);
+            }
+        else if (v.IsObject())
+            for (std::size_t i = 0; i < v.Members().size(); ++i) {
+                places.push_back({&v, i});
+                walk(v.Members()[i].second);
+            }
+    };
+    walk(doc);
+    const rt::Value replacements[] = {rt::Value(),
+                                      rt::Value::Number(-1),
+                                      rt::Value::Number(0),
+                                      rt::Value::Number(2147483648.0),
+                                      rt::Value::Number(1e300),
+                                      rt::Value::Number(3.5),
+                                      rt::Value::String(""),
+                                      rt::Value::String("x"),
+                                      rt::Value::String("Canvas/Nope"),
+                                      rt::Value::String("${i+1}"),
+                                      rt::Value::Bool(true),
+                                      rt::Value::Array(),
+                                      rt::Value::Object(),
+                                      rt::Value::Array({rt::Value::Number(1), rt::Value::Number(2)}),
+                                      rt::Value::Number(-2147483648.0)};
+    if (places.empty()) return ToText(doc);
+    const Place at = places[rng() % places.size()];
+    const bool array = at.parent->IsArray();
+    rt::Value& target = array ? at.parent->Items()[at.index] : at.parent->Members()[at.index].second;
+    switch (rng() % 3) {
+        case 0: target = replacements[rng() % std::size(replacements)]; break;
+        case 1:
+            if (array) at.parent->Items().erase(at.parent->Items().begin() + static_cast<long>(at.index));
+            else at.parent->Members().erase(at.parent->Members().begin() + static_cast<long>(at.index));
+            break;
+        case 2:
+            if (array) at.parent->Items().push_back(rt::Value(target));
+            break;
+    }
+    return ToText(doc);
 }
 
 TEST(FuzzSmoke, DamagedAlbumTextsGiveARecordOrAJsonError) {
@@ -74,7 +123,7 @@ TEST(FuzzSmoke, DamagedAlbumTextsGiveARecordOrAJsonError) {
     std::mt19937 rng(7);
     int parsed = 0, rejected = 0;
     for (int i = 0; i < 20000; ++i) {
-        const std::string text = i % 2 ? Mutate(good, rng) : MutateValues(nlohmann::json::parse(good), rng);
+        const std::string text = i % 2 ? Mutate(good, rng) : MutateValues(*rt::ParseValue(good, nullptr), rng);
         try {
             const Serilizer s = rt::json::Deserialize<Serilizer>(text);
             for (const auto& look : s.Poze) ASSERT_NE(look, nullptr);
@@ -96,7 +145,7 @@ TEST(FuzzSmoke, DamagedSceneFilesLoadWhatTheyCanAndKeepRunning) {
         ss << in.rdbuf();
         const std::string good = ss.str();
         ASSERT_FALSE(good.empty());
-        const nlohmann::json parsed = nlohmann::json::parse(good);
+        const rt::Value parsed = *rt::ParseValue(good, nullptr);
         std::mt19937 rng(11);
         int withErrors = 0;
         for (int i = 0; i < 400; ++i) {
