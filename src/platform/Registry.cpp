@@ -178,6 +178,11 @@ bool FieldCodec<Handle<GameObject>>::Set(Handle<GameObject>& out, const Value& v
     return true;
 }
 
+void AddItemError(std::string& err, std::size_t index, const std::string& what) {
+    if (!err.empty()) err += "; ";
+    err += "[" + std::to_string(index) + "]: " + what;
+}
+
 Component* ResolveComponentRef(const Value& v, LoadContext& ctx, std::string& err, const char*,
                                const std::function<bool(Component*)>& fits) {
     if (!v.IsString()) {

@@ -140,6 +140,9 @@ struct FieldCodec<Handle<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> 
     }
 };
 
+// Adds "[i]: what" to the list of problems of an array field.
+void AddItemError(std::string& err, std::size_t index, const std::string& what);
+
 template <class T>
 struct FieldCodec<std::vector<T>> {
     static bool Set(std::vector<T>& out, const Value& v, LoadContext& ctx, std::string& err) {
@@ -152,9 +155,7 @@ struct FieldCodec<std::vector<T>> {
         for (std::size_t i = 0; i < items.size(); ++i) {
             std::string e;
             if (!FieldCodec<T>::Set(items[i], v.Items()[i], ctx, e)) {
-                if (!err.empty()) err += "; ";
-                // Appended piece by piece: g++ 12 -O3 warns falsely (-Wrestrict) on "[" + std::string.
-                err.append("[").append(std::to_string(i)).append("]: ").append(e);
+                AddItemError(err, i, e);
                 ok = false;
             }
         }
@@ -174,9 +175,7 @@ struct FieldCodec<std::array<T, N>> {
         for (std::size_t i = 0; i < v.Items().size(); ++i) {
             std::string e;
             if (!FieldCodec<T>::Set(out[i], v.Items()[i], ctx, e)) {
-                if (!err.empty()) err += "; ";
-                // Appended piece by piece: g++ 12 -O3 warns falsely (-Wrestrict) on "[" + std::string.
-                err.append("[").append(std::to_string(i)).append("]: ").append(e);
+                AddItemError(err, i, e);
                 ok = false;
             }
         }

@@ -172,11 +172,7 @@ void DesktopGallery::Write(const Job& job) {
         Log::Info("Picture not saved: " + std::string(SDL_GetError()));
         return;
     }
-    // Built by appending: g++ 12 at -O3 reports a false overlap for "." + name + ".partial".
-    std::string tempName = ".";
-    tempName += target.filename().string();
-    tempName += ".partial";
-    const std::string temp = (target.parent_path() / tempName).string();
+    const std::string temp = (target.parent_path() / ("." + target.filename().string() + ".partial")).string();
     int result = IMG_SavePNG(surface, temp.c_str());
     SDL_FreeSurface(surface);
     if (result != 0 || std::rename(temp.c_str(), job.path.c_str()) != 0) {
