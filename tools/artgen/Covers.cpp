@@ -8,15 +8,6 @@
 namespace artgen {
 namespace {
 
-template <typename F>
-Job Single(std::string path, int w, int h, F draw) {
-    return {path, [path, w, h, draw](const std::string& out) {
-                Canvas canvas(w, h);
-                draw(canvas.Cr());
-                return WritePng(canvas.Surface(), out, path) ? 1 : 0;
-            }};
-}
-
 // Small fixed-seed generator so scattered decorations land in the same place on every run.
 struct Lcg {
     uint32_t state;

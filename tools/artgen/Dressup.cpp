@@ -104,15 +104,6 @@ int GarmentJob(const std::string& out, int style, Category c, int item) {
     return files;
 }
 
-template <typename F>
-Job Single(std::string path, int w, int h, F draw) {
-    return {path, [path, w, h, draw](const std::string& out) {
-                Canvas canvas(w, h);
-                draw(canvas.Cr());
-                return WritePng(canvas.Surface(), out, path) ? 1 : 0;
-            }};
-}
-
 }  // namespace
 
 void AddDressupJobs(std::vector<Job>& jobs) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "Canvas.h"
+
 namespace artgen {
 
 struct Job {
@@ -12,6 +14,16 @@ struct Job {
     // Writes its files under the output folder; returns the number of files written.
     std::function<int(const std::string& outDir)> run;
 };
+
+// A job that draws one picture of w x h pixels and writes it at its resource path.
+template <typename F>
+Job Single(std::string path, int w, int h, F draw) {
+    return {path, [path, w, h, draw](const std::string& out) {
+                Canvas canvas(w, h);
+                draw(canvas.Cr());
+                return WritePng(canvas.Surface(), out, path) ? 1 : 0;
+            }};
+}
 
 void AddDressupJobs(std::vector<Job>& jobs);
 void AddUiJobs(std::vector<Job>& jobs);

@@ -12,15 +12,6 @@ const Rgb Pink = Hex(0xff5fa2);
 const Rgb Plum = Hex(0x7d2e8e);
 const Rgb Cream = Hex(0xfff6fb);
 
-template <typename F>
-Job Single(std::string path, int w, int h, F draw) {
-    return {path, [path, w, h, draw](const std::string& out) {
-                Canvas canvas(w, h);
-                draw(canvas.Cr());
-                return WritePng(canvas.Surface(), out, path) ? 1 : 0;
-            }};
-}
-
 void GlossyCircle(cairo_t* cr, double cx, double cy, double r, Rgb colour) {
     SetColour(cr, {0, 0, 0}, 0.22);
     cairo_arc(cr, cx, cy + 4, r, 0, 2 * Pi);

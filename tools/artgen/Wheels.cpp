@@ -19,15 +19,6 @@ const std::array<Rgb, 8> ItemSectorColours = {Hex(0xff7eb6), Hex(0xffd166), Hex(
 
 namespace {
 
-template <typename F>
-Job Single(std::string path, int w, int h, F draw) {
-    return {path, [path, w, h, draw](const std::string& out) {
-                Canvas canvas(w, h);
-                draw(canvas.Cr());
-                return WritePng(canvas.Surface(), out, path) ? 1 : 0;
-            }};
-}
-
 // Wedge between two clockwise angles from the top.
 void Wedge(cairo_t* cr, double cx, double cy, double r, double from, double to) {
     cairo_new_sub_path(cr);
