@@ -9,20 +9,6 @@ void FakeBannerView::LoadAd(const AdRequest& request) {
     }
 }
 
-void FakeInterstitialAd::LoadAd(const AdRequest& request) {
-    loads.push_back(request);
-    if (log) {
-        log->push_back(FakeAdRequest{"interstitial", unitId, request});
-    }
-}
-
-void FakeRewardedAd::LoadAd(const AdRequest& request) {
-    loads.push_back(request);
-    if (log) {
-        log->push_back(FakeAdRequest{"rewarded", unitId, request});
-    }
-}
-
 void FakeAdsSdk::Initialize(const std::string& appId, std::function<void()> onInitialized) {
     appIds.push_back(appId);
     if (onInitialized) {
@@ -41,7 +27,7 @@ std::shared_ptr<BannerView> FakeAdsSdk::CreateBannerView(const std::string& unit
 }
 
 std::shared_ptr<InterstitialAd> FakeAdsSdk::CreateInterstitialAd(const std::string& unitId) {
-    auto ad = std::make_shared<FakeInterstitialAd>();
+    auto ad = std::make_shared<FakeInterstitialAd>("interstitial");
     ad->log = &requests;
     ad->unitId = unitId;
     interstitials.push_back(ad);
@@ -49,7 +35,7 @@ std::shared_ptr<InterstitialAd> FakeAdsSdk::CreateInterstitialAd(const std::stri
 }
 
 std::shared_ptr<RewardedAd> FakeAdsSdk::CreateRewardedAd(const std::string& unitId) {
-    auto ad = std::make_shared<FakeRewardedAd>();
+    auto ad = std::make_shared<FakeRewardedAd>("rewarded");
     ad->log = &requests;
     ad->unitId = unitId;
     rewardeds.push_back(ad);

@@ -38,13 +38,20 @@ public:
     float height = 150;
 };
 
-class FakeInterstitialAd : public InterstitialAd {
+// Interstitial and rewarded doubles: they record their loads and are loaded only when a test says so.
+template <class Base>
+class FakeFullScreenAd : public Base {
 public:
-    void LoadAd(const AdRequest& request) override;
+    explicit FakeFullScreenAd(const char* format) : format(format) {}
+    void LoadAd(const AdRequest& request) override {
+        loads.push_back(request);
+        if (log) log->push_back(FakeAdRequest{format, unitId, request});
+    }
     bool IsLoaded() override { return loaded && !destroyed; }
     void Show() override { ++shows; }
     void Destroy() override { destroyed = true; }
 
+    const char* format;
     std::vector<FakeAdRequest>* log = nullptr;
     std::string unitId;
     std::vector<AdRequest> loads;
@@ -53,20 +60,8 @@ public:
     bool destroyed = false;
 };
 
-class FakeRewardedAd : public RewardedAd {
-public:
-    void LoadAd(const AdRequest& request) override;
-    bool IsLoaded() override { return loaded && !destroyed; }
-    void Show() override { ++shows; }
-    void Destroy() override { destroyed = true; }
-
-    std::vector<FakeAdRequest>* log = nullptr;
-    std::string unitId;
-    std::vector<AdRequest> loads;
-    bool loaded = false;
-    int shows = 0;
-    bool destroyed = false;
-};
+using FakeInterstitialAd = FakeFullScreenAd<InterstitialAd>;
+using FakeRewardedAd = FakeFullScreenAd<RewardedAd>;
 
 class FakeAdsSdk : public AdsSdk {
 public:
