@@ -202,17 +202,12 @@ void Engine::OnActiveChanged(GameObject& o) {
 }
 
 void Engine::Awaken(GameObject& o) {
-    std::function<void(GameObject&)> mark = [&](GameObject& x) {
+    std::function<void(GameObject&)> wake = [&](GameObject& x) {
         x.awake = true;
-        for (auto& ch : x.children) mark(*ch);
-    };
-    mark(o);
-    o.activeInHierarchy = false;
-    std::function<void(GameObject&)> reset = [&](GameObject& x) {
         x.activeInHierarchy = false;
-        for (auto& ch : x.children) reset(*ch);
+        for (auto& ch : x.children) wake(*ch);
     };
-    reset(o);
+    wake(o);
     OnActiveChanged(o);
 }
 
@@ -268,14 +263,19 @@ void Engine::DestroyNow(GameObject& o) {
         x.Expire();
     };
     teardown(o);
+    Detach(o);  // freed here
+}
+
+std::unique_ptr<GameObject> Engine::Detach(GameObject& o) {
     auto& list = o.parent ? o.parent->children : roots;
     for (auto it = list.begin(); it != list.end(); ++it) {
         if (it->get() == &o) {
-            std::unique_ptr<GameObject> dead = std::move(*it);
+            std::unique_ptr<GameObject> owned = std::move(*it);
             list.erase(it);
-            return;  // freed here
+            return owned;
         }
     }
+    return nullptr;
 }
 
 void Engine::DestroySceneObjects() {

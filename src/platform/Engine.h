@@ -117,6 +117,8 @@ public:
 
     // Runtime internals used by GameObject, the scene loader and the event system.
     void AddRoot(std::unique_ptr<GameObject> root);
+    // Takes the object out of its parent's children (or the roots) and hands over its ownership.
+    std::unique_ptr<GameObject> Detach(GameObject& object);
     std::unique_ptr<GameObject> NewObject(std::string name);
     void OnActiveChanged(GameObject& object);
     void OnComponentEnabledChanged(Component& component);

@@ -59,15 +59,7 @@ void GameObject::SetParent(GameObject* newParent) {
     }
     for (GameObject* p = newParent; p; p = p->parent)
         if (p == this) return;  // never under its own subtree
-    std::unique_ptr<GameObject> self;
-    auto& from = parent ? parent->children : const_cast<std::vector<std::unique_ptr<GameObject>>&>(engine->Roots());
-    for (auto it = from.begin(); it != from.end(); ++it) {
-        if (it->get() == this) {
-            self = std::move(*it);
-            from.erase(it);
-            break;
-        }
-    }
+    std::unique_ptr<GameObject> self = engine->Detach(*this);
     if (!self) return;
     parent = newParent;
     if (newParent) {
@@ -111,10 +103,8 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component, std::s
 void GameObject::Attach(std::unique_ptr<Component> c, std::string type) {
     c->object = this;
     c->typeName = type.empty() ? Registry::Global().NameOf(*c) : std::move(type);
-    Component* raw = c.get();
     components.push_back(std::move(c));
     if (awake && activeInHierarchy && !destroying) engine->ActivateComponents(*this);
-    (void)raw;
 }
 
 Component* GameObject::GetComponentByName(std::string_view type) const {

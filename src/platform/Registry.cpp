@@ -28,10 +28,7 @@ Registry& Registry::Global() {
 TypeInfo& Registry::Add(const std::string& name, std::function<std::unique_ptr<Component>()> make) {
     TypeInfo& info = types[name];
     info.name = name;
-    info.make = [make, name] {
-        auto c = make();
-        return c;
-    };
+    info.make = std::move(make);
     return info;
 }
 
