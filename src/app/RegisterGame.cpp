@@ -2,7 +2,7 @@
 
 #include "dressup/CharacterInit.h"
 #include "dressup/CharacterSelect.h"
-#include "dressup/DragRoll.h"
+#include "wheels/DragRoll.h"
 #include "dressup/LoadCharacterDressup.h"
 #include "dressup/ParticlesCharacter.h"
 #include "dressup/SelectMenuScript.h"
@@ -17,8 +17,8 @@
 #include "dressup/StyleBackground.h"
 #include "dressup/TextBoxes.h"
 #include "looks/SerilizeElements.h"
-#include "platform/Registry.h"
-#include "platform/Widgets.h"
+#include "platform/core/Registry.h"
+#include "platform/ui/Widgets.h"
 #include "wheels/WheelSpinLS.h"
 #include "wheels/Wheelspeen.h"
 

@@ -7,17 +7,17 @@
 #include <iostream>
 #include <sstream>
 
-#include "platform/Button.h"
-#include "platform/Dropdown.h"
-#include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/LinkText.h"
-#include "platform/Log.h"
-#include "platform/Png.h"
-#include "platform/Slider.h"
-#include "platform/Text.h"
-#include "platform/Toggle.h"
-#include "platform/Widgets.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LinkText.h"
+#include "platform/core/Log.h"
+#include "platform/services/Png.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/Widgets.h"
 
 namespace app {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/Log.h"
-#include "platform/Registry.h"
+#include "platform/core/Log.h"
+#include "platform/core/Registry.h"
 
 std::array<std::shared_ptr<TCharacter>, 4> CharacterInit::Personaje{};
 int CharacterInit::CC = 0;

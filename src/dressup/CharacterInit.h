@@ -4,8 +4,8 @@
 #include <array>
 #include <memory>
 
-#include "dressup/TCharacter.h"
-#include "platform/Component.h"
+#include "model/TCharacter.h"
+#include "platform/core/Component.h"
 
 class CharacterInit : public rt::Component {
 public:

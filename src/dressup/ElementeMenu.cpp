@@ -2,9 +2,9 @@
 
 #include "dressup/CharacterInit.h"
 #include "dressup/SelectMenuScript.h"
-#include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/Image.h"
+#include "platform/core/Log.h"
 
 const std::array<std::string, 4> ElementeMenu::NumeStyle = {"L1-Btn-School", "L2-Btn-Classy", "L3-Btn-Rock",
                                                             "L4-Btn-Retro"};

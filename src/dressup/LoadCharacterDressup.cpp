@@ -5,10 +5,10 @@
 #include "dressup/ParticlesCharacter.h"
 #include "dressup/PlayAnimation.h"
 #include "dressup/SelectMenuScript.h"
-#include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/Registry.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/Image.h"
+#include "platform/core/Log.h"
+#include "platform/core/Registry.h"
 
 const std::array<std::string, 4> LoadCharacterDressup::NumeStyle = {"L1-school", "L2-classy", "L3-rock",
                                                                     "L4-retro"};

@@ -4,10 +4,10 @@
 #include <array>
 #include <string>
 
-#include "dressup/TCharacter.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Handle.h"
+#include "model/TCharacter.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Handle.h"
 
 class LoadCharacterDressup : public rt::Component {
 public:

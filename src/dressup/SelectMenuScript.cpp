@@ -1,10 +1,10 @@
 #include "dressup/SelectMenuScript.h"
 
 #include "dressup/ElementeMenu.h"
-#include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/Registry.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/Image.h"
+#include "platform/core/Log.h"
+#include "platform/core/Registry.h"
 
 int SelectMenuScript::CurrentMenu = 1;
 

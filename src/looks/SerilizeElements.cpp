@@ -1,11 +1,11 @@
 #include "looks/SerilizeElements.h"
 
 #include "dressup/CharacterInit.h"
-#include "platform/DataFolder.h"
-#include "platform/JsonRecords.h"
-#include "platform/Log.h"
-#include "platform/Registry.h"
-#include "platform/Services.h"
+#include "platform/services/DataFolder.h"
+#include "platform/core/JsonRecords.h"
+#include "platform/core/Log.h"
+#include "platform/core/Registry.h"
+#include "platform/core/Services.h"
 
 namespace {
 

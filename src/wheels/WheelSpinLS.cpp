@@ -4,12 +4,12 @@
 
 #include "dressup/CharacterInit.h"
 #include "dressup/LoadCharacterDressup.h"
-#include "dressup/TCharacter.h"
+#include "model/TCharacter.h"
 #include "looks/SerilizeElements.h"
-#include "platform/AnimationPlayer.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Registry.h"
+#include "platform/ui/AnimationPlayer.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Registry.h"
 
 float WheelSpinLS::currentSpeed = 0;
 float WheelSpinLS::speedDecr = 0;

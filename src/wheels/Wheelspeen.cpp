@@ -3,9 +3,9 @@
 #include <string>
 
 #include "dressup/LoadCharacterDressup.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Registry.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Registry.h"
 
 float Wheelspeen::currentSpeed = 0;
 float Wheelspeen::speedDecr = 0;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "desktop/TempFolder.h"
-#include "platform/Services.h"
+#include "platform/core/Services.h"
 #include "platform/desktop/DesktopServices.h"
 
 namespace rt::desktop {

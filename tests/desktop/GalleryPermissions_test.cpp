@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "desktop/TempFolder.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "platform/desktop/DesktopGallery.h"
 #include "platform/desktop/DesktopPermissions.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "desktop/TempFolder.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "platform/desktop/FileDataFolder.h"
 #include "platform/desktop/FilePreferences.h"
 #include "support/MemoryDataFolder.h"

@@ -8,13 +8,13 @@
 #include <memory>
 #include <thread>
 
-#include "platform/AdsSdk.h"
-#include "platform/AndroidBridge.h"
-#include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/Png.h"
-#include "platform/Services.h"
+#include "platform/services/AdsSdk.h"
+#include "platform/services/AndroidBridge.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/Image.h"
+#include "platform/core/Log.h"
+#include "platform/services/Png.h"
+#include "platform/core/Services.h"
 #include "platform/desktop/DesktopServices.h"
 #include "platform/sdl/SdlBackend.h"
 

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <random>
 
-#include "platform/DataFolder.h"
+#include "platform/services/DataFolder.h"
 
 namespace rt::desktop {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/Gallery.h"
+#include "platform/services/Gallery.h"
 
 namespace rt::desktop {
 

@@ -1,6 +1,6 @@
 #include "platform/desktop/DesktopServices.h"
 
-#include "platform/Services.h"
+#include "platform/core/Services.h"
 
 namespace rt::desktop {
 namespace {

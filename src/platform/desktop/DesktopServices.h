@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/MainThreadQueue.h"
-#include "platform/Overlay.h"
+#include "platform/core/MainThreadQueue.h"
+#include "platform/core/Overlay.h"
 #include "platform/desktop/DesktopAndroidBridge.h"
 #include "platform/desktop/DesktopAppInfo.h"
 #include "platform/desktop/DesktopGallery.h"

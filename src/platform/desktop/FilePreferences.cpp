@@ -1,7 +1,7 @@
 #include "platform/desktop/FilePreferences.h"
 
-#include "platform/JsonRecords.h"
-#include "platform/Log.h"
+#include "platform/core/JsonRecords.h"
+#include "platform/core/Log.h"
 
 namespace rt::desktop {
 

@@ -3,8 +3,8 @@
 
 #include <cstring>
 
-#include "platform/Log.h"
-#include "platform/Png.h"
+#include "platform/core/Log.h"
+#include "platform/services/Png.h"
 
 namespace rt {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/ResourceFiles.h"
-#include "platform/Sprite.h"
+#include "platform/core/ResourceFiles.h"
+#include "platform/core/Sprite.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;

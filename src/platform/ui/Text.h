@@ -1,0 +1,36 @@
+// A text label drawn inside its object's rectangle, wrapped at its width.
+#pragma once
+
+#include <string>
+
+#include "platform/core/Canvas.h"
+#include "platform/core/Component.h"
+#include "platform/core/EventSystem.h"
+
+namespace rt {
+
+class Text : public Component, public RaycastTarget {
+public:
+    const std::string& GetText() const { return text; }
+    void SetText(std::string t) { text = std::move(t); }
+    int FontSize() const { return fontSize; }
+    void SetFontSize(int size) { fontSize = size > 0 ? size : 1; }
+    Color GetColor() const { return color; }
+    void SetColor(Color c) { color = c; }
+    TextAlign Alignment() const { return alignment; }
+    void SetAlignment(TextAlign a) { alignment = a; }
+
+    bool IsRaycastTarget() const override { return raycastTarget; }
+    void OnDraw(Renderer& renderer) override;
+
+    static void Register();
+
+private:
+    std::string text;
+    int fontSize = 24;
+    Color color{0, 0, 0, 1};
+    TextAlign alignment = TextAlign::Left;
+    bool raycastTarget = false;
+};
+
+}  // namespace rt
