@@ -1,6 +1,7 @@
 #include "dressup/PlayAnimation.h"
 
 #include "dressup/CharacterInit.h"
+#include "model/Wardrobe.h"
 #include "dressup/ElementeMenu.h"
 #include "dressup/LoadCharacterDressup.h"
 #include "dressup/SelectMenuScript.h"
@@ -11,10 +12,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Registry.h"
 
-const std::array<std::string, 4> PlayAnimation::NumeStyle = {"L1-Btn-School", "L2-Btn-Classy", "L3-Btn-Rock",
-                                                             "L4-Btn-Retro"};
-const std::array<std::string, 8> PlayAnimation::NumeButoane = {"coafura",   "rochie",  "bluza",  "fusta",
-                                                               "pantaloni", "pantofi", "poseta", "colier"};
+const std::array<std::string, 4> PlayAnimation::NumeStyle = Wardrobe::Strings(Wardrobe::ButtonStyles);
+const std::array<std::string, 8> PlayAnimation::NumeButoane = Wardrobe::Strings(Wardrobe::CategoryWords);
 
 void PlayAnimation::OnFirstEnabled() {
     if (auto* button = Object().GetComponent<rt::Button>()) {

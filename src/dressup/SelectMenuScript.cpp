@@ -1,6 +1,7 @@
 #include "dressup/SelectMenuScript.h"
 
 #include "dressup/ElementeMenu.h"
+#include "model/Slots.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Image.h"
 #include "platform/core/Log.h"
@@ -16,7 +17,7 @@ void SelectMenuScript::OnFirstEnabled() {
 }
 
 void SelectMenuScript::ChangeSelected(int ID) {
-    if (ID < 1 || ID > 8) {
+    if (!Slot::IsCategory(ID)) {
         rt::Log::Info("SelectMenuScript: tab " + std::to_string(ID) + " is not 1 to 8");
         return;
     }

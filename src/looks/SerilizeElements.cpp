@@ -1,6 +1,7 @@
 #include "looks/SerilizeElements.h"
 
-#include "dressup/CharacterInit.h"
+#include "model/Roster.h"
+#include "model/Slots.h"
 #include "platform/services/DataFolder.h"
 #include "platform/core/JsonRecords.h"
 #include "platform/core/Log.h"
@@ -92,10 +93,10 @@ void SerilizeElements::SaveDataAddElement() {
 }
 
 void SerilizeElements::AppendLook(const std::string& path) {
-    TCharacter* current = CharacterInit::Current();
+    TCharacter* current = Roster::Current();
     if (!current) {
         rt::Log::Info("SerilizeElements: no current girl to save a look of (character " +
-                      std::to_string(CharacterInit::CC) + ")");
+                      std::to_string(Roster::CC) + ")");
         return;
     }
     FileRead album = ReadFile(path);
@@ -112,9 +113,9 @@ void SerilizeElements::AppendLook(const std::string& path) {
         }
         album.data = Serilizer{};
     }
-    current->IDP[9] = CharacterInit::CC;
+    current->IDP[Slot::Wearer] = Roster::CC;
     if (album.data.Poze.size() > MaxLooks - 1) album.data.Poze.erase(album.data.Poze.begin());
-    album.data.Poze.push_back(CharacterInit::Personaje[static_cast<std::size_t>(CharacterInit::CC)]);
+    album.data.Poze.push_back(Roster::Personaje[static_cast<std::size_t>(Roster::CC)]);
     Write(path, album.data);
 }
 
@@ -137,13 +138,13 @@ void SerilizeElements::SaveCharacter() { SaveCharacterS(); }
 
 void SerilizeElements::SaveCharacterS() {
     Serilizer roster;
-    for (std::size_t j = 0; j < CharacterInit::Personaje.size(); ++j) {
-        if (!CharacterInit::Personaje[j]) {
+    for (std::size_t j = 0; j < Roster::Personaje.size(); ++j) {
+        if (!Roster::Personaje[j]) {
             rt::Log::Info("SerilizeElements: roster record " + std::to_string(j) +
                           " is not set up; characters file not written");
             return;
         }
-        roster.Poze.push_back(CharacterInit::Personaje[j]);
+        roster.Poze.push_back(Roster::Personaje[j]);
     }
     Write(CharactersPath(), roster);
 }
@@ -155,8 +156,8 @@ void SerilizeElements::LoadCharacter() {
         LogReadFailure("restoring the girls", path, file);
         return;
     }
-    for (std::size_t j = 0; j < CharacterInit::Personaje.size() && j < file.data.Poze.size(); ++j)
-        CharacterInit::Personaje[j] = file.data.Poze[j];
+    for (std::size_t j = 0; j < Roster::Personaje.size() && j < file.data.Poze.size(); ++j)
+        Roster::Personaje[j] = file.data.Poze[j];
 }
 
 void SerilizeElements::DeleteElement(int ID) {

@@ -1,4 +1,4 @@
-// One girl's outfit: the item number worn in each clothing slot (1 hair .. 8 necklace), slot 9 the wearer of a saved look.
+// One girl's outfit: the item number worn in each clothing slot (named in model/Slots.h; 0 means nothing).
 #pragma once
 
 #include <array>
