@@ -18,6 +18,8 @@ set(rule_looks              model platform/core platform/ui platform/services)
 set(rule_wheels             dressup looks model platform/core platform/ui platform/services)
 set(rule_app                wheels looks dressup model platform/desktop platform/sdl platform/core platform/ui
                             platform/services)
+# Headers private to their folder: the engine's tree and lifecycle internals.
+set(private_headers platform/core/EngineInternals.h)
 # System headers that only a backend may include: SDL and its add-ons.
 set(sdl_folders platform/sdl platform/desktop)
 
@@ -69,6 +71,10 @@ foreach(file ${files})
         continue()  # a header beside the file or outside src/: not a folder dependency
       endif()
       folder_of("${target}" to)
+      if(target IN_LIST private_headers AND NOT to STREQUAL from)
+        string(APPEND problems "  ${file}: includes \"${target}\", which is private to ${to}\n")
+        continue()
+      endif()
       if(to STREQUAL from)
         continue()
       endif()

@@ -90,7 +90,7 @@ void WheelSpinLS::OnFirstEnabled() {
 void WheelSpinLS::StartSpin() {
     if (spining) return;
     spining = true;
-    currentSpeed = rt::Engine::Current()->Rng().Range(initialSpeedMin, initialSpeedMax);
+    currentSpeed = Object().GetEngine().Rng().Range(initialSpeedMin, initialSpeedMax);
     speedDecr = currentSpeed * WheelMotion::SlowDownPercent / 100;
     PlayLabels(-1);
 }

@@ -40,7 +40,7 @@ void Wheelspeen::OnFirstEnabled() {
 void Wheelspeen::StartSpin() {
     if (spining) return;
     spining = true;
-    currentSpeed = rt::Engine::Current()->Rng().Range(initialSpeedMin, initialSpeedMax);
+    currentSpeed = Object().GetEngine().Rng().Range(initialSpeedMin, initialSpeedMax);
     speedDecr = currentSpeed * WheelMotion::SlowDownPercent / 100;
     if (Prot)
         Prot->SetActive(true);

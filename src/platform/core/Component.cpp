@@ -1,6 +1,6 @@
 #include "platform/core/Component.h"
 
-#include "platform/core/Engine.h"
+#include "platform/core/EngineInternals.h"
 #include "platform/core/GameObject.h"
 
 namespace rt {
@@ -8,7 +8,7 @@ namespace rt {
 void Component::SetEnabled(bool on) {
     if (enabled == on) return;
     enabled = on;
-    if (object) object->GetEngine().OnComponentEnabledChanged(*this);
+    if (object) EngineInternals::OnComponentEnabledChanged(object->GetEngine(), *this);
 }
 
 bool Component::IsActiveAndEnabled() const {
@@ -17,15 +17,15 @@ bool Component::IsActiveAndEnabled() const {
 
 std::uint64_t Component::StartRoutine(Routine routine) {
     if (!object) return 0;
-    return object->GetEngine().StartRoutine(*this, std::move(routine));
+    return EngineInternals::StartRoutine(object->GetEngine(), *this, std::move(routine));
 }
 
 void Component::StopRoutine(std::uint64_t id) {
-    if (object) object->GetEngine().StopRoutine(id);
+    if (object) EngineInternals::StopRoutine(object->GetEngine(), id);
 }
 
 void Component::StopAllRoutines() {
-    if (object) object->GetEngine().StopRoutinesOf(*this);
+    if (object) EngineInternals::StopRoutinesOf(object->GetEngine(), *this);
 }
 
 }  // namespace rt

@@ -1,4 +1,6 @@
-// The runtime: object tree, frame loop and time, routines, main-thread queue, scenes.
+// The engine as components and the app see it: time and frame rate, objects, scenes, input, the frame loop.
+// The tree and lifecycle internals (attach, detach, wake, destroy) are private; the runtime's own files
+// reach them through EngineInternals.h, which nothing outside platform/core includes.
 #pragma once
 
 #include <cstdint>
@@ -61,15 +63,6 @@ public:
     GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
     // An active object by name ("RevisteBut") anywhere, or by path from a root ("Canvas/Background/MenuClose").
     GameObject* Find(std::string_view nameOrPath) const;
-    template <class T>
-    T* FindComponent() const {
-        T* found = nullptr;
-        VisitActive([&](GameObject& o) {
-            if (!found) found = o.GetComponent<T>();
-            return found == nullptr;
-        });
-        return found;
-    }
     const std::vector<std::unique_ptr<GameObject>>& Roots() const { return roots; }
     // Visits active objects depth first in draw order; stop by returning false.
     void VisitActive(const std::function<bool(GameObject&)>& visit) const;
@@ -109,15 +102,16 @@ public:
     void AddOverlay(Overlay* overlay);
     void RemoveOverlay(Overlay* overlay);
 
-    // Routines (used by Component).
+    // Live routines, for diagnostics and tests.
+    std::size_t RoutineCount() const;
+
+private:
+    // The tree and lifecycle operations the runtime's own files use reach these through EngineInternals.
+    friend class EngineInternals;
     std::uint64_t StartRoutine(Component& owner, Routine routine);
     void StopRoutine(std::uint64_t id);
     void StopRoutinesOf(const Component& owner);
-    std::size_t RoutineCount() const;
-
-    // Runtime internals used by GameObject, the scene loader and the event system.
     void AddRoot(std::unique_ptr<GameObject> root);
-    // Takes the object out of its parent's children (or the roots) and hands over its ownership.
     std::unique_ptr<GameObject> Detach(GameObject& object);
     std::unique_ptr<GameObject> NewObject(std::string name);
     void OnActiveChanged(GameObject& object);
@@ -126,12 +120,9 @@ public:
     void ActivateComponents(GameObject& object);
     void ScheduleDestroy(GameObject& object);
     void ScheduleDestroy(Component& component);
-    // Destroys every root not kept across loads, running hooks (used by scene swaps).
     void DestroySceneObjects();
-    // Runs a hook with exception logging.
     static void SafeCall(Component& c, const char* hook, const std::function<void()>& fn);
 
-private:
     struct RoutineEntry;
     void PhaseInput();
     void PhaseFirstEnabled();

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/core/Engine.h"
+#include "platform/core/EngineInternals.h"
 
 namespace rt {
 namespace {
@@ -11,7 +11,7 @@ namespace {
 template <class Fn>
 void Deliver(const Handle<Component>& target, const char* what, Fn&& fn) {
     Component* c = target.Get();
-    if (auto* h = dynamic_cast<PointerHandler*>(c)) Engine::SafeCall(*c, what, [&] { fn(*h); });
+    if (auto* h = dynamic_cast<PointerHandler*>(c)) EngineInternals::SafeCall(*c, what, [&] { fn(*h); });
 }
 
 }  // namespace

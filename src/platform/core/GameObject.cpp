@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/Engine.h"
+#include "platform/core/EngineInternals.h"
 #include "platform/core/Log.h"
 #include "platform/core/Registry.h"
 
@@ -15,7 +15,7 @@ GameObject::~GameObject() = default;
 void GameObject::SetActive(bool active) {
     if (activeSelf == active) return;
     activeSelf = active;
-    if (!destroying) engine->OnActiveChanged(*this);
+    if (!destroying) EngineInternals::OnActiveChanged(*engine, *this);
 }
 
 GameObject* GameObject::Child(int index) const {
@@ -59,15 +59,15 @@ void GameObject::SetParent(GameObject* newParent) {
     }
     for (GameObject* p = newParent; p; p = p->parent)
         if (p == this) return;  // never under its own subtree
-    std::unique_ptr<GameObject> self = engine->Detach(*this);
+    std::unique_ptr<GameObject> self = EngineInternals::Detach(*engine, *this);
     if (!self) return;
     parent = newParent;
     if (newParent) {
         newParent->children.push_back(std::move(self));
     } else {
-        engine->AddRoot(std::move(self));
+        EngineInternals::AddRoot(*engine, std::move(self));
     }
-    if (awake) engine->OnActiveChanged(*this);
+    if (awake) EngineInternals::OnActiveChanged(*engine, *this);
 }
 
 std::string GameObject::Path() const {
@@ -91,7 +91,7 @@ bool GameObject::Kept() const { return Root()->kept; }
 
 void GameObject::Destroy() {
     if (destroying) return;
-    engine->ScheduleDestroy(*this);
+    EngineInternals::ScheduleDestroy(*engine, *this);
 }
 
 Component* GameObject::AddComponent(std::unique_ptr<Component> component, std::string typeName) {
@@ -104,7 +104,7 @@ void GameObject::Attach(std::unique_ptr<Component> c, std::string type) {
     c->object = this;
     c->typeName = type.empty() ? Registry::Global().NameOf(*c) : std::move(type);
     components.push_back(std::move(c));
-    if (awake && activeInHierarchy && !destroying) engine->ActivateComponents(*this);
+    if (awake && activeInHierarchy && !destroying) EngineInternals::ActivateComponents(*engine, *this);
 }
 
 Component* GameObject::GetComponentByName(std::string_view type) const {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/core/Engine.h"
+#include "platform/core/EngineInternals.h"
 #include "platform/core/Log.h"
 
 namespace rt {
@@ -327,7 +327,7 @@ void EventBindings::Invoke(const Value& eventValue) const {
             Log::Info("bound operation \"" + b.component + "." + b.operation + "\" skipped: not on " + t->Path());
             continue;
         }
-        Engine::SafeCall(*c, b.operation.c_str(), [&] { op->call(*c, arg); });
+        EngineInternals::SafeCall(*c, b.operation.c_str(), [&] { op->call(*c, arg); });
     }
 }
 

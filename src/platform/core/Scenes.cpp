@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/core/Engine.h"
+#include "platform/core/EngineInternals.h"
 #include "platform/core/Log.h"
 #include "platform/core/Registry.h"
 
@@ -149,7 +149,7 @@ public:
         if (const Value* n = node.Find("name"); n && n->IsString()) name = n->AsString();
         const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
         if (!node.Find("name")) Error(path, "", "name", "every object needs a name");
-        std::unique_ptr<GameObject> obj = engine.NewObject(name);
+        std::unique_ptr<GameObject> obj = EngineInternals::NewObject(engine, name);
         obj->parent = parent;
         static const char* known[] = {"name", "active", "position", "rotation", "scale", "size", "pivot", "components",
                                       "children", "repeat", "comment"};
@@ -419,15 +419,15 @@ SceneReport SceneManager::Instantiate(const std::string& name, const std::option
     }
     SceneContext ctx(engine, roots);
     builder.SetFields(ctx);
-    if (replace) engine.DestroySceneObjects();
+    if (replace) EngineInternals::DestroySceneObjects(engine);
     std::vector<Handle<GameObject>> added;
     for (auto& r : roots) {
         added.emplace_back(r.get());
-        engine.AddRoot(std::move(r));
+        EngineInternals::AddRoot(engine, std::move(r));
     }
     currentName = name;
     for (auto& h : added)
-        if (GameObject* o = h.Get()) engine.Awaken(*o);
+        if (GameObject* o = h.Get()) EngineInternals::Awaken(engine, *o);
     return report;
 }
 
