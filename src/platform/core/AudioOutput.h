@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <map>
 
-#include "platform/core/Sprite.h"
+#include "platform/core/AudioClip.h"
 
 namespace rt {
 

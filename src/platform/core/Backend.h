@@ -9,7 +9,7 @@
 #include "platform/core/Input.h"
 #include "platform/core/Math.h"
 #include "platform/core/Renderer.h"
-#include "platform/core/Sprite.h"
+#include "platform/core/Resources.h"
 
 namespace rt {
 

@@ -1,33 +1,16 @@
 // Immediate drawing onto the screen, used by the GUI pass and by the platform's overlays.
 #pragma once
 
-#include <cstdint>
 #include <string>
-#include <vector>
 
+#include "platform/core/Color.h"
+#include "platform/core/Rect.h"
+#include "platform/core/RgbImage.h"
 #include "platform/core/Sprite.h"
 
 namespace rt {
 
-struct Color {
-    float r = 1, g = 1, b = 1, a = 1;
-    bool operator==(const Color&) const = default;
-};
-
-// A rectangle in GUI coordinates: screen pixels, origin at the top left, y growing downwards.
-struct Rect {
-    float x = 0, y = 0, w = 0, h = 0;
-    bool Contains(float px, float py) const { return px >= x && px < x + w && py >= y && py < y + h; }
-};
-
 enum class TextAlign { Left, Center, Right };
-
-// A 24-bit RGB picture, rows top to bottom, 3 bytes a pixel, no padding.
-struct RgbImage {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> pixels;
-};
 
 // Main thread only, and only while a frame is being drawn (GUI pass or overlay drawing).
 class Canvas {

@@ -1,7 +1,7 @@
 // The screen the game sees: its size in pixels, and a capture of the rendered frame.
 #pragma once
 
-#include "platform/core/Canvas.h"
+#include "platform/core/RgbImage.h"
 
 namespace rt {
 

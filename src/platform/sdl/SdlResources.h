@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "platform/core/ResourceFiles.h"
-#include "platform/core/Sprite.h"
+#include "platform/core/AudioClip.h"
+#include "platform/core/Resources.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;

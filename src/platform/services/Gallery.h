@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/core/Canvas.h"
+#include "platform/core/RgbImage.h"
 
 namespace rt {
 

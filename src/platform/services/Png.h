@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/core/Canvas.h"
+#include "platform/core/RgbImage.h"
 
 namespace rt {
 

@@ -4,7 +4,7 @@
 #include "platform/core/AudioOutput.h"
 #include "platform/core/Component.h"
 #include "platform/core/Registry.h"
-#include "platform/core/Sprite.h"
+#include "platform/core/AudioClip.h"
 
 namespace rt {
 
