@@ -21,7 +21,7 @@ set(rule_app                wheels looks dressup model platform/desktop platform
 # Headers private to their folder: the engine's tree and lifecycle internals.
 set(private_headers platform/core/EngineInternals.h)
 # System headers that only a backend may include: SDL and its add-ons.
-set(sdl_folders platform/sdl platform/desktop)
+set(sdl_folders platform/sdl)
 
 cmake_minimum_required(VERSION 3.25)
 

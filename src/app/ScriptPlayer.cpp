@@ -13,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/LinkText.h"
 #include "platform/core/Log.h"
+#include "platform/core/Services.h"
 #include "platform/services/Png.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -376,7 +377,7 @@ void ScriptPlayer::OnEndOfFrame() {
     std::error_code ec;
     const auto parent = std::filesystem::path(file).parent_path();
     if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-    if (!rt::WritePng(file, engine.GetBackend().CaptureScreen()))
+    if (!rt::Service<rt::Png>::Require().Write(file, engine.GetBackend().CaptureScreen()))
         Fail(pendingScreenshotLine, "cannot write the screenshot \"" + file + "\"");
 }
 

@@ -11,17 +11,19 @@
 #include "app/ScriptPlayer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/services/Png.h"
 #include "platform/core/Scenes.h"
 #include "platform/desktop/DesktopServices.h"
+#include "platform/core/Services.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/sdl/SdlPng.h"
 
 namespace {
 
 // Mean absolute difference per channel of two screenshots of the same size; 0 when they match.
 int Compare(const app::Options& o) {
-    const auto a = rt::ReadPng(o.compareA);
-    const auto b = rt::ReadPng(o.compareB);
+    rt::SdlPng png;
+    const auto a = png.Read(o.compareA);
+    const auto b = png.Read(o.compareB);
     if (!a || !b) {
         std::cerr << "dressup: cannot read \"" << (a ? o.compareB : o.compareA) << "\"\n";
         return 2;
@@ -101,7 +103,9 @@ int main(int argc, char** argv) {
     serviceOptions.adsMode = rt::desktop::ParseAdsMode(options->ads).value_or(rt::desktop::AdsMode::Fill);
     serviceOptions.permissionMode =
         rt::desktop::ParsePermissionMode(options->permission).value_or(rt::desktop::PermissionMode::Granted);
-    rt::desktop::DesktopServices services(serviceOptions, engine.Queue());
+    rt::SdlPng png;
+    rt::Service<rt::Png>::Set(&png);
+    rt::desktop::DesktopServices services(serviceOptions, png, engine.Queue());
     services.SetQuitHandler([&engine] { engine.RequestQuit(); });
     for (rt::Overlay* overlay : services.Overlays()) engine.AddOverlay(overlay);
     engine.SetPauseHandler([&services](bool paused) {

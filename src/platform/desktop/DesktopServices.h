@@ -38,7 +38,8 @@ struct DesktopOptions {
 // pointing here), then finishes pending pictures and stops the worker threads.
 class DesktopServices {
 public:
-    explicit DesktopServices(const DesktopOptions& options, MainThreadQueue& queue = MainQueue());
+    // png encodes the gallery's pictures; it must outlive these services.
+    DesktopServices(const DesktopOptions& options, Png& png, MainThreadQueue& queue = MainQueue());
     ~DesktopServices();
     DesktopServices(const DesktopServices&) = delete;
     DesktopServices& operator=(const DesktopServices&) = delete;
