@@ -68,7 +68,7 @@ class Parser {
 public:
     Parser(std::string_view text, const Limits& limits) : text(text), limits(limits) {}
 
-    Node Document() {
+    Value Document() {
         if (text.size() > limits.maxBytes) {
             throw JsonError("JSON text of " + std::to_string(text.size()) + " bytes exceeds the limit of " +
                             std::to_string(limits.maxBytes) + " bytes");
@@ -77,7 +77,7 @@ public:
         if (AtEnd()) {
             Fail("no value (empty text)");
         }
-        Node root = Value(0);
+        Value root = Element(0);
         SkipSpace();
         if (!AtEnd()) {
             Fail("unexpected text after the end of the value");
@@ -120,7 +120,7 @@ private:
         ++pos;
     }
 
-    Node Value(std::size_t depth) {
+    Value Element(std::size_t depth) {
         SkipSpace();
         if (AtEnd()) {
             Fail("text ends where a value was expected");
@@ -132,24 +132,17 @@ private:
             }
             return c == '{' ? Object(depth + 1) : Array(depth + 1);
         }
-        Node node;
-        if (c == '"') {
-            node.kind = Node::Kind::String;
-            node.text = String();
-        } else if (c == '-' || (c >= '0' && c <= '9')) {
-            node.kind = Node::Kind::Number;
-            node.text = Number();
-        } else if (Literal("true")) {
-            node.kind = Node::Kind::Bool;
-            node.boolean = true;
-        } else if (Literal("false")) {
-            node.kind = Node::Kind::Bool;
-        } else if (Literal("null")) {
-            node.kind = Node::Kind::Null;
-        } else {
-            Fail("unexpected character where a value was expected");
+        if (c == '"') return Value::String(String());
+        if (c == '-' || (c >= '0' && c <= '9')) {
+            std::string literal = Number();
+            double d = 0;  // the literal is checked; from_chars ignores the C locale
+            std::from_chars(literal.data(), literal.data() + literal.size(), d);
+            return Value::Number(d, std::move(literal));
         }
-        return node;
+        if (Literal("true")) return Value::Bool(true);
+        if (Literal("false")) return Value::Bool(false);
+        if (Literal("null")) return Value();
+        Fail("unexpected character where a value was expected");
     }
 
     bool Literal(std::string_view word) {
@@ -160,9 +153,8 @@ private:
         return false;
     }
 
-    Node Object(std::size_t depth) {
-        Node node;
-        node.kind = Node::Kind::Object;
+    Value Object(std::size_t depth) {
+        Value node = Value::Object();
         ++pos;
         SkipSpace();
         if (!AtEnd() && Peek() == '}') {
@@ -176,7 +168,7 @@ private:
             }
             std::string key = String();
             Expect(':', "':' after a key");
-            node.members.push_back(Node::Member{std::move(key), Value(depth)});
+            node.Members().emplace_back(std::move(key), Element(depth));
             SkipSpace();
             if (AtEnd()) {
                 Fail("text ends inside an object");
@@ -193,9 +185,8 @@ private:
         }
     }
 
-    Node Array(std::size_t depth) {
-        Node node;
-        node.kind = Node::Kind::Array;
+    Value Array(std::size_t depth) {
+        Value node = Value::Array();
         ++pos;
         SkipSpace();
         if (!AtEnd() && Peek() == ']') {
@@ -203,7 +194,7 @@ private:
             return node;
         }
         for (;;) {
-            node.items.push_back(Value(depth));
+            node.Items().push_back(Element(depth));
             SkipSpace();
             if (AtEnd()) {
                 Fail("text ends inside an array");
@@ -349,65 +340,66 @@ private:
 
 std::string Where(const std::string& path) { return path.empty() ? "the top level" : path; }
 
-}  // namespace
-
-const Node* Node::Find(std::string_view key) const {
-    for (auto it = members.rbegin(); it != members.rend(); ++it) {
-        if (it->first == key) {
-            return &it->second;
-        }
-    }
-    return nullptr;
+// The number as written in the text; a number made in code is written out the shortest exact way.
+std::string NumberText(const Value& node) {
+    if (!node.NumberLiteral().empty()) return node.NumberLiteral();
+    char buffer[32];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, node.AsNumber());
+    return ec == std::errc() ? std::string(buffer, end) : std::string("nan");
 }
 
-Node Parse(std::string_view text, const Limits& limits) { return Parser(text, limits).Document(); }
+}  // namespace
 
-const char* KindName(Node::Kind kind) {
+Value Parse(std::string_view text, const Limits& limits) { return Parser(text, limits).Document(); }
+
+const char* KindName(Value::Kind kind) {
     switch (kind) {
-        case Node::Kind::Null: return "null";
-        case Node::Kind::Bool: return "a boolean";
-        case Node::Kind::Number: return "a number";
-        case Node::Kind::String: return "a string";
-        case Node::Kind::Array: return "an array";
-        case Node::Kind::Object: return "an object";
+        case Value::Kind::Null: return "null";
+        case Value::Kind::Bool: return "a boolean";
+        case Value::Kind::Number: return "a number";
+        case Value::Kind::String: return "a string";
+        case Value::Kind::Array: return "an array";
+        case Value::Kind::Object: return "an object";
     }
     return "a value";
 }
 
-std::int32_t ToInt32(const Node& node, const std::string& path) {
-    if (node.kind != Node::Kind::Number) {
+std::int32_t ToInt32(const Value& node, const std::string& path) {
+    if (node.GetKind() != Value::Kind::Number) {
         detail::TypeMismatch(node, "an integer", path);
     }
-    if (node.text.find_first_of(".eE") != std::string::npos) {
-        throw JsonError("expected an integer at " + Where(path) + ", got " + node.text);
+    const std::string literal = NumberText(node);
+    if (literal.find_first_of(".eE") != std::string::npos) {
+        throw JsonError("expected an integer at " + Where(path) + ", got " + literal);
     }
     std::int32_t value = 0;
-    const char* first = node.text.data();
-    const char* last = first + node.text.size();
+    const char* first = literal.data();
+    const char* last = first + literal.size();
     auto [end, ec] = std::from_chars(first, last, value);
     if (ec == std::errc::result_out_of_range) {
-        throw JsonError("integer out of range at " + Where(path) + ": " + node.text);
+        throw JsonError("integer out of range at " + Where(path) + ": " + literal);
     }
     if (ec != std::errc() || end != last) {
-        throw JsonError("expected an integer at " + Where(path) + ", got " + node.text);
+        throw JsonError("expected an integer at " + Where(path) + ", got " + literal);
     }
     return value;
 }
 
-float ToFloat(const Node& node, const std::string& path) {
-    if (node.kind != Node::Kind::Number) {
+float ToFloat(const Value& node, const std::string& path) {
+    if (node.GetKind() != Value::Kind::Number) {
         detail::TypeMismatch(node, "a number", path);
     }
+    const std::string literal = NumberText(node);
     double value = 0;
-    const char* first = node.text.data();
-    const char* last = first + node.text.size();
+    const char* first = literal.data();
+    const char* last = first + literal.size();
     auto [end, ec] = std::from_chars(first, last, value);
     if (ec == std::errc::result_out_of_range || (ec == std::errc() && !std::isfinite(value)) ||
         std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max())) {
-        throw JsonError("number out of range at " + Where(path) + ": " + node.text);
+        throw JsonError("number out of range at " + Where(path) + ": " + literal);
     }
     if (ec != std::errc() || end != last) {
-        throw JsonError("expected a number at " + Where(path) + ", got " + node.text);
+        throw JsonError("expected a number at " + Where(path) + ", got " + literal);
     }
     return static_cast<float>(value);
 }
@@ -506,8 +498,8 @@ void Writer::String(std::string_view value) {
 
 namespace detail {
 
-void TypeMismatch(const Node& node, const char* expected, const std::string& path) {
-    throw JsonError(std::string("expected ") + expected + " at " + Where(path) + ", got " + KindName(node.kind));
+void TypeMismatch(const Value& node, const char* expected, const std::string& path) {
+    throw JsonError(std::string("expected ") + expected + " at " + Where(path) + ", got " + KindName(node.GetKind()));
 }
 
 void TooManyItems(std::size_t have, std::size_t max, const std::string& path) {

@@ -1,4 +1,12 @@
 // JSON text of plain records: compact writing in declaration order and a strict, bounded reader.
+// This is the project's one JSON reader and writer: save files, preferences, settings, scenes and clips.
+//
+// Why our own and not a library: a damaged or hostile save file must cost bounded time and memory
+// (limits on size and depth below), every error must name its line and column or its field path for the
+// log, integers must be checked exactly from their literal (a number keeps its text), and the parsed tree
+// is the rt::Value that scene fields are set from, so there is one tree type and no conversion between
+// two. It is held to the public JSONTestSuite corpus (test ParserAgreesWithTheConformanceCorpus in
+// tests/core/JsonRecords_test.cpp, label unit, so every CI run plays it).
 //
 // A record lists its fields once, in the order they are written:
 //     struct TCharacter { std::array<int32_t, 10> IDP{}; template <class V> void Reflect(V& v) { v("IDP", IDP); } };
@@ -30,6 +38,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Value.h"
+
 namespace rt::json {
 
 class JsonError : public std::runtime_error {
@@ -42,32 +52,13 @@ struct Limits {
     std::size_t maxBytes = 1u << 20;
 };
 
-// A parsed value. Numbers keep their literal text, so integers are checked exactly.
-struct Node {
-    struct Member;
-    enum class Kind { Null, Bool, Number, String, Array, Object };
-    Kind kind = Kind::Null;
-    bool boolean = false;
-    std::string text;  // string contents (UTF-8) or the number literal
-    std::vector<Node> items;
-    std::vector<Member> members;  // in text order
-
-    // The last member with this key, or nullptr.
-    const Node* Find(std::string_view key) const;
-};
-
-struct Node::Member {
-    std::string first;
-    Node second;
-};
-
 // Parses one JSON text (RFC 8259, UTF-8, no byte-order mark). Throws JsonError.
-Node Parse(std::string_view text, const Limits& limits = {});
+Value Parse(std::string_view text, const Limits& limits = {});
 
-const char* KindName(Node::Kind kind);
+const char* KindName(Value::Kind kind);
 // Number conversions; path names the field in the error.
-std::int32_t ToInt32(const Node& node, const std::string& path);
-float ToFloat(const Node& node, const std::string& path);
+std::int32_t ToInt32(const Value& node, const std::string& path);
+float ToFloat(const Value& node, const std::string& path);
 
 // Compact JSON text builder; commas are placed by the builder.
 class Writer {
@@ -167,26 +158,26 @@ void WriteValue(Writer& w, const T& value, const std::string& path) {
     }
 }
 
-[[noreturn]] void TypeMismatch(const Node& node, const char* expected, const std::string& path);
+[[noreturn]] void TypeMismatch(const Value& node, const char* expected, const std::string& path);
 [[noreturn]] void TooManyItems(std::size_t have, std::size_t max, const std::string& path);
 
 template <class T>
-void ReadValue(const Node& node, T& value, const std::string& path);
+void ReadValue(const Value& node, T& value, const std::string& path);
 
 struct ReadVisitor {
-    const Node& node;
+    const Value& node;
     const std::string& path;
     template <class F>
     void operator()(const char* key, F& field) {
-        if (const Node* member = node.Find(key)) {
+        if (const Value* member = node.Find(key)) {
             ReadValue(*member, field, path.empty() ? std::string(key) : path + "." + key);
         }
     }
 };
 
 template <class R>
-void ReadRecord(const Node& node, R& record, const std::string& path) {
-    if (node.kind != Node::Kind::Object) {
+void ReadRecord(const Value& node, R& record, const std::string& path) {
+    if (node.GetKind() != Value::Kind::Object) {
         TypeMismatch(node, "an object", path);
     }
     ReadVisitor visitor{node, path};
@@ -194,43 +185,43 @@ void ReadRecord(const Node& node, R& record, const std::string& path) {
 }
 
 template <class T>
-void ReadValue(const Node& node, T& value, const std::string& path) {
+void ReadValue(const Value& node, T& value, const std::string& path) {
     if constexpr (std::is_same_v<T, bool>) {
-        if (node.kind != Node::Kind::Bool) {
+        if (node.GetKind() != Value::Kind::Bool) {
             TypeMismatch(node, "true or false", path);
         }
-        value = node.boolean;
+        value = node.AsBool();
     } else if constexpr (std::is_same_v<T, std::int32_t>) {
         value = ToInt32(node, path);
     } else if constexpr (std::is_same_v<T, float>) {
         value = ToFloat(node, path);
     } else if constexpr (std::is_same_v<T, std::string>) {
-        if (node.kind != Node::Kind::String) {
+        if (node.GetKind() != Value::Kind::String) {
             TypeMismatch(node, "a string", path);
         }
-        value = node.text;
+        value = node.AsString();
     } else if constexpr (IsVector<T>::value) {
-        if (node.kind != Node::Kind::Array) {
+        if (node.GetKind() != Value::Kind::Array) {
             TypeMismatch(node, "an array", path);
         }
         T result;
-        result.reserve(node.items.size());
-        for (std::size_t i = 0; i < node.items.size(); ++i) {
+        result.reserve(node.Items().size());
+        for (std::size_t i = 0; i < node.Items().size(); ++i) {
             typename T::value_type item{};
-            ReadValue(node.items[i], item, path + "[" + std::to_string(i) + "]");
+            ReadValue(node.Items()[i], item, path + "[" + std::to_string(i) + "]");
             result.push_back(std::move(item));
         }
         value = std::move(result);
     } else if constexpr (IsArray<T>::value) {
-        if (node.kind != Node::Kind::Array) {
+        if (node.GetKind() != Value::Kind::Array) {
             TypeMismatch(node, "an array", path);
         }
-        if (node.items.size() > value.size()) {
-            TooManyItems(node.items.size(), value.size(), path);
+        if (node.Items().size() > value.size()) {
+            TooManyItems(node.Items().size(), value.size(), path);
         }
         T result = value;
-        for (std::size_t i = 0; i < node.items.size(); ++i) {
-            ReadValue(node.items[i], result[i], path + "[" + std::to_string(i) + "]");
+        for (std::size_t i = 0; i < node.Items().size(); ++i) {
+            ReadValue(node.Items()[i], result[i], path + "[" + std::to_string(i) + "]");
         }
         value = result;
     } else if constexpr (IsShared<T>::value) {
@@ -261,7 +252,7 @@ std::string Serialize(const T& record) {
 template <class T>
     requires detail::Record<T> && std::default_initializable<T>
 T Deserialize(std::string_view text, const Limits& limits = {}) {
-    Node root = Parse(text, limits);
+    Value root = Parse(text, limits);
     T record{};
     detail::ReadRecord(root, record, "");
     return record;

@@ -1,36 +1,28 @@
 #include "platform/core/Value.h"
 
-#include <charconv>
 #include <cmath>
+#include <unordered_map>
 
 #include "platform/core/JsonRecords.h"
 
 namespace rt {
 namespace {
 
-Value Convert(const json::Node& n) {
-    switch (n.kind) {
-        case json::Node::Kind::Null: return Value();
-        case json::Node::Kind::Bool: return Value::Bool(n.boolean);
-        case json::Node::Kind::Number: {
-            double d = 0;  // the parser has checked the literal; from_chars ignores the C locale
-            std::from_chars(n.text.data(), n.text.data() + n.text.size(), d);
-            return Value::Number(d);
-        }
-        case json::Node::Kind::String: return Value::String(n.text);
-        case json::Node::Kind::Array: {
-            Value out = Value::Array();
-            out.Items().reserve(n.items.size());
-            for (const json::Node& item : n.items) out.Items().push_back(Convert(item));
-            return out;
-        }
-        case json::Node::Kind::Object: {
-            Value out = Value::Object();
-            for (const auto& m : n.members) out.Set(m.first, Convert(m.second));
-            return out;
-        }
+void MergeRepeatedKeys(Value& v) {
+    for (Value& item : v.Items()) MergeRepeatedKeys(item);
+    auto& members = v.Members();
+    std::unordered_map<std::string, std::size_t> first;
+    std::vector<std::pair<std::string, Value>> merged;
+    merged.reserve(members.size());
+    for (auto& [key, value] : members) {
+        MergeRepeatedKeys(value);
+        auto [it, fresh] = first.emplace(key, merged.size());
+        if (fresh)
+            merged.emplace_back(std::move(key), std::move(value));
+        else
+            merged[it->second].second = std::move(value);
     }
-    return Value();
+    members = std::move(merged);
 }
 
 }  // namespace
@@ -83,7 +75,9 @@ std::string Value::Describe() const {
 
 std::optional<Value> ParseValue(const std::string& text, std::string* error) {
     try {
-        return Convert(json::Parse(text));
+        Value v = json::Parse(text);
+        MergeRepeatedKeys(v);
+        return v;
     } catch (const json::JsonError& e) {
         if (error) *error = e.what();
         return std::nullopt;

@@ -23,18 +23,18 @@ void FilePreferences::Load() {
     }
     Values loaded;
     try {
-        json::Node root = json::Parse(text);
-        if (root.kind != json::Node::Kind::Object) {
+        Value root = json::Parse(text);
+        if (root.GetKind() != Value::Kind::Object) {
             throw json::JsonError("the top level is not an object");
         }
-        for (const auto& [section, body] : root.members) {
+        for (const auto& [section, body] : root.Members()) {
             if (section != "int" && section != "float") {
                 throw json::JsonError("unknown section \"" + section + "\"");
             }
-            if (body.kind != json::Node::Kind::Object) {
+            if (body.GetKind() != Value::Kind::Object) {
                 throw json::JsonError("section \"" + section + "\" is not an object");
             }
-            for (const auto& [key, value] : body.members) {
+            for (const auto& [key, value] : body.Members()) {
                 if (section == "int") {
                     loaded[key] = json::ToInt32(value, section + "." + key);
                 } else {
