@@ -24,8 +24,4 @@ void Component::StopRoutine(std::uint64_t id) {
     if (object) EngineInternals::StopRoutine(object->GetEngine(), id);
 }
 
-void Component::StopAllRoutines() {
-    if (object) EngineInternals::StopRoutinesOf(object->GetEngine(), *this);
-}
-
 }  // namespace rt

@@ -36,7 +36,6 @@ public:
     // deactivated or destroyed.
     std::uint64_t StartRoutine(Routine routine);
     void StopRoutine(std::uint64_t id);
-    void StopAllRoutines();
 
     // Hooks, all on the main thread. Exceptions thrown from them are logged and the frame goes on.
     // Created: once, the first time the object is active (at once when added to an active object).

@@ -20,7 +20,6 @@ public:
     ~GameObject() override;
 
     const std::string& Name() const { return name; }
-    void SetName(std::string n) { name = std::move(n); }
 
     // Own flag and the effective state (own flag and every ancestor's).
     bool ActiveSelf() const { return activeSelf; }
@@ -64,23 +63,6 @@ public:
     T* GetComponent() const {
         for (const auto& c : components)
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying) return t;
-        return nullptr;
-    }
-    template <class T>
-    std::vector<T*> GetComponents() const {
-        std::vector<T*> out;
-        for (const auto& c : components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying) out.push_back(t);
-        return out;
-    }
-    // First component in this object or its active descendants (depth first).
-    template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const {
-        if (auto* t = GetComponent<T>()) return t;
-        for (const auto& ch : children) {
-            if (!includeInactive && !ch->activeSelf) continue;
-            if (auto* t = ch->template GetComponentInChildren<T>(includeInactive)) return t;
-        }
         return nullptr;
     }
     // Component by registered type name, or nullptr.

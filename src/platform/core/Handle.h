@@ -61,10 +61,4 @@ private:
     std::shared_ptr<LifeToken> token;
 };
 
-// Narrows a handle when the target is of the derived type, else gives an empty handle.
-template <class To, class From>
-Handle<To> HandleCast(const Handle<From>& from) {
-    return Handle<To>(dynamic_cast<To*>(from.Get()));
-}
-
 }  // namespace rt
