@@ -77,51 +77,106 @@ bool ToBool(const std::string& s, bool& out) {
     return true;
 }
 
-// Words each command takes after its name: minimum and maximum.
-struct Shape {
-    const char* name;
-    std::size_t min, max;
-};
-const Shape Shapes[] = {{"tap", 1, 2}, {"drag", 3, 4}, {"key", 1, 1}, {"wait", 1, 1}, {"frames", 1, 1},
-                        {"screenshot", 1, 1}, {"expect", 2, 4}, {"quit", 0, 0}};
-
-std::string Validate(const std::vector<std::string>& w) {
-    const Shape* shape = nullptr;
-    for (const Shape& s : Shapes)
-        if (w[0] == s.name) shape = &s;
-    if (!shape) return "unknown command \"" + w[0] + "\"";
-    const std::size_t n = w.size() - 1;
-    if (n < shape->min || n > shape->max) return "wrong number of words for \"" + w[0] + "\"";
+bool IsWholeAtLeastOne(const std::string& s) {
     double d = 0;
-    bool b = false;
-    if (w[0] == "tap" && n == 2 && (!ToNumber(w[1], d) || !ToNumber(w[2], d))) return "tap takes PATH or X Y";
-    if (w[0] == "drag") {
-        if (!ToNumber(w[2], d) || !ToNumber(w[3], d)) return "drag takes PATH DX DY [FRAMES]";
-        if (n == 4 && (!ToNumber(w[4], d) || d < 1 || d != std::floor(d))) return "drag FRAMES is a whole number of 1 or more";
-    }
-    if (w[0] == "key" && w[1] != "back" && w[1] != "home" && w[1] != "menu") return "key takes back, home or menu";
-    if (w[0] == "wait" && (!ToNumber(w[1], d) || d < 0)) return "wait takes seconds of 0 or more";
-    if (w[0] == "frames" && (!ToNumber(w[1], d) || d < 1 || d != std::floor(d))) return "frames takes a whole number of 1 or more";
-    if (w[0] == "expect") {
-        const std::string& what = w[1];
-        if (what == "active" || what == "inactive") {
-            if (n != 2) return "expect " + what + " takes PATH";
-        } else if (what == "text" || what == "sprite") {
-            if (n != 3) return "expect " + what + " takes PATH \"VALUE\"";
-        } else if (what == "enabled") {
-            if (n != 4 || !ToBool(w[4], b)) return "expect enabled takes PATH COMPONENT true|false";
-        } else if (what == "interactable") {
-            if (n != 3 || !ToBool(w[3], b)) return "expect interactable takes PATH true|false";
-        } else if (what == "value") {
-            if (n != 3 || !ToNumber(w[3], d)) return "expect value takes PATH NUMBER";
-        } else {
-            return "unknown check \"" + what + "\"";
-        }
-    }
+    return ToNumber(s, d) && d >= 1 && d == std::floor(d);
+}
+
+std::string CheckNothing(const std::vector<std::string>&) { return ""; }
+
+std::string CheckTap(const std::vector<std::string>& w) {
+    double d = 0;
+    if (w.size() == 3 && (!ToNumber(w[1], d) || !ToNumber(w[2], d))) return "tap takes PATH or X Y";
     return "";
 }
 
+std::string CheckDrag(const std::vector<std::string>& w) {
+    double d = 0;
+    if (!ToNumber(w[2], d) || !ToNumber(w[3], d)) return "drag takes PATH DX DY [FRAMES]";
+    if (w.size() == 5 && !IsWholeAtLeastOne(w[4])) return "drag FRAMES is a whole number of 1 or more";
+    return "";
+}
+
+std::string CheckKey(const std::vector<std::string>& w) {
+    return w[1] == "back" || w[1] == "home" || w[1] == "menu" ? "" : "key takes back, home or menu";
+}
+
+std::string CheckWait(const std::vector<std::string>& w) {
+    double d = 0;
+    return ToNumber(w[1], d) && d >= 0 ? "" : "wait takes seconds of 0 or more";
+}
+
+std::string CheckFrames(const std::vector<std::string>& w) {
+    return IsWholeAtLeastOne(w[1]) ? "" : "frames takes a whole number of 1 or more";
+}
+
+bool AnyWords(const std::vector<std::string>&) { return true; }
+bool LastIsBool(const std::vector<std::string>& w) {
+    bool b = false;
+    return ToBool(w.back(), b);
+}
+bool LastIsNumber(const std::vector<std::string>& w) {
+    double d = 0;
+    return ToNumber(w.back(), d);
+}
+
 }  // namespace
+
+const std::vector<ScriptPlayer::CommandSpec>& ScriptPlayer::Commands() {
+    static const std::vector<CommandSpec> table = {
+        {"tap", 1, 2, CheckTap, &ScriptPlayer::RunTap},
+        {"drag", 3, 4, CheckDrag, &ScriptPlayer::RunDrag},
+        {"key", 1, 1, CheckKey, &ScriptPlayer::RunKey},
+        {"wait", 1, 1, CheckWait, &ScriptPlayer::RunWait},
+        {"frames", 1, 1, CheckFrames, &ScriptPlayer::RunFrames},
+        {"screenshot", 1, 1, CheckNothing, &ScriptPlayer::RunScreenshot},
+        {"expect", 2, 4, CheckExpect, &ScriptPlayer::RunExpect},
+        {"quit", 0, 0, CheckNothing, &ScriptPlayer::RunQuit},
+    };
+    return table;
+}
+
+const std::vector<ScriptPlayer::ExpectSpec>& ScriptPlayer::Expectations() {
+    static const std::vector<ExpectSpec> table = {
+        {"active", 2, "expect active takes PATH", AnyWords, false, &ScriptPlayer::ExpectActive},
+        {"inactive", 2, "expect inactive takes PATH", AnyWords, false, &ScriptPlayer::ExpectActive},
+        {"text", 3, "expect text takes PATH \"VALUE\"", AnyWords, true, &ScriptPlayer::ExpectText},
+        {"sprite", 3, "expect sprite takes PATH \"VALUE\"", AnyWords, true, &ScriptPlayer::ExpectSprite},
+        {"enabled", 4, "expect enabled takes PATH COMPONENT true|false", LastIsBool, true,
+         &ScriptPlayer::ExpectEnabled},
+        {"interactable", 3, "expect interactable takes PATH true|false", LastIsBool, true,
+         &ScriptPlayer::ExpectInteractable},
+        {"value", 3, "expect value takes PATH NUMBER", LastIsNumber, true, &ScriptPlayer::ExpectValue},
+    };
+    return table;
+}
+
+const ScriptPlayer::CommandSpec* ScriptPlayer::FindCommand(const std::string& name) {
+    for (const CommandSpec& spec : Commands())
+        if (name == spec.name) return &spec;
+    return nullptr;
+}
+
+const ScriptPlayer::ExpectSpec* ScriptPlayer::FindExpectation(const std::string& what) {
+    for (const ExpectSpec& spec : Expectations())
+        if (what == spec.what) return &spec;
+    return nullptr;
+}
+
+std::string ScriptPlayer::CheckExpect(const std::vector<std::string>& w) {
+    const ExpectSpec* spec = FindExpectation(w[1]);
+    if (!spec) return "unknown check \"" + w[1] + "\"";
+    if (w.size() - 1 != spec->words || !spec->fits(w)) return spec->usage;
+    return "";
+}
+
+std::string ScriptPlayer::Validate(const std::vector<std::string>& w) {
+    const CommandSpec* spec = FindCommand(w[0]);
+    if (!spec) return "unknown command \"" + w[0] + "\"";
+    const std::size_t n = w.size() - 1;
+    if (n < spec->minWords || n > spec->maxWords) return "wrong number of words for \"" + w[0] + "\"";
+    return spec->check(w);
+}
 
 bool ScriptPlayer::Load(const std::string& file, std::string& error) {
     std::ifstream in(file, std::ios::binary);
@@ -224,150 +279,180 @@ void ScriptPlayer::OnInput(rt::InputState& input) {
 }
 
 bool ScriptPlayer::Execute(const Command& c, rt::InputState& input) {
-    using rt::PointerEvent;
-    const auto& w = c.words;
-    const std::string& cmd = w[0];
-    auto pointerAt = [&](const std::string& path, rt::Vec2& at) {
-        rt::GameObject* o = engine.Find(path);
-        if (!o) {
-            Fail(c.line, "no active object \"" + path + "\" to " + cmd);
-            return false;
-        }
-        at = rt::ObjectQuad(*o).center;
-        return true;
-    };
-    if (cmd == "tap") {
-        rt::Vec2 at;
-        if (w.size() == 3) {
-            double x = 0, y = 0;
-            ToNumber(w[1], x);
-            ToNumber(w[2], y);
-            at = {static_cast<float>(x), static_cast<float>(y)};
-        } else if (!pointerAt(w[1], at)) {
-            return true;
-        }
-        input.pointer.push_back({PointerEvent::Type::Down, at});
-        input.pointerPosition = at;
-        scheduled.push_back({{PointerEvent::Type::Up, at}});
-        return true;
-    }
-    if (cmd == "drag") {
-        rt::Vec2 from;
-        if (!pointerAt(w[1], from)) return true;
-        double dx = 0, dy = 0, frames = 10;
-        ToNumber(w[2], dx);
-        ToNumber(w[3], dy);
-        if (w.size() == 5) ToNumber(w[4], frames);
-        input.pointer.push_back({PointerEvent::Type::Down, from});
-        input.pointerPosition = from;
-        const int n = static_cast<int>(frames);
-        rt::Vec2 at = from;
-        for (int i = 1; i <= n; ++i) {
-            const float f = static_cast<float>(i) / static_cast<float>(n);
-            at = {from.x + static_cast<float>(dx) * f, from.y + static_cast<float>(dy) * f};
-            scheduled.push_back({{PointerEvent::Type::Move, at}});
-        }
-        scheduled.push_back({{PointerEvent::Type::Up, at}});
-        return true;
-    }
-    if (cmd == "key") {
-        input.keysDown.insert(w[1] == "back" ? rt::Key::Back : w[1] == "home" ? rt::Key::Home : rt::Key::Menu);
-        return true;
-    }
-    if (cmd == "wait") {
-        double s = 0;
-        ToNumber(w[1], s);
-        waitSeconds = s - engine.DeltaTimeExact();
-        return true;
-    }
-    if (cmd == "frames") {
-        double n = 1;
-        ToNumber(w[1], n);
-        waitFrames = static_cast<int>(n) - 1;
-        return true;
-    }
-    if (cmd == "screenshot") {
-        pendingScreenshot = w[1];
-        pendingScreenshotLine = c.line;
-        return true;
-    }
-    if (cmd == "quit") {
-        finished = true;
-        engine.RequestQuit();
-        return true;
-    }
-    Check(c);
-    return false;
+    // Every command was validated when the script was loaded, so it is in the table.
+    return (this->*FindCommand(c.words[0])->run)(c, input);
 }
 
-bool ScriptPlayer::Check(const Command& c) {
-    const auto& w = c.words;
-    const std::string& what = w[1];
-    const std::string& path = w[2];
-    rt::GameObject* any = FindAny(path);
-    if (what == "active" || what == "inactive") {
-        const bool active = engine.Find(path) != nullptr;
-        if (what == "active" && !active) Fail(c.line, any ? "\"" + path + "\" is inactive" : "no object \"" + path + "\"");
-        if (what == "inactive" && active) Fail(c.line, "\"" + path + "\" is active");
-        if (what == "inactive" && !any) Fail(c.line, "no object \"" + path + "\"");
-        return !failed;
+bool ScriptPlayer::PointerAt(const Command& c, const std::string& path, rt::Vec2& at) {
+    rt::GameObject* o = engine.Find(path);
+    if (!o) {
+        Fail(c.line, "no active object \"" + path + "\" to " + c.words[0]);
+        return false;
     }
-    if (!any) {
+    at = rt::ObjectQuad(*o).center;
+    return true;
+}
+
+bool ScriptPlayer::RunTap(const Command& c, rt::InputState& input) {
+    using rt::PointerEvent;
+    const auto& w = c.words;
+    rt::Vec2 at;
+    if (w.size() == 3) {
+        double x = 0, y = 0;
+        ToNumber(w[1], x);
+        ToNumber(w[2], y);
+        at = {static_cast<float>(x), static_cast<float>(y)};
+    } else if (!PointerAt(c, w[1], at)) {
+        return true;
+    }
+    input.pointer.push_back({PointerEvent::Type::Down, at});
+    input.pointerPosition = at;
+    scheduled.push_back({{PointerEvent::Type::Up, at}});
+    return true;
+}
+
+bool ScriptPlayer::RunDrag(const Command& c, rt::InputState& input) {
+    using rt::PointerEvent;
+    const auto& w = c.words;
+    rt::Vec2 from;
+    if (!PointerAt(c, w[1], from)) return true;
+    double dx = 0, dy = 0, frames = 10;
+    ToNumber(w[2], dx);
+    ToNumber(w[3], dy);
+    if (w.size() == 5) ToNumber(w[4], frames);
+    input.pointer.push_back({PointerEvent::Type::Down, from});
+    input.pointerPosition = from;
+    const int n = static_cast<int>(frames);
+    rt::Vec2 at = from;
+    for (int i = 1; i <= n; ++i) {
+        const float f = static_cast<float>(i) / static_cast<float>(n);
+        at = {from.x + static_cast<float>(dx) * f, from.y + static_cast<float>(dy) * f};
+        scheduled.push_back({{PointerEvent::Type::Move, at}});
+    }
+    scheduled.push_back({{PointerEvent::Type::Up, at}});
+    return true;
+}
+
+bool ScriptPlayer::RunKey(const Command& c, rt::InputState& input) {
+    const std::string& k = c.words[1];
+    input.keysDown.insert(k == "back" ? rt::Key::Back : k == "home" ? rt::Key::Home : rt::Key::Menu);
+    return true;
+}
+
+bool ScriptPlayer::RunWait(const Command& c, rt::InputState&) {
+    double s = 0;
+    ToNumber(c.words[1], s);
+    waitSeconds = s - engine.DeltaTimeExact();
+    return true;
+}
+
+bool ScriptPlayer::RunFrames(const Command& c, rt::InputState&) {
+    double n = 1;
+    ToNumber(c.words[1], n);
+    waitFrames = static_cast<int>(n) - 1;
+    return true;
+}
+
+bool ScriptPlayer::RunScreenshot(const Command& c, rt::InputState&) {
+    pendingScreenshot = c.words[1];
+    pendingScreenshotLine = c.line;
+    return true;
+}
+
+bool ScriptPlayer::RunQuit(const Command&, rt::InputState&) {
+    finished = true;
+    engine.RequestQuit();
+    return true;
+}
+
+bool ScriptPlayer::RunExpect(const Command& c, rt::InputState&) {
+    const ExpectSpec* spec = FindExpectation(c.words[1]);
+    const std::string& path = c.words[2];
+    rt::GameObject* any = FindAny(path);
+    if (spec->needsObject && !any) {
         Fail(c.line, "no object \"" + path + "\"");
         return false;
     }
-    if (what == "text") {
-        std::string actual;
-        bool found = true;
-        if (auto* t = any->GetComponent<rt::Text>()) actual = t->GetText();
-        else if (auto* l = any->GetComponent<rt::LinkText>()) actual = l->PlainText();
-        else if (auto* d = any->GetComponent<rt::Dropdown>(); d && !d->Options().empty())
-            actual = d->Options()[static_cast<std::size_t>(d->Value())];
-        else found = false;
-        if (!found) Fail(c.line, "\"" + path + "\" shows no text");
-        else if (actual != w[3]) Fail(c.line, "text of \"" + path + "\" is \"" + actual + "\", expected \"" + w[3] + "\"");
-    } else if (what == "sprite") {
-        auto* img = any->GetComponent<rt::Image>();
-        const std::string actual = img ? img->GetSprite().Path() : "";
-        if (!img) Fail(c.line, "\"" + path + "\" has no Image");
-        else if (actual != w[3]) Fail(c.line, "sprite of \"" + path + "\" is \"" + actual + "\", expected \"" + w[3] + "\"");
-    } else if (what == "enabled") {
-        rt::Component* comp = any->GetComponentByName(w[3]);
-        bool want = false;
-        ToBool(w[4], want);
-        if (!comp) Fail(c.line, "\"" + path + "\" has no " + w[3]);
-        else if (comp->Enabled() != want)
-            Fail(c.line, w[3] + " of \"" + path + "\" is " + (comp->Enabled() ? "enabled" : "disabled"));
-    } else if (what == "interactable") {
-        bool want = false;
-        ToBool(w[3], want);
-        bool actual = false;
-        if (auto* b = any->GetComponent<rt::Button>()) actual = b->Interactable();
-        else if (auto* s = any->GetComponent<rt::Slider>()) actual = s->Interactable();
-        else if (auto* t = any->GetComponent<rt::Toggle>()) actual = t->Interactable();
-        else {
-            Fail(c.line, "\"" + path + "\" has no Button, Slider or Toggle");
-            return false;
-        }
-        if (actual != want) Fail(c.line, "\"" + path + "\" is " + (actual ? "interactable" : "not interactable"));
-    } else if (what == "value") {
-        double want = 0, actual = 0;
-        ToNumber(w[3], want);
-        if (auto* s = any->GetComponent<rt::Slider>()) actual = s->Value();
-        else if (auto* t = any->GetComponent<rt::Toggle>()) actual = t->IsOn() ? 1 : 0;
-        else if (auto* d = any->GetComponent<rt::Dropdown>()) actual = d->Value();
-        else {
-            Fail(c.line, "\"" + path + "\" has no Slider, Toggle or Dropdown");
-            return false;
-        }
-        // Slider values come from pointer positions: a thousandth is the same value.
-        if (std::abs(actual - want) > 1e-3) {
-            std::ostringstream msg;
-            msg << "value of \"" << path << "\" is " << actual << ", expected " << want;
-            Fail(c.line, msg.str());
-        }
+    (this->*spec->run)(c, any);
+    // A check looks at the frame; it never uses one up.
+    return false;
+}
+
+void ScriptPlayer::ExpectActive(const Command& c, rt::GameObject* any) {
+    const std::string& what = c.words[1];
+    const std::string& path = c.words[2];
+    const bool active = engine.Find(path) != nullptr;
+    if (what == "active" && !active) Fail(c.line, any ? "\"" + path + "\" is inactive" : "no object \"" + path + "\"");
+    if (what == "inactive" && active) Fail(c.line, "\"" + path + "\" is active");
+    if (what == "inactive" && !any) Fail(c.line, "no object \"" + path + "\"");
+}
+
+void ScriptPlayer::ExpectText(const Command& c, rt::GameObject* any) {
+    const auto& w = c.words;
+    const std::string& path = w[2];
+    std::string actual;
+    bool found = true;
+    if (auto* t = any->GetComponent<rt::Text>()) actual = t->GetText();
+    else if (auto* l = any->GetComponent<rt::LinkText>()) actual = l->PlainText();
+    else if (auto* d = any->GetComponent<rt::Dropdown>(); d && !d->Options().empty())
+        actual = d->Options()[static_cast<std::size_t>(d->Value())];
+    else found = false;
+    if (!found) Fail(c.line, "\"" + path + "\" shows no text");
+    else if (actual != w[3]) Fail(c.line, "text of \"" + path + "\" is \"" + actual + "\", expected \"" + w[3] + "\"");
+}
+
+void ScriptPlayer::ExpectSprite(const Command& c, rt::GameObject* any) {
+    const auto& w = c.words;
+    const std::string& path = w[2];
+    auto* img = any->GetComponent<rt::Image>();
+    const std::string actual = img ? img->GetSprite().Path() : "";
+    if (!img) Fail(c.line, "\"" + path + "\" has no Image");
+    else if (actual != w[3]) Fail(c.line, "sprite of \"" + path + "\" is \"" + actual + "\", expected \"" + w[3] + "\"");
+}
+
+void ScriptPlayer::ExpectEnabled(const Command& c, rt::GameObject* any) {
+    const auto& w = c.words;
+    const std::string& path = w[2];
+    rt::Component* comp = any->GetComponentByName(w[3]);
+    bool want = false;
+    ToBool(w[4], want);
+    if (!comp) Fail(c.line, "\"" + path + "\" has no " + w[3]);
+    else if (comp->Enabled() != want)
+        Fail(c.line, w[3] + " of \"" + path + "\" is " + (comp->Enabled() ? "enabled" : "disabled"));
+}
+
+void ScriptPlayer::ExpectInteractable(const Command& c, rt::GameObject* any) {
+    const std::string& path = c.words[2];
+    bool want = false;
+    ToBool(c.words[3], want);
+    bool actual = false;
+    if (auto* b = any->GetComponent<rt::Button>()) actual = b->Interactable();
+    else if (auto* s = any->GetComponent<rt::Slider>()) actual = s->Interactable();
+    else if (auto* t = any->GetComponent<rt::Toggle>()) actual = t->Interactable();
+    else {
+        Fail(c.line, "\"" + path + "\" has no Button, Slider or Toggle");
+        return;
     }
-    return !failed;
+    if (actual != want) Fail(c.line, "\"" + path + "\" is " + (actual ? "interactable" : "not interactable"));
+}
+
+void ScriptPlayer::ExpectValue(const Command& c, rt::GameObject* any) {
+    const std::string& path = c.words[2];
+    double want = 0, actual = 0;
+    ToNumber(c.words[3], want);
+    if (auto* s = any->GetComponent<rt::Slider>()) actual = s->Value();
+    else if (auto* t = any->GetComponent<rt::Toggle>()) actual = t->IsOn() ? 1 : 0;
+    else if (auto* d = any->GetComponent<rt::Dropdown>()) actual = d->Value();
+    else {
+        Fail(c.line, "\"" + path + "\" has no Slider, Toggle or Dropdown");
+        return;
+    }
+    // Slider values come from pointer positions: a thousandth is the same value.
+    if (std::abs(actual - want) > 1e-3) {
+        std::ostringstream msg;
+        msg << "value of \"" << path << "\" is " << actual << ", expected " << want;
+        Fail(c.line, msg.str());
+    }
 }
 
 void ScriptPlayer::OnEndOfFrame() {
