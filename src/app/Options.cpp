@@ -1,6 +1,7 @@
 #include "app/Options.h"
 
 #include <charconv>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 
@@ -11,6 +12,103 @@ bool ParseInt(const std::string& s, std::int64_t& out) {
     const char* end = s.data() + s.size();
     auto [p, ec] = std::from_chars(s.data(), end, out);
     return ec == std::errc() && p == end;
+}
+
+bool WholeNumber(const std::string& flag, const std::string& v, std::int64_t& n, std::string& error) {
+    if (!ParseInt(v, n) || n < 0) {
+        error = flag + " needs a whole number of 0 or more, got \"" + v + "\"";
+        return false;
+    }
+    return true;
+}
+
+bool Tolerance(const std::string& v, double& out, std::string& error) {
+    try {
+        std::size_t used = 0;
+        out = std::stod(v, &used);
+        if (used != v.size() || out < 0) throw std::invalid_argument(v);
+        return true;
+    } catch (...) {
+        error = "--tolerance needs a number of 0 or more, got \"" + v + "\"";
+        return false;
+    }
+}
+
+bool WindowSize(const std::string& v, int& width, int& height, std::string& error) {
+    const auto x = v.find('x');
+    std::int64_t w = 0, h = 0;
+    // Below 160x120 nothing of the scenes is readable; above 16384 no renderer makes the texture.
+    if (x == std::string::npos || !ParseInt(v.substr(0, x), w) || !ParseInt(v.substr(x + 1), h) || w < 160 ||
+        h < 120 || w > 16384 || h > 16384) {
+        error = "--window needs WIDTHxHEIGHT, e.g. 1280x720, got \"" + v + "\"";
+        return false;
+    }
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
+bool OneOf(const std::string& flag, const std::string& v, std::initializer_list<const char*> choices,
+           const char* listed, std::string& error) {
+    for (const char* c : choices)
+        if (v == c) return true;
+    error = flag + " takes " + listed + ", got \"" + v + "\"";
+    return false;
+}
+
+// One command-line flag: how many values follow it and what it does with them.
+struct Flag {
+    const char* name;
+    int values;
+    bool (*apply)(Options& o, const std::vector<std::string>& v, std::string& error);
+};
+
+const Flag Flags[] = {
+    {"--help", 0, [](Options& o, const auto&, std::string&) { return o.help = true; }},
+    {"-h", 0, [](Options& o, const auto&, std::string&) { return o.help = true; }},
+    {"--version", 0, [](Options& o, const auto&, std::string&) { return o.version = true; }},
+    {"--headless", 0, [](Options& o, const auto&, std::string&) { return o.headless = true; }},
+    {"--deterministic", 0, [](Options& o, const auto&, std::string&) { return o.deterministic = true; }},
+    {"--fullscreen", 0, [](Options& o, const auto&, std::string&) { return o.fullscreen = true; }},
+    {"--frames", 1,
+     [](Options& o, const auto& v, std::string& e) { return WholeNumber("--frames", v[0], o.frames, e); }},
+    {"--seed", 1,
+     [](Options& o, const auto& v, std::string& e) {
+         std::int64_t n = 0;
+         if (!WholeNumber("--seed", v[0], n, e)) return false;
+         o.seed = static_cast<std::uint64_t>(n);
+         return true;
+     }},
+    {"--data-dir", 1, [](Options& o, const auto& v, std::string&) { o.dataDir = v[0]; return true; }},
+    {"--pictures-dir", 1, [](Options& o, const auto& v, std::string&) { o.picturesDir = v[0]; return true; }},
+    {"--content", 1, [](Options& o, const auto& v, std::string&) { o.contentDir = v[0]; return true; }},
+    {"--script", 1, [](Options& o, const auto& v, std::string&) { o.script = v[0]; return true; }},
+    {"--scene", 1, [](Options& o, const auto& v, std::string&) { o.scene = v[0]; return true; }},
+    {"--compare", 2,
+     [](Options& o, const auto& v, std::string&) {
+         o.compareA = v[0];
+         o.compareB = v[1];
+         return true;
+     }},
+    {"--tolerance", 1, [](Options& o, const auto& v, std::string& e) { return Tolerance(v[0], o.tolerance, e); }},
+    {"--window", 1,
+     [](Options& o, const auto& v, std::string& e) { return WindowSize(v[0], o.windowWidth, o.windowHeight, e); }},
+    {"--ads", 1,
+     [](Options& o, const auto& v, std::string& e) {
+         o.ads = v[0];
+         return OneOf("--ads", o.ads, {"fill", "nofill", "fail", "off"}, "fill, nofill, fail or off", e);
+     }},
+    {"--permission", 1,
+     [](Options& o, const auto& v, std::string& e) {
+         o.permission = v[0];
+         return OneOf("--permission", o.permission, {"granted", "denied", "prompt"}, "granted, denied or prompt", e);
+     }},
+};
+
+const Flag* FindFlag(const std::string& name) {
+    for (const Flag& f : Flags)
+        if (name == f.name) return &f;
+    return nullptr;
 }
 
 }  // namespace
@@ -39,84 +137,19 @@ std::string HelpText() {
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
     Options o;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= args.size()) {
-                error = a + " needs a value";
-                return false;
-            }
-            out = args[++i];
-            return true;
-        };
-        std::string v;
-        if (a == "--help" || a == "-h") {
-            o.help = true;
-        } else if (a == "--version") {
-            o.version = true;
-        } else if (a == "--headless") {
-            o.headless = true;
-        } else if (a == "--deterministic") {
-            o.deterministic = true;
-        } else if (a == "--fullscreen") {
-            o.fullscreen = true;
-        } else if (a == "--frames" || a == "--seed") {
-            std::int64_t n = 0;
-            if (!value(v)) return std::nullopt;
-            if (!ParseInt(v, n) || n < 0) {
-                error = a + " needs a whole number of 0 or more, got \"" + v + "\"";
-                return std::nullopt;
-            }
-            if (a == "--frames") o.frames = n;
-            else o.seed = static_cast<std::uint64_t>(n);
-        } else if (a == "--data-dir") {
-            if (!value(o.dataDir)) return std::nullopt;
-        } else if (a == "--pictures-dir") {
-            if (!value(o.picturesDir)) return std::nullopt;
-        } else if (a == "--content") {
-            if (!value(o.contentDir)) return std::nullopt;
-        } else if (a == "--script") {
-            if (!value(o.script)) return std::nullopt;
-        } else if (a == "--scene") {
-            if (!value(o.scene)) return std::nullopt;
-        } else if (a == "--compare") {
-            if (!value(o.compareA) || !value(o.compareB)) return std::nullopt;
-        } else if (a == "--tolerance") {
-            if (!value(v)) return std::nullopt;
-            try {
-                std::size_t used = 0;
-                o.tolerance = std::stod(v, &used);
-                if (used != v.size() || o.tolerance < 0) throw std::invalid_argument(v);
-            } catch (...) {
-                error = "--tolerance needs a number of 0 or more, got \"" + v + "\"";
-                return std::nullopt;
-            }
-        } else if (a == "--window") {
-            if (!value(v)) return std::nullopt;
-            const auto x = v.find('x');
-            std::int64_t w = 0, h = 0;
-            if (x == std::string::npos || !ParseInt(v.substr(0, x), w) || !ParseInt(v.substr(x + 1), h) || w < 160 ||
-                h < 120 || w > 16384 || h > 16384) {
-                error = "--window needs WIDTHxHEIGHT, e.g. 1280x720, got \"" + v + "\"";
-                return std::nullopt;
-            }
-            o.windowWidth = static_cast<int>(w);
-            o.windowHeight = static_cast<int>(h);
-        } else if (a == "--ads") {
-            if (!value(o.ads)) return std::nullopt;
-            if (o.ads != "fill" && o.ads != "nofill" && o.ads != "fail" && o.ads != "off") {
-                error = "--ads takes fill, nofill, fail or off, got \"" + o.ads + "\"";
-                return std::nullopt;
-            }
-        } else if (a == "--permission") {
-            if (!value(o.permission)) return std::nullopt;
-            if (o.permission != "granted" && o.permission != "denied" && o.permission != "prompt") {
-                error = "--permission takes granted, denied or prompt, got \"" + o.permission + "\"";
-                return std::nullopt;
-            }
-        } else {
-            error = "unknown option \"" + a + "\" (see --help)";
+        const Flag* flag = FindFlag(args[i]);
+        if (!flag) {
+            error = "unknown option \"" + args[i] + "\" (see --help)";
             return std::nullopt;
         }
+        if (i + static_cast<std::size_t>(flag->values) >= args.size()) {
+            error = args[i] + " needs a value";
+            return std::nullopt;
+        }
+        const std::vector<std::string> values(args.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                                              args.begin() + static_cast<std::ptrdiff_t>(i) + 1 + flag->values);
+        i += static_cast<std::size_t>(flag->values);
+        if (!flag->apply(o, values, error)) return std::nullopt;
     }
     return o;
 }
