@@ -94,27 +94,34 @@ void LoadCharacterDressup::LoadCloths(int id) {
     TCharacter* current = CharacterInit::Current();
     if (!current) return;
     auto& R = current->IDP;
-    const int style = CharacterInit::CC;
 
+    // Choosing the item she wears takes it off, unless the item wheel holds KeepNumber up.
     if (!KeepNumber && id == R[static_cast<std::size_t>(c)]) id = 0;
     R[static_cast<std::size_t>(c)] = id;
+    if (id == 0)
+        TakeOff(c);
+    else
+        PutOn(c, id, R);
+}
 
-    if (id == 0) {
-        switch (c) {
-            case Slot::Hair: SetLayer(HairLayer, HairDefault, false); break;
-            case Slot::Dress:
-            case Slot::Skirt:
-            case Slot::Trousers: ShowLayer(LowerLayer, false); break;
-            case Slot::Top: ShowLayer(TopLayer, false); break;
-            case Slot::Shoes: SetLayer(ShoesLayer, ShoesDefault, false); break;
-            case Slot::Bag: ShowLayer(BagLayer, false); break;
-            case Slot::Necklace: ShowLayer(NecklaceLayer, false); break;
-        }
-        return;
+void LoadCharacterDressup::TakeOff(int slot) {
+    switch (slot) {
+        case Slot::Hair: SetLayer(HairLayer, HairDefault, false); break;
+        case Slot::Dress:
+        case Slot::Skirt:
+        case Slot::Trousers: ShowLayer(LowerLayer, false); break;
+        case Slot::Top: ShowLayer(TopLayer, false); break;
+        case Slot::Shoes: SetLayer(ShoesLayer, ShoesDefault, false); break;
+        case Slot::Bag: ShowLayer(BagLayer, false); break;
+        case Slot::Necklace: ShowLayer(NecklaceLayer, false); break;
     }
+}
 
-    const std::string path = LayerPath(style, CategoryWord(c), id);
-    switch (c) {
+// Each case keeps the order its effects have always run in, so a missing layer, burst or bubble is logged
+// in the same order as before.
+void LoadCharacterDressup::PutOn(int slot, int id, std::array<int32_t, 10>& R) {
+    const std::string path = LayerPath(CharacterInit::CC, CategoryWord(slot), id);
+    switch (slot) {
         case Slot::Hair:
             Burst(0);
             CountChoice();

@@ -144,6 +144,8 @@ public:
         return out;
     }
 
+    // One object of the scene file and everything under it; field values are set later (SetFields), once
+    // every object a reference may name exists.
     std::unique_ptr<GameObject> Build(const Value& node, const std::string& parentPath, GameObject* parent) {
         std::string name = "(unnamed)";
         if (const Value* n = node.Find("name"); n && n->IsString()) name = n->AsString();
@@ -151,6 +153,15 @@ public:
         if (!node.Find("name")) Error(path, "", "name", "every object needs a name");
         std::unique_ptr<GameObject> obj = EngineInternals::NewObject(engine, name);
         obj->parent = parent;
+        CheckObjectKeys(node, path);
+        ReadTransform(node, path, *obj);
+        ReadActive(node, path, *obj);
+        AddComponents(node, path, *obj);
+        BuildChildren(node, path, *obj);
+        return obj;
+    }
+
+    void CheckObjectKeys(const Value& node, const std::string& path) {
         static const char* known[] = {"name", "active", "position", "rotation", "scale", "size", "pivot", "components",
                                       "children", "repeat", "comment"};
         for (const auto& [key, v] : node.Members()) {
@@ -158,75 +169,91 @@ public:
             for (const char* k : known) isKnown = isKnown || key == k;
             if (!isKnown) Error(path, "", key, "unknown object key");
         }
-        auto numbers = [&](const char* key, std::size_t minN, std::size_t maxN, float* out) {
-            const Value* v = node.Find(key);
-            if (!v) return;
-            if (!v->IsArray() || v->Items().size() < minN || v->Items().size() > maxN) {
-                Error(path, "", key, "expected an array of " + std::to_string(minN) + " to " + std::to_string(maxN) + " numbers");
+    }
+
+    // Reads key as minN to maxN numbers into out; a missing key leaves out as it is.
+    void ReadNumbers(const Value& node, const std::string& path, const char* key, std::size_t minN, std::size_t maxN,
+                     float* out) {
+        const Value* v = node.Find(key);
+        if (!v) return;
+        if (!v->IsArray() || v->Items().size() < minN || v->Items().size() > maxN) {
+            Error(path, "", key, "expected an array of " + std::to_string(minN) + " to " + std::to_string(maxN) + " numbers");
+            return;
+        }
+        for (std::size_t i = 0; i < v->Items().size(); ++i) {
+            if (!v->Items()[i].IsNumber()) {
+                Error(path, "", key, "entries must be numbers");
                 return;
             }
-            for (std::size_t i = 0; i < v->Items().size(); ++i) {
-                if (!v->Items()[i].IsNumber()) {
-                    Error(path, "", key, "entries must be numbers");
-                    return;
-                }
-                out[i] = static_cast<float>(v->Items()[i].AsNumber());
-            }
-        };
+            out[i] = static_cast<float>(v->Items()[i].AsNumber());
+        }
+    }
+
+    void ReadTransform(const Value& node, const std::string& path, GameObject& obj) {
         float pos[3] = {0, 0, 0}, scl[2] = {1, 1}, sz[2] = {100, 100}, pv[2] = {0.5f, 0.5f};
-        numbers("position", 2, 3, pos);
-        numbers("scale", 2, 2, scl);
-        numbers("size", 2, 2, sz);
-        numbers("pivot", 2, 2, pv);
-        obj->position = {pos[0], pos[1], pos[2]};
-        obj->scale = {scl[0], scl[1]};
-        obj->size = {sz[0], sz[1]};
-        obj->pivot = {pv[0], pv[1]};
+        ReadNumbers(node, path, "position", 2, 3, pos);
+        ReadNumbers(node, path, "scale", 2, 2, scl);
+        ReadNumbers(node, path, "size", 2, 2, sz);
+        ReadNumbers(node, path, "pivot", 2, 2, pv);
+        obj.position = {pos[0], pos[1], pos[2]};
+        obj.scale = {scl[0], scl[1]};
+        obj.size = {sz[0], sz[1]};
+        obj.pivot = {pv[0], pv[1]};
         if (const Value* r = node.Find("rotation")) {
-            if (r->IsNumber()) obj->rotation = WrapDegrees(static_cast<float>(r->AsNumber()));
+            if (r->IsNumber()) obj.rotation = WrapDegrees(static_cast<float>(r->AsNumber()));
             else Error(path, "", "rotation", "expected a number of degrees");
         }
+    }
+
+    void ReadActive(const Value& node, const std::string& path, GameObject& obj) {
         if (const Value* a = node.Find("active")) {
-            if (a->IsBool()) obj->activeSelf = a->AsBool();
+            if (a->IsBool()) obj.activeSelf = a->AsBool();
             else Error(path, "", "active", "expected true or false");
         }
-        if (const Value* comps = node.Find("components")) {
-            if (!comps->IsArray()) {
-                Error(path, "", "components", "expected an array");
-            } else {
-                for (const Value& entry : comps->Items()) {
-                    const Value* type = entry.IsObject() ? entry.Find("type") : nullptr;
-                    if (!type || !type->IsString()) {
-                        Error(path, "", "type", "a component needs a \"type\" string");
-                        continue;
-                    }
-                    const TypeInfo* info = Registry::Global().Find(type->AsString());
-                    if (!info) {
-                        Error(path, type->AsString(), "", "unknown component type");
-                        continue;
-                    }
-                    Component* c = obj->AddComponent(info->make(), info->name);
-                    pendingComponents.push_back({c, &entry, path, info->name});
-                }
+    }
+
+    // Creates the listed components and remembers their entries for SetFields.
+    void AddComponents(const Value& node, const std::string& path, GameObject& obj) {
+        const Value* comps = node.Find("components");
+        if (!comps) return;
+        if (!comps->IsArray()) {
+            Error(path, "", "components", "expected an array");
+            return;
+        }
+        for (const Value& entry : comps->Items()) {
+            const Value* type = entry.IsObject() ? entry.Find("type") : nullptr;
+            if (!type || !type->IsString()) {
+                Error(path, "", "type", "a component needs a \"type\" string");
+                continue;
+            }
+            const TypeInfo* info = Registry::Global().Find(type->AsString());
+            if (!info) {
+                Error(path, type->AsString(), "", "unknown component type");
+                continue;
+            }
+            Component* c = obj.AddComponent(info->make(), info->name);
+            pendingComponents.push_back({c, &entry, path, info->name});
+        }
+    }
+
+    // Builds the children, each "repeat" node expanded into its copies.
+    void BuildChildren(const Value& node, const std::string& path, GameObject& obj) {
+        const Value* kids = node.Find("children");
+        if (!kids) return;
+        if (!kids->IsArray()) {
+            Error(path, "", "children", "expected an array");
+            return;
+        }
+        for (const Value& child : kids->Items()) {
+            if (!child.IsObject()) {
+                Error(path, "", "children", "children must be objects");
+                continue;
+            }
+            for (const Value& expanded : Expand(child, path)) {
+                expandedKeep.push_back(std::make_unique<Value>(expanded));
+                obj.children.push_back(Build(*expandedKeep.back(), path, &obj));
             }
         }
-        if (const Value* kids = node.Find("children")) {
-            if (!kids->IsArray()) {
-                Error(path, "", "children", "expected an array");
-            } else {
-                for (const Value& child : kids->Items()) {
-                    if (!child.IsObject()) {
-                        Error(path, "", "children", "children must be objects");
-                        continue;
-                    }
-                    for (const Value& expanded : Expand(child, path)) {
-                        expandedKeep.push_back(std::make_unique<Value>(expanded));
-                        obj->children.push_back(Build(*expandedKeep.back(), path, obj.get()));
-                    }
-                }
-            }
-        }
-        return obj;
     }
 
     void SetFields(LoadContext& ctx) {
