@@ -280,6 +280,11 @@ void SdlBackend::DrawText(const std::string& s, const Rect& rect, int pointSize,
     text->Draw(s, rect, pointSize, color, align);
 }
 
+void SdlBackend::DrawTextLines(const std::string& lines, const Rect& rect, int pointSize, float scaleX, float scaleY,
+                               Color color, TextAlign align) {
+    text->DrawLines(lines, rect, pointSize, scaleX, scaleY, color, align);
+}
+
 RgbImage SdlBackend::CaptureScreen() {
     RgbImage img;
     img.width = options.canvasWidth;

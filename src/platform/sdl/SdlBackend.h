@@ -70,6 +70,8 @@ private:
     void DrawSprite(const Sprite& sprite, const Rect& rect, Color color) override;
     void FillRect(const Rect& rect, Color color) override;
     void DrawText(const std::string& text, const Rect& rect, int pointSize, Color color, TextAlign align) override;
+    void DrawTextLines(const std::string& lines, const Rect& rect, int pointSize, float scaleX, float scaleY, Color color,
+                       TextAlign align) override;
     void DrawQuad(const Sprite& sprite, Vec2 center, float w, float h, float degrees, Color color) override;
     void Modulate(SdlTexture& texture, Color color);
 
