@@ -262,7 +262,7 @@ void DrawBag(cairo_t* cr, int style, int item, bool withHand) {
         break;
     }
     }
-    if (withHand) DrawHand(cr, -1);
+    if (withHand) DrawHand(cr, -1, style);
 }
 
 void DrawNecklace(cairo_t* cr, int style, int item) {

@@ -494,11 +494,22 @@ void DrawTrousers(cairo_t* cr, int style, int item) {
         }
         for (int side : {-1, 1}) {
             const double kx = Cx + side * 26;
-            PaintFlat(cr, [&](cairo_t* c) { Ellipse(c, kx, KneeY, 13, 8); }, Skin, Darker(f.base, 0.3), 1);
+            // Rips are holes: whoever wears them shows her own knee.
+            cairo_save(cr);
+            cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+            Ellipse(cr, kx, KneeY, 13, 8);
+            cairo_fill(cr);
+            cairo_restore(cr);
+            StrokePath(cr, [&](cairo_t* c) { Ellipse(c, kx, KneeY, 13, 8); }, Darker(f.base, 0.3), 1);
             for (int i = -1; i <= 1; ++i)
                 StrokePath(cr, [&](cairo_t* c) { cairo_move_to(c, kx - 14, KneeY + i * 5); cairo_line_to(c, kx + 14, KneeY + i * 5); },
                            {1, 1, 1}, 1.5, 0.8);
-            PaintFlat(cr, [&](cairo_t* c) { Ellipse(c, kx + 4, 500, 8, 4); }, Skin, Darker(f.base, 0.3), 1);
+            cairo_save(cr);
+            cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+            Ellipse(cr, kx + 4, 500, 8, 4);
+            cairo_fill(cr);
+            cairo_restore(cr);
+            StrokePath(cr, [&](cairo_t* c) { Ellipse(c, kx + 4, 500, 8, 4); }, Darker(f.base, 0.3), 1);
         }
         break;
     case 7:
