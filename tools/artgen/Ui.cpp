@@ -4,6 +4,7 @@
 #include "Outfit.h"
 
 #include <cmath>
+#include <tuple>
 
 namespace artgen {
 namespace {
@@ -383,16 +384,20 @@ void AddUiJobs(std::vector<Job>& jobs) {
         jobs.push_back(Single("Sprites/UI/panel-board-" + room, 530, 294, [style](cairo_t* cr) { StylePanel(cr, style, Piece::Board, 530, 294); }));
         jobs.push_back(Single("Sprites/UI/panel-foot-" + room, 530, 292, [style](cairo_t* cr) { StylePanel(cr, style, Piece::Foot, 530, 292); }));
     }
-    // A plate under a label, so the words read on any wall.
-    jobs.push_back(Single("Sprites/UI/label-plate", 200, 48, [](cairo_t* cr) {
-        SetColour(cr, {0, 0, 0}, 0.18);
-        RoundedRect(cr, 3, 5, 194, 41, 20);
-        cairo_fill(cr);
-        SetColour(cr, Cream, 0.95);
-        RoundedRect(cr, 2, 2, 196, 41, 20);
-        cairo_fill(cr);
-        StrokePath(cr, [](cairo_t* c) { RoundedRect(c, 3, 3, 194, 39, 19); }, Plum, 2.5, 0.85);
-    }));
+    // Plates under labels, so the words read on any wall: one for short labels, one for a line of text.
+    for (const auto& [path, w, h] : {std::tuple<const char*, int, int>{"Sprites/UI/label-plate", 200, 48},
+                                     std::tuple<const char*, int, int>{"Sprites/UI/label-plate-wide", 440, 52}}) {
+        jobs.push_back(Single(path, w, h, [w = double(w), h = double(h)](cairo_t* cr) {
+            const double r = (h - 7) / 2;
+            SetColour(cr, {0, 0, 0}, 0.18);
+            RoundedRect(cr, 3, 5, w - 6, h - 7, r);
+            cairo_fill(cr);
+            SetColour(cr, Cream, 0.95);
+            RoundedRect(cr, 2, 2, w - 4, h - 7, r);
+            cairo_fill(cr);
+            StrokePath(cr, [&](cairo_t* c) { RoundedRect(c, 3, 3, w - 6, h - 9, r - 1); }, Plum, 2.5, 0.85);
+        }));
+    }
     for (int c = 1; c <= CategoryCount; ++c) {
         for (bool on : {true, false}) {
             const std::string path = std::string("Sprites/butoane&co/tab-") + CategoryWord(Category(c)) + (on ? "-on" : "-off");
