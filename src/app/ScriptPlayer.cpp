@@ -98,7 +98,9 @@ std::string CheckDrag(const std::vector<std::string>& w) {
 }
 
 std::string CheckKey(const std::vector<std::string>& w) {
-    return w[1] == "back" || w[1] == "home" || w[1] == "menu" ? "" : "key takes back, home or menu";
+    const std::string& k = w[1];
+    return k == "back" || k == "home" || k == "menu" || k == "fullscreen" ? ""
+                                                                        : "key takes back, home, menu or fullscreen";
 }
 
 std::string CheckWait(const std::vector<std::string>& w) {
@@ -335,6 +337,11 @@ bool ScriptPlayer::RunDrag(const Command& c, rt::InputState& input) {
 
 bool ScriptPlayer::RunKey(const Command& c, rt::InputState& input) {
     const std::string& k = c.words[1];
+    if (k == "fullscreen") {
+        // F11: the window itself switches; the game sees no key.
+        engine.GetBackend().ToggleFullscreen();
+        return true;
+    }
     input.keysDown.insert(k == "back" ? rt::Key::Back : k == "home" ? rt::Key::Home : rt::Key::Menu);
     return true;
 }
@@ -462,7 +469,7 @@ void ScriptPlayer::OnEndOfFrame() {
     std::error_code ec;
     const auto parent = std::filesystem::path(file).parent_path();
     if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-    if (!rt::Service<rt::Png>::Require().Write(file, engine.GetBackend().CaptureScreen()))
+    if (!rt::Service<rt::Png>::Require().Write(file, engine.GetBackend().CaptureWindow()))
         Fail(pendingScreenshotLine, "cannot write the screenshot \"" + file + "\"");
 }
 

@@ -132,6 +132,7 @@ int Play(const app::Options& options) {
     rt::SdlPng png;
     rt::Service<rt::Png>::Set(&png);
     rt::desktop::DesktopServices services(ServiceOptionsFor(options), png, engine.Queue());
+    backend->SetTitle(services.appInfo.ProductName());
     Connect(engine, services);
     rt::Log::OpenFile(rt::DataFolder::PathCombine(services.dataFolder.PersistentDataPath(), "log.txt"));
     std::unique_ptr<app::ScriptPlayer> script;

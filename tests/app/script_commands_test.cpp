@@ -32,13 +32,13 @@ TEST(ScriptCommands, TheCheckerAcceptsWhatTheTableAllowsAndNamesTheLineOfWhatItR
         const char* text;
         const char* error;  // "" when the script is accepted
     } cases[] = {
-        {"tap Canvas/Go\ntap 10 20\ndrag Canvas/Go 5 -5 3\nkey back\nwait 0.5\nframes 2\nscreenshot a.png\nquit", ""},
+        {"tap Canvas/Go\ntap 10 20\ndrag Canvas/Go 5 -5 3\nkey back\nkey fullscreen\nwait 0.5\nframes 2\nscreenshot a.png\nquit", ""},
         {"expect active A\nexpect text A \"x y\"\nexpect enabled A Image true\nexpect value A 0.5", ""},
         {"frames 1\nhop A", "script line 2: unknown command \"hop\""},
         {"tap", "script line 1: wrong number of words for \"tap\""},
         {"tap 10 y", "script line 1: tap takes PATH or X Y"},
         {"drag A 1 2 0", "script line 1: drag FRAMES is a whole number of 1 or more"},
-        {"key escape", "script line 1: key takes back, home or menu"},
+        {"key escape", "script line 1: key takes back, home, menu or fullscreen"},
         {"wait -1", "script line 1: wait takes seconds of 0 or more"},
         {"frames 1.5", "script line 1: frames takes a whole number of 1 or more"},
         {"expect colour A", "script line 1: unknown check \"colour\""},
