@@ -21,8 +21,10 @@ std::string HelpText() {
            "  --version              print the version\n"
            "  --headless             no window and no sound card (offscreen video, dummy audio)\n"
            "  --frames N             quit after N frames\n"
-           "  --deterministic        fixed time step of one frame and a fixed random seed\n"
-           "  --seed N               seed of the shared random generator (default 1)\n"
+           "  --deterministic        fixed time step of one frame and a fixed random seed (1 unless --seed)\n"
+           "  --seed N               seed of the shared random generator; without it every launch draws a\n"
+           "                         new seed from the system's entropy and logs it (\"random seed N\"),\n"
+           "                         so --seed N replays that run\n"
            "  --data-dir DIR         private data folder (saves, preferences, log)\n"
            "  --pictures-dir DIR     picture gallery folder\n"
            "  --content DIR          content pack folder searched before the built-in content\n"
@@ -59,15 +61,25 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.deterministic = true;
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
-        } else if (a == "--frames" || a == "--seed") {
+        } else if (a == "--frames") {
             std::int64_t n = 0;
             if (!value(v)) return std::nullopt;
             if (!ParseInt(v, n) || n < 0) {
                 error = a + " needs a whole number of 0 or more, got \"" + v + "\"";
                 return std::nullopt;
             }
-            if (a == "--frames") o.frames = n;
-            else o.seed = static_cast<std::uint64_t>(n);
+            o.frames = n;
+        } else if (a == "--seed") {
+            // Every seed the game logs, up to 2^64 - 1, can be given back.
+            std::uint64_t n = 0;
+            if (!value(v)) return std::nullopt;
+            const char* end = v.data() + v.size();
+            auto [p, ec] = std::from_chars(v.data(), end, n);
+            if (v.empty() || ec != std::errc() || p != end) {
+                error = "--seed needs a whole number from 0 to 18446744073709551615, got \"" + v + "\"";
+                return std::nullopt;
+            }
+            o.seed = n;
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) return std::nullopt;
         } else if (a == "--pictures-dir") {
@@ -119,6 +131,17 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         }
     }
     return o;
+}
+
+SeedChoice ChooseSeed(const Options& options, const std::function<std::uint64_t()>& entropy) {
+    if (options.seed) return {*options.seed, "--seed"};
+    if (options.deterministic) return {DeterministicSeed, "--deterministic"};
+    return {entropy(), "entropy"};
+}
+
+std::string SeedLogLine(const SeedChoice& choice) {
+    const std::string n = std::to_string(choice.seed);
+    return "random seed " + n + " (from " + choice.source + "; --seed " + n + " repeats its random draws)";
 }
 
 }  // namespace app

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,7 +14,8 @@ struct Options {
     bool version = false;
     bool headless = false;
     bool deterministic = false;
-    std::uint64_t seed = 1;
+    // Seed of the shared random generator; unset means DeterministicSeed with --deterministic, else entropy.
+    std::optional<std::uint64_t> seed;
     std::int64_t frames = -1;
     std::string dataDir;
     std::string picturesDir;
@@ -31,8 +33,20 @@ struct Options {
     double tolerance = 2.0;
 };
 
+// The seed of deterministic runs without --seed, so that two of them write identical screenshots.
+constexpr std::uint64_t DeterministicSeed = 1;
+
 // Parses argv; nullopt with a message in error for an unknown flag or a bad value.
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
 std::string HelpText();
+
+// The seed a run uses: --seed, else DeterministicSeed under --deterministic, else one drawn from entropy.
+struct SeedChoice {
+    std::uint64_t seed = DeterministicSeed;
+    const char* source = "";  // "--seed", "--deterministic" or "entropy"
+};
+SeedChoice ChooseSeed(const Options& options, const std::function<std::uint64_t()>& entropy);
+// The log line that names the seed so the run can be replayed.
+std::string SeedLogLine(const SeedChoice& choice);
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -58,11 +59,17 @@ int main(int argc, char** argv) {
     }
     if (!options->compareA.empty()) return Compare(*options);
 
+    // The log file lies in the data folder, which is known only once the services are up.
+    rt::Log::HoldUntilOpen();
     app::RegisterGameTypes();
 
     rt::EngineOptions engineOptions;
     engineOptions.deterministic = options->deterministic;
-    engineOptions.seed = options->seed;
+    const app::SeedChoice seed = app::ChooseSeed(*options, [] {
+        std::random_device device;
+        return (static_cast<std::uint64_t>(device()) << 32) ^ device();
+    });
+    engineOptions.seed = seed.seed;
     engineOptions.pace = !options->headless;
     if (!options->contentDir.empty()) {
         engineOptions.contentRoots.push_back(options->contentDir);
@@ -91,6 +98,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     rt::Log::Info("video: renderer " + backend->RendererName());
+    rt::Log::Info(app::SeedLogLine(seed));
 
     rt::Engine engine(engineOptions, backend.get());
 
