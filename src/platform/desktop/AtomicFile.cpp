@@ -83,10 +83,11 @@ void AtomicWriteFile(const std::string& path, std::string_view bytes, const Faul
     if (fd < 0) {
         Throw(path, WriteStep::Open, errno);
     }
-    // Keep the old file's permission bits, else the usual rw-r--r--.
+    // Keep the old file's permission bits, else the usual rw-r--r--; bits that would leave the
+    // owner unable to read the new file back are never kept.
     struct stat old {};
     bool hadOld = ::stat(path.c_str(), &old) == 0;
-    fchmod(fd, hadOld ? (old.st_mode & 07777) : 0644);
+    fchmod(fd, hadOld && (old.st_mode & S_IRUSR) ? (old.st_mode & 07777) : 0644);
 
     auto fail = [&](WriteStep step, int err) {
         if (fd >= 0) {

@@ -1,5 +1,6 @@
 #include "platform/desktop/FileDataFolder.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -130,6 +131,31 @@ void FileDataFolder::Rename(const std::string& from, const std::string& to) {
         ThrowErrno("could not rename " + from + " to", to, errno);
     }
     FsyncFolderOf(to);
+}
+
+std::optional<std::uint64_t> FileDataFolder::FileSize(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint64_t>(st.st_size);
+}
+
+std::vector<std::string> FileDataFolder::FileNames(const std::string& folderPath) {
+    std::vector<std::string> names;
+    DIR* dir = ::opendir(folderPath.c_str());
+    if (!dir) {
+        return names;
+    }
+    while (dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        struct stat st {};
+        if (::lstat((folderPath + "/" + name).c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+            names.push_back(name);
+        }
+    }
+    ::closedir(dir);
+    return names;
 }
 
 void FileDataFolder::SetFaultHook(FaultHook newHook) {
