@@ -68,9 +68,11 @@ void LoadCharacterDressup::Draw(const TCharacter& R, int style) {
     if (s[6] != 0) {
         const std::string shoes = LayerPath(style, "-pantofi", s[6]);
         SetLayer(ShoesLayer, shoes, true);
-        rt::Log::Info(shoes);
+        if (shoes != loggedShoes) rt::Log::Info(shoes);
+        loggedShoes = shoes;
     } else {
         SetLayer(ShoesLayer, ShoesDefault, false);
+        loggedShoes.clear();
     }
 
     if (s[7] != 0)
