@@ -50,6 +50,15 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             out = args[++i];
             return true;
         };
+        // A folder, file or scene named by an empty word would quietly mean "here" or "the default".
+        auto name = [&](std::string& out) {
+            if (!value(out)) return false;
+            if (out.empty()) {
+                error = a + " needs a name, got an empty one";
+                return false;
+            }
+            return true;
+        };
         std::string v;
         if (a == "--help" || a == "-h") {
             o.help = true;
@@ -81,15 +90,15 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             }
             o.seed = n;
         } else if (a == "--data-dir") {
-            if (!value(o.dataDir)) return std::nullopt;
+            if (!name(o.dataDir)) return std::nullopt;
         } else if (a == "--pictures-dir") {
-            if (!value(o.picturesDir)) return std::nullopt;
+            if (!name(o.picturesDir)) return std::nullopt;
         } else if (a == "--content") {
-            if (!value(o.contentDir)) return std::nullopt;
+            if (!name(o.contentDir)) return std::nullopt;
         } else if (a == "--script") {
-            if (!value(o.script)) return std::nullopt;
+            if (!name(o.script)) return std::nullopt;
         } else if (a == "--scene") {
-            if (!value(o.scene)) return std::nullopt;
+            if (!name(o.scene)) return std::nullopt;
         } else if (a == "--compare") {
             if (!value(o.compareA) || !value(o.compareB)) return std::nullopt;
         } else if (a == "--tolerance") {

@@ -1,6 +1,7 @@
 #include "app/ScriptPlayer.h"
 
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -76,6 +77,26 @@ bool ToBool(const std::string& s, bool& out) {
     return true;
 }
 
+// Upper bounds of what a script may ask for, so a hostile or mistyped number cannot hang the game
+// or grow its memory without end.
+constexpr double MaxFrames = 24 * 60 * 60;   // frames N: an hour at 24 frames a second
+constexpr double MaxWaitSeconds = 60 * 60;   // wait SECONDS: an hour
+constexpr double MaxDragFrames = 24 * 60;    // drag ... FRAMES: a minute
+constexpr double MaxCoordinate = 100000;     // tap X Y and drag DX DY, in pixels either way
+constexpr std::uintmax_t MaxScriptBytes = 1u << 20;
+
+bool WholeInRange(const std::string& s, double min, double max) {
+    double d = 0;
+    return ToNumber(s, d) && d >= min && d <= max && d == std::floor(d);
+}
+
+bool CoordinateInRange(const std::string& s) {
+    double d = 0;
+    return ToNumber(s, d) && std::abs(d) <= MaxCoordinate;
+}
+
+std::string Whole(double d) { return std::to_string(static_cast<long long>(d)); }
+
 // Words each command takes after its name: minimum and maximum.
 struct Shape {
     const char* name;
@@ -93,14 +114,19 @@ std::string Validate(const std::vector<std::string>& w) {
     if (n < shape->min || n > shape->max) return "wrong number of words for \"" + w[0] + "\"";
     double d = 0;
     bool b = false;
-    if (w[0] == "tap" && n == 2 && (!ToNumber(w[1], d) || !ToNumber(w[2], d))) return "tap takes PATH or X Y";
+    const std::string pixels = "from -" + Whole(MaxCoordinate) + " to " + Whole(MaxCoordinate);
+    if (w[0] == "tap" && n == 2 && (!CoordinateInRange(w[1]) || !CoordinateInRange(w[2])))
+        return "tap takes PATH or X Y, each " + pixels;
     if (w[0] == "drag") {
-        if (!ToNumber(w[2], d) || !ToNumber(w[3], d)) return "drag takes PATH DX DY [FRAMES]";
-        if (n == 4 && (!ToNumber(w[4], d) || d < 1 || d != std::floor(d))) return "drag FRAMES is a whole number of 1 or more";
+        if (!CoordinateInRange(w[2]) || !CoordinateInRange(w[3])) return "drag takes PATH DX DY [FRAMES], DX and DY each " + pixels;
+        if (n == 4 && !WholeInRange(w[4], 1, MaxDragFrames))
+            return "drag FRAMES is a whole number from 1 to " + Whole(MaxDragFrames);
     }
     if (w[0] == "key" && w[1] != "back" && w[1] != "home" && w[1] != "menu") return "key takes back, home or menu";
-    if (w[0] == "wait" && (!ToNumber(w[1], d) || d < 0)) return "wait takes seconds of 0 or more";
-    if (w[0] == "frames" && (!ToNumber(w[1], d) || d < 1 || d != std::floor(d))) return "frames takes a whole number of 1 or more";
+    if (w[0] == "wait" && (!ToNumber(w[1], d) || d < 0 || d > MaxWaitSeconds))
+        return "wait takes seconds from 0 to " + Whole(MaxWaitSeconds);
+    if (w[0] == "frames" && !WholeInRange(w[1], 1, MaxFrames))
+        return "frames takes a whole number from 1 to " + Whole(MaxFrames);
     if (w[0] == "expect") {
         const std::string& what = w[1];
         if (what == "active" || what == "inactive") {
@@ -123,6 +149,22 @@ std::string Validate(const std::vector<std::string>& w) {
 }  // namespace
 
 bool ScriptPlayer::Load(const std::string& file, std::string& error) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(file, ec);
+    if (ec || !std::filesystem::exists(status)) {
+        error = "cannot read the script \"" + file + "\": no such file";
+        return false;
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        error = "cannot read the script \"" + file + "\": it is " +
+                (std::filesystem::is_directory(status) ? "a folder" : "not a regular file");
+        return false;
+    }
+    if (const auto size = std::filesystem::file_size(file, ec); !ec && size > MaxScriptBytes) {
+        error = "cannot read the script \"" + file + "\": " + std::to_string(size) + " bytes, more than the " +
+                std::to_string(MaxScriptBytes) + " a script may have";
+        return false;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         error = "cannot read the script \"" + file + "\"";

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <random>
@@ -39,6 +40,26 @@ int Compare(const app::Options& o) {
     return mean <= o.tolerance ? 0 : 1;
 }
 
+// Why a folder given on the command line cannot serve, or "": a file where a folder is meant is
+// refused, and so is a missing folder the game only reads from.
+std::string FolderProblem(const std::string& flag, const std::string& dir, bool mustExist) {
+    if (dir.empty()) return "";  // not given
+    std::error_code ec;
+    const auto status = std::filesystem::status(dir, ec);
+    const bool exists = !ec && std::filesystem::exists(status);
+    if (exists && !std::filesystem::is_directory(status)) return flag + " \"" + dir + "\" is not a folder";
+    if (!exists && mustExist) return flag + " \"" + dir + "\" does not exist";
+    return "";
+}
+
+// The start scene must be a scene file of the content; a name that is none ends the run.
+std::string SceneProblem(rt::SceneManager& scenes, const std::string& name) {
+    if (scenes.ReadContentFile("scenes/" + name + ".json")) return "";
+    std::string known;
+    for (const std::string& s : scenes.BuildList()) known += (known.empty() ? "" : ", ") + s;
+    return "--scene \"" + name + "\": no such scene (the build list has " + known + ")";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -58,6 +79,14 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!options->compareA.empty()) return Compare(*options);
+    for (const std::string& problem : {FolderProblem("--data-dir", options->dataDir, false),
+                                       FolderProblem("--pictures-dir", options->picturesDir, false),
+                                       FolderProblem("--content", options->contentDir, true)}) {
+        if (!problem.empty()) {
+            std::cerr << "dressup: " << problem << "\n";
+            return 2;
+        }
+    }
 
     // The log file lies in the data folder, which is known only once the services are up.
     rt::Log::HoldUntilOpen();
@@ -116,6 +145,10 @@ int main(int argc, char** argv) {
         if (paused) services.OnPause();
     });
     rt::Log::OpenFile(rt::DataFolder::PathCombine(services.dataFolder.PersistentDataPath(), "log.txt"));
+    // Said once here, so that a folder that loses every save is not a surprise later.
+    if (const std::string problem = services.dataFolder.CheckReadBack(); !problem.empty())
+        rt::Log::Error("data folder " + services.dataFolder.PersistentDataPath() + ": " + problem +
+                       "; saves and preferences will not be kept");
     std::unique_ptr<app::ScriptPlayer> script;
     if (!options->script.empty()) {
         script = std::make_unique<app::ScriptPlayer>(engine);
@@ -130,6 +163,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     const std::string first = options->scene.empty() ? engine.Scenes().BuildList().front() : options->scene;
+    if (const std::string problem = SceneProblem(engine.Scenes(), first); !problem.empty()) {
+        std::cerr << "dressup: " << problem << "\n";
+        return 2;
+    }
     rt::SceneReport report = engine.Scenes().LoadNow(first);
     if (!report.Ok()) rt::Log::Error("scene \"" + first + "\" loaded with errors:\n" + report.ToString());
     engine.Run(options->frames);

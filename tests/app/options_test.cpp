@@ -48,6 +48,11 @@ TEST(Options, RejectsBadInputWithAMessageNamingIt) {
         {{"--seed", "-1"}, "--seed"},
         {{"--seed", "18446744073709551616"}, "18446744073709551616"},
         {{"--seed", ""}, "--seed"},
+        {{"--data-dir", ""}, "--data-dir needs a name, got an empty one"},
+        {{"--content", ""}, "--content needs a name"},
+        {{"--pictures-dir", ""}, "--pictures-dir needs a name"},
+        {{"--script", ""}, "--script needs a name"},
+        {{"--scene", ""}, "--scene needs a name"},
     };
     for (const Case& c : cases) {
         std::string err;

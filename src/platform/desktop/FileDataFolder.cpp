@@ -68,9 +68,43 @@ std::string FileDataFolder::PersistentDataPath() {
     try {
         EnsureFolder();
     } catch (const IoError& e) {
-        Log::Error(e.what());
+        // Every save asks for the path; one line says it all.
+        std::lock_guard lock(mutex);
+        if (!reportedUnmade) Log::Error(e.what());
+        reportedUnmade = true;
     }
     return folder;
+}
+
+std::string FileDataFolder::CheckReadBack() {
+    try {
+        EnsureFolder();
+    } catch (const IoError& e) {
+        return e.what();
+    }
+    const std::string probe = folder + "/.read-back-check";
+    const std::string text = "read back";
+    int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        return std::string("files cannot be written there: ") + std::strerror(errno);
+    }
+    const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    const int writeErr = errno;
+    ::close(fd);
+    std::string problem;
+    if (!written) {
+        problem = std::string("files cannot be written there: ") + std::strerror(writeErr);
+    } else {
+        try {
+            if (ReadAllText(probe) != text) {
+                problem = "a file written there reads back different";
+            }
+        } catch (const IoError& e) {
+            problem = std::string("files written there cannot be read back: ") + e.what();
+        }
+    }
+    ::unlink(probe.c_str());
+    return problem;
 }
 
 std::string FileDataFolder::ReadAllText(const std::string& path) {

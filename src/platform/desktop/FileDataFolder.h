@@ -27,6 +27,10 @@ public:
     std::optional<std::uint64_t> FileSize(const std::string& path) override;
     std::vector<std::string> FileNames(const std::string& folder) override;
 
+    // Makes the folder, writes a small file, reads it back and removes it: "" when that works, else
+    // what failed. The app reports a failure once at start instead of losing every save quietly.
+    std::string CheckReadBack();
+
     // For tests: consulted before every step of every later write.
     void SetFaultHook(FaultHook hook);
 
@@ -36,6 +40,7 @@ private:
     std::string folder;
     std::mutex mutex;
     bool made = false;
+    bool reportedUnmade = false;
     FaultHook hook;
 };
 

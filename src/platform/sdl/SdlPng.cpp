@@ -5,6 +5,7 @@
 
 #include "platform/Log.h"
 #include "platform/Png.h"
+#include "platform/ResourceFiles.h"
 
 namespace rt {
 
@@ -27,6 +28,11 @@ bool WritePng(const std::string& path, const RgbImage& image) {
 }
 
 std::optional<RgbImage> ReadPng(const std::string& path) {
+    // Screenshots are at most a window's size; a larger header is refused before decoding.
+    if (const std::string problem = ResourceFiles::PngProblem(path, 16384); !problem.empty()) {
+        Log::Info("cannot read \"" + path + "\": " + problem);
+        return std::nullopt;
+    }
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) return std::nullopt;
     SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
