@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <sys/stat.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -13,6 +12,7 @@
 #include <utility>
 
 #include "desktop/TempFolder.h"
+#include "platform/Log.h"
 #include "platform/desktop/AtomicFile.h"
 #include "platform/desktop/FileDataFolder.h"
 
@@ -129,6 +129,27 @@ TEST(AtomicFile, ReplacingAFileTheOwnerCannotReadGivesAReadableOne) {
         ASSERT_EQ(::stat(file.c_str(), &st), 0);
         EXPECT_EQ(st.st_mode & 07777, c.replaced) << std::oct << "old mode " << c.old;
     }
+}
+
+TEST(FileDataFolder, AFolderThatCannotKeepFilesIsReportedOnce) {
+    TempFolder tmp;
+    {
+        FileDataFolder good(tmp.File("data"));
+        EXPECT_EQ(good.CheckReadBack(), "");
+        EXPECT_TRUE(tmp.Entries("data").empty()) << "the check leaves nothing behind";
+    }
+    const std::string file = tmp.File("a-file");
+    std::ofstream(file) << "x";
+    FileDataFolder bad(file + "/data");
+    EXPECT_NE(bad.CheckReadBack(), "");
+    Log::SetEcho(false);
+    Log::StartCapture();
+    for (int k = 0; k < 5; ++k) bad.PersistentDataPath();
+    const auto lines = Log::StopCapture();
+    Log::SetEcho(true);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].level, LogLevel::Error);
+    EXPECT_NE(lines[0].line.find(file + "/data"), std::string::npos) << lines[0].line;
 }
 
 TEST(FileDataFolder, ReadingAMissingFileOrAFolderThrowsIoError) {
