@@ -15,6 +15,8 @@
 #include "dressup/Messege.h"
 #include "dressup/Message.h"
 #include "dressup/StyleBackground.h"
+#include "dressup/GirlLook.h"
+#include "wheels/ChosenPlate.h"
 #include "dressup/TextBoxes.h"
 #include "looks/SerilizeElements.h"
 #include "platform/Registry.h"
@@ -43,6 +45,8 @@ void RegisterGameTypes() {
     RegisterMessage();
     RegisterTextBoxes();
     RegisterStyleBackground();
+    RegisterGirlLook();
+    RegisterChosenPlate();
     RegisterSerilizeElements();
     RegisterWheelSpinLS();
     RegisterWheelspeen();

@@ -122,7 +122,8 @@ std::string Validate(const std::vector<std::string>& w) {
         if (n == 4 && !WholeInRange(w[4], 1, MaxDragFrames))
             return "drag FRAMES is a whole number from 1 to " + Whole(MaxDragFrames);
     }
-    if (w[0] == "key" && w[1] != "back" && w[1] != "home" && w[1] != "menu") return "key takes back, home or menu";
+    if (w[0] == "key" && w[1] != "back" && w[1] != "home" && w[1] != "menu" && w[1] != "fullscreen")
+        return "key takes back, home, menu or fullscreen";
     if (w[0] == "wait" && (!ToNumber(w[1], d) || d < 0 || d > MaxWaitSeconds))
         return "wait takes seconds from 0 to " + Whole(MaxWaitSeconds);
     if (w[0] == "frames" && !WholeInRange(w[1], 1, MaxFrames))
@@ -312,6 +313,11 @@ bool ScriptPlayer::Execute(const Command& c, rt::InputState& input) {
         return true;
     }
     if (cmd == "key") {
+        if (w[1] == "fullscreen") {
+            // F11: the window itself switches; the game sees no key.
+            engine.GetBackend().ToggleFullscreen();
+            return true;
+        }
         input.keysDown.insert(w[1] == "back" ? rt::Key::Back : w[1] == "home" ? rt::Key::Home : rt::Key::Menu);
         return true;
     }
@@ -418,7 +424,7 @@ void ScriptPlayer::OnEndOfFrame() {
     std::error_code ec;
     const auto parent = std::filesystem::path(file).parent_path();
     if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-    if (!rt::WritePng(file, engine.GetBackend().CaptureScreen()))
+    if (!rt::WritePng(file, engine.GetBackend().CaptureWindow()))
         Fail(pendingScreenshotLine, "cannot write the screenshot \"" + file + "\"");
 }
 
