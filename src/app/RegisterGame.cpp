@@ -16,9 +16,14 @@
 #include "dressup/Message.h"
 #include "dressup/StyleBackground.h"
 #include "dressup/TextBoxes.h"
+#include "ads/AdBanner.h"
+#include "ads/AdInterstitial.h"
+#include "ads/AdMob.h"
 #include "looks/SerilizeElements.h"
 #include "platform/Registry.h"
 #include "platform/Widgets.h"
+#include "shell/AgeData.h"
+#include "shell/GeneralManager.h"
 #include "wheels/WheelSpinLS.h"
 #include "wheels/Wheelspeen.h"
 
@@ -46,6 +51,11 @@ void RegisterGameTypes() {
     RegisterSerilizeElements();
     RegisterWheelSpinLS();
     RegisterWheelspeen();
+    RegisterGeneralManager();
+    RegisterAgeData();
+    RegisterAdMob();
+    RegisterAdBanner();
+    RegisterAdInterstitial();
 }
 
 }  // namespace app
