@@ -86,7 +86,8 @@ struct Shape {
 };
 const Shape Shapes[] = {{"tap", 1, 2},        {"drag", 3, 4},   {"key", 1, 1},      {"wait", 1, 1},
                         {"frames", 1, 1},     {"screenshot", 1, 1}, {"expect", 2, 4}, {"quit", 0, 0},
-                        {"focus", 1, 1},      {"press", 1, 1},  {"choose", 2, 2},   {"close-ad", 0, 0}};
+                        {"focus", 1, 1},      {"press", 1, 1},  {"choose", 2, 2},   {"close-ad", 0, 0},
+                        {"await", 2, 4}};
 
 std::string Validate(const std::vector<std::string>& w) {
     const Shape* shape = nullptr;
@@ -106,7 +107,7 @@ std::string Validate(const std::vector<std::string>& w) {
     if (w[0] == "wait" && (!ToNumber(w[1], d) || d < 0)) return "wait takes seconds of 0 or more";
     if (w[0] == "focus" && w[1] != "lost" && w[1] != "gained") return "focus takes lost or gained";
     if (w[0] == "frames" && (!ToNumber(w[1], d) || d < 1 || d != std::floor(d))) return "frames takes a whole number of 1 or more";
-    if (w[0] == "expect") {
+    if (w[0] == "expect" || w[0] == "await") {
         const std::string& what = w[1];
         if (what == "active" || what == "inactive") {
             if (n != 2) return "expect " + what + " takes PATH";
@@ -180,6 +181,10 @@ void ScriptPlayer::Attach() {
 }
 
 void ScriptPlayer::Fail(int line, const std::string& message) {
+    if (probing) {
+        probeFailure = message;
+        return;
+    }
     failed = true;
     failure = "script line " + std::to_string(line) + ": " + message;
     std::cerr << failure << "\n";
@@ -382,6 +387,25 @@ bool ScriptPlayer::Execute(const Command& c, rt::InputState& input) {
     if (cmd == "screenshot") {
         pendingScreenshot = w[1];
         pendingScreenshotLine = c.line;
+        return true;
+    }
+    if (cmd == "await") {
+        // Something another thread brings (a loaded ad) arrives after a number of frames that depends on
+        // the machine: the check is tried once a frame until it holds.
+        probing = true;
+        probeFailure.clear();
+        Check(c);
+        probing = false;
+        if (probeFailure.empty()) {
+            awaitedFrames = 0;
+            return false;
+        }
+        if (++awaitedFrames > AwaitFrames) {
+            awaitedFrames = 0;
+            Fail(c.line, "still after " + std::to_string(AwaitFrames) + " frames: " + probeFailure);
+            return true;
+        }
+        --next;
         return true;
     }
     if (cmd == "quit") {

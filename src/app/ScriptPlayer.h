@@ -68,6 +68,11 @@ private:
     double waitSeconds = 0;
     std::string pendingScreenshot;
     int pendingScreenshotLine = 0;
+    // How long `await` tries: 30 seconds at 24 frames a second.
+    static constexpr int AwaitFrames = 720;
+    int awaitedFrames = 0;
+    bool probing = false;
+    std::string probeFailure;
     bool failed = false;
     bool finished = false;
     std::string failure;

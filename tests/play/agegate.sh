@@ -58,10 +58,10 @@ expect logged "AdsOn: True" 1
 expect logged "AdMob initialized" 1
 expect logged "Requesting banner ad..." 1
 expect logged "Requesting interstitial ad..." 1
-wait 1
+await banner visible
+await logged "Loaded interstitial ad" 1
 expect logged "Loaded banner ad" 1
-expect logged "Loaded interstitial ad" 1
-expect banner visible
+wait 1
 screenshot $out/adult-banner.png
 # Afterwards the back key opens the exit panel's place and hides the banner.
 key back
@@ -101,8 +101,7 @@ cat >"$out/again.txt" <<SCRIPT
 frames 1
 expect absent AgeGate
 expect logged "AdMob initializing..." 1
-wait 1
-expect banner visible
+await banner visible
 screenshot $out/again-banner.png
 quit
 SCRIPT
@@ -115,8 +114,7 @@ frames 2
 press "Cancel"
 frames 2
 expect absent AgeGate
-wait 1
-expect banner visible
+await banner visible
 quit
 SCRIPT
 play cancel "$out/cancel" --today 2026-03-14
