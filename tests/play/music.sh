@@ -6,8 +6,13 @@ set -euo pipefail
 out="$DRESSUP_OUT/music"
 rm -rf "$out" && mkdir -p "$out"
 
-# Mean absolute sample (16-bit signed) of the first N bytes of a file, all of it without N.
-mean() { head -c "${2:-100000000}" "$1" | od -An -t d2 -v -w2 | awk '{v = $1 < 0 ? -$1 : $1; s += v; n++} END {printf "%d\n", n ? s / n : 0}'; }
+# Mean absolute sample (16-bit signed) of the last N bytes of a file, all of it without N. The device runs before
+# the first frame, so the recording opens with silence of a length that depends on the machine.
+# The silence before the first sound is left out.
+mean() {
+    tail -c "${2:-100000000}" "$1" | od -An -t d2 -v -w2 |
+        awk '$1 != 0 {on = 1} on {v = $1 < 0 ? -$1 : $1; s += v; n++} END {printf "%d\n", n ? s / n : 0}'
+}
 
 listen() {
     local name="$1" volume="$2"
@@ -24,13 +29,13 @@ listen silent 0
 listen damaged 3.0
 
 full=$(mean "$out/full/audio.raw")
-start=$(mean "$out/full/audio.raw" 8192)
+end=$(mean "$out/full/audio.raw" 8192)
 quarter=$(mean "$out/quarter/audio.raw")
 silent=$(mean "$out/silent/audio.raw")
 damaged=$(mean "$out/damaged/audio.raw")
-echo "music: mean level full $full (first 2048 samples $start), quarter $quarter, silent $silent, damaged $damaged"
+echo "music: mean level full $full (last 2048 samples $end), quarter $quarter, silent $silent, damaged $damaged"
 test "$full" -gt 500 || { echo "music: the music is not audible"; exit 1; }
-test "$start" -gt 100 || { echo "music: the first samples are silent"; exit 1; }
+test "$end" -gt 100 || { echo "music: the music stopped"; exit 1; }
 test "$silent" -eq 0 || { echo "music: volume 0 is not silent"; exit 1; }
 # A quarter of the volume: between 15 and 35 percent of the full level (the windows differ a little).
 test $((quarter * 100)) -ge $((full * 15)) -a $((quarter * 100)) -le $((full * 35)) ||
