@@ -15,6 +15,8 @@
 #include "dressup/Messege.h"
 #include "dressup/Message.h"
 #include "dressup/StyleBackground.h"
+#include "dressup/GirlLook.h"
+#include "wheels/ChosenPlate.h"
 #include "dressup/TextBoxes.h"
 #include "ads/AdBanner.h"
 #include "ads/AdInterstitial.h"
@@ -48,6 +50,8 @@ void RegisterGameTypes() {
     RegisterMessage();
     RegisterTextBoxes();
     RegisterStyleBackground();
+    RegisterGirlLook();
+    RegisterChosenPlate();
     RegisterSerilizeElements();
     RegisterWheelSpinLS();
     RegisterWheelspeen();

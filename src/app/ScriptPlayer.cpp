@@ -103,7 +103,8 @@ std::string Validate(const std::vector<std::string>& w) {
         if (!ToNumber(w[2], d) || !ToNumber(w[3], d)) return "drag takes PATH DX DY [FRAMES]";
         if (n == 4 && (!ToNumber(w[4], d) || d < 1 || d != std::floor(d))) return "drag FRAMES is a whole number of 1 or more";
     }
-    if (w[0] == "key" && w[1] != "back" && w[1] != "home" && w[1] != "menu") return "key takes back, home or menu";
+    if (w[0] == "key" && w[1] != "back" && w[1] != "home" && w[1] != "menu" && w[1] != "fullscreen")
+        return "key takes back, home, menu or fullscreen";
     if (w[0] == "wait" && (!ToNumber(w[1], d) || d < 0)) return "wait takes seconds of 0 or more";
     if (w[0] == "focus" && w[1] != "lost" && w[1] != "gained") return "focus takes lost or gained";
     if (w[0] == "frames" && (!ToNumber(w[1], d) || d < 1 || d != std::floor(d))) return "frames takes a whole number of 1 or more";
@@ -369,6 +370,11 @@ bool ScriptPlayer::Execute(const Command& c, rt::InputState& input) {
         return true;
     }
     if (cmd == "key") {
+        if (w[1] == "fullscreen") {
+            // F11: the window itself switches; the game sees no key.
+            engine.GetBackend().ToggleFullscreen();
+            return true;
+        }
         input.keysDown.insert(w[1] == "back" ? rt::Key::Back : w[1] == "home" ? rt::Key::Home : rt::Key::Menu);
         return true;
     }
@@ -528,7 +534,7 @@ void ScriptPlayer::OnEndOfFrame() {
     std::error_code ec;
     const auto parent = std::filesystem::path(file).parent_path();
     if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-    if (!rt::WritePng(file, engine.GetBackend().CaptureScreen()))
+    if (!rt::WritePng(file, engine.GetBackend().CaptureWindow()))
         Fail(pendingScreenshotLine, "cannot write the screenshot \"" + file + "\"");
 }
 

@@ -109,6 +109,7 @@ int main(int argc, char** argv) {
     serviceOptions.permissionMode =
         rt::desktop::ParsePermissionMode(options->permission).value_or(rt::desktop::PermissionMode::Granted);
     rt::desktop::DesktopServices services(serviceOptions, engine.Queue());
+    backend->SetTitle(services.appInfo.ProductName());
     services.SetQuitHandler([&engine] { engine.RequestQuit(); });
     for (rt::Overlay* overlay : services.Overlays()) engine.AddOverlay(overlay);
     services.ads.SetScreenSize(engine.ScreenWidth(), engine.ScreenHeight());

@@ -25,6 +25,11 @@ public:
     virtual Renderer& BeginFrame() = 0;
     // The rendered frame so far (after rendering, before present) as 24-bit RGB of the screen's size.
     virtual RgbImage CaptureScreen() = 0;
+    // The frame as the window shows it, at the window's size in pixels: the screen fitted in, and
+    // whatever fills the rest. The default is the screen itself.
+    virtual RgbImage CaptureWindow() { return CaptureScreen(); }
+    // Switches between a window and full screen; the default has no window to switch.
+    virtual void ToggleFullscreen() {}
     virtual void Present() = 0;
     virtual Resources& GetResources() = 0;
     // Sound output; the default plays nothing and tracks voices by frame time.

@@ -41,6 +41,11 @@ public:
     // Draws one or more lines of UTF-8 text inside rect, wrapped at its width.
     virtual void DrawText(const std::string& text, const Rect& rect, int pointSize, Color color,
                           TextAlign align = TextAlign::Left) = 0;
+    // Draws text already broken into lines ('\n' only, never wrapped again) as it looks at pointSize,
+    // scaled by scaleX and scaleY, aligned horizontally and centred vertically in rect. Labels that grow
+    // and shrink keep their line breaks this way. The default draws at a scaled point size.
+    virtual void DrawTextLines(const std::string& lines, const Rect& rect, int pointSize, float scaleX, float scaleY,
+                               Color color, TextAlign align = TextAlign::Left);
 };
 
 }  // namespace rt

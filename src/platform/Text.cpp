@@ -1,5 +1,7 @@
 #include "platform/Text.h"
 
+#include "platform/Backend.h"
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Registry.h"
 #include "platform/Renderer.h"
@@ -7,11 +9,29 @@
 
 namespace rt {
 
+const TextLayout& Text::Layout() {
+    const Vec2 box = Object().Size();
+    if (text != laidText || fontSize != laidSize || box.x != laidBox.x || box.y != laidBox.y) {
+        Backend& backend = Object().GetEngine().GetBackend();
+        layout = LayOutText(text, box.x, box.y, fontSize,
+                            [&backend](const std::string& line, int size) { return backend.MeasureText(line, size); });
+        laidText = text;
+        laidSize = fontSize;
+        laidBox = box;
+    }
+    return layout;
+}
+
 void Text::OnDraw(Renderer& renderer) {
     if (text.empty()) return;
     const Color c = WithAlpha(color, HierarchyAlpha(Object()));
     if (c.a <= 0) return;
-    renderer.DrawText(text, ObjectGuiRect(Object(), renderer.Height()), fontSize, c, alignment);
+    const TextLayout& l = Layout();
+    const Vec2 box = Object().Size();
+    const ScreenQuad q = ObjectQuad(Object());
+    const float sx = box.x > 0 ? q.width / box.x : 1, sy = box.y > 0 ? q.height / box.y : 1;
+    if (sx <= 0 || sy <= 0) return;
+    renderer.DrawTextLines(l.Joined(), ObjectGuiRect(Object(), renderer.Height()), l.pointSize, sx, sy, c, alignment);
 }
 
 void Text::Register() {

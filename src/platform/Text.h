@@ -1,4 +1,5 @@
-// A text label drawn inside its object's rectangle, wrapped at its width.
+// A text label drawn inside its object's rectangle: broken into lines once at its full size (never inside a
+// word), then drawn scaled with its object, so a label that grows or shrinks keeps its line breaks.
 #pragma once
 
 #include <string>
@@ -6,6 +7,7 @@
 #include "platform/Canvas.h"
 #include "platform/Component.h"
 #include "platform/EventSystem.h"
+#include "platform/TextLayout.h"
 
 namespace rt {
 
@@ -15,6 +17,8 @@ public:
     void SetText(std::string t) { text = std::move(t); }
     int FontSize() const { return fontSize; }
     void SetFontSize(int size) { fontSize = size > 0 ? size : 1; }
+    // The lines and point size the label draws with, for its current text, font size and object size.
+    const TextLayout& Layout();
     Color GetColor() const { return color; }
     void SetColor(Color c) { color = c; }
     TextAlign Alignment() const { return alignment; }
@@ -31,6 +35,11 @@ private:
     Color color{0, 0, 0, 1};
     TextAlign alignment = TextAlign::Left;
     bool raycastTarget = false;
+    TextLayout layout;
+    // What the layout was made for; any change lays the text out again.
+    std::string laidText;
+    int laidSize = -1;
+    Vec2 laidBox{-1, -1};
 };
 
 }  // namespace rt

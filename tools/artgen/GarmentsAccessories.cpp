@@ -19,6 +19,10 @@ void Mirror(cairo_t* cr, int side) {
 
 // Left-foot shoe outline from the height `top` down to the toe.
 void ShoePath(cairo_t* cr, double top, double widen, double toe) {
+    // A little larger than the foot, so every shoe reads at the doll's size on screen.
+    top -= 6;
+    widen += 3;
+    toe += 3;
     const double fx = Cx - 22;
     cairo_new_sub_path(cr);
     cairo_move_to(cr, fx - 13 - widen, top);
@@ -40,7 +44,8 @@ void ShaftPath(cairo_t* cr, double y0, double ease) {
 
 void Sole(cairo_t* cr, double thick, Rgb colour) {
     const double fx = Cx - 22;
-    PaintFlat(cr, [&](cairo_t* c) { RoundedRect(c, fx - 19, FootBottom - 4, 38, thick, thick / 2); }, colour, Darker(colour, 0.5), 2);
+    thick += 2;
+    PaintFlat(cr, [&](cairo_t* c) { RoundedRect(c, fx - 22, FootBottom - 2, 44, thick, thick / 2); }, colour, Darker(colour, 0.5), 2);
 }
 
 }  // namespace
@@ -169,13 +174,22 @@ void DrawBag(cairo_t* cr, int style, int item, bool withHand) {
         StrokePath(cr, [&](cairo_t* c) { cairo_arc_negative(c, hx, hy + h, w, 0, Pi); }, Darker(f.base, 0.55), 7);
         StrokePath(cr, [&](cairo_t* c) { cairo_arc_negative(c, hx, hy + h, w, 0, Pi); }, Darker(f.base, 0.15), 4);
     };
+    // Bags held in the hand are drawn larger about the hand so they read on the doll; bags on straps
+    // already hang at their full size.
+    const bool held = kind != 0 && kind != 3 && kind != 9;
+    cairo_save(cr);
+    if (held) {
+        cairo_translate(cr, hx, hy);
+        cairo_scale(cr, 1.4, 1.4);
+        cairo_translate(cr, -hx, -hy);
+    }
     switch (kind) {
     case 0: {  // satchel on a strap across the body, with a flap and buckles
         strap(Cx + ShoulderHalf - 12, ShoulderY - 2, hx + 20, 470, 8, Darker(f.base, 0.2));
         PaintShape(cr, [&](cairo_t* c) { RoundedRect(c, hx - 40, 470, 80, 64, 8); }, f);
         PaintShape(cr, [&](cairo_t* c) { RoundedRect(c, hx - 42, 466, 84, 36, 10); }, Fabric{Darker(f.base, 0.12), f.pattern, f.accent}, 2.5);
         for (int i : {-1, 1}) StrokePath(cr, [&](cairo_t* c) { RoundedRect(c, hx + i * 20 - 6, 494, 12, 12, 2); }, metal, 2.5);
-        return;
+        break;
     }
     case 1: {  // tote with two handles held in the hand
         handle(22, 4);
@@ -246,7 +260,7 @@ void DrawBag(cairo_t* cr, int style, int item, bool withHand) {
                        Darker(f.base, 0.45), 1.5, 0.6);
         cairo_restore(cr);
         PaintFlat(cr, [&](cairo_t* c) { RoundedRect(c, hx - 8, 452, 16, 10, 3); }, metal, Darker(metal, 0.5), 1.5);
-        return;
+        break;
     }
     case 10: {  // bowling bag
         handle(20, 4);
@@ -262,7 +276,9 @@ void DrawBag(cairo_t* cr, int style, int item, bool withHand) {
         break;
     }
     }
-    if (withHand) DrawHand(cr, -1);
+    cairo_restore(cr);
+    if (kind == 0 || kind == 9) return;
+    if (withHand) DrawHand(cr, -1, style);
 }
 
 void DrawNecklace(cairo_t* cr, int style, int item) {

@@ -127,7 +127,9 @@ void DrawTop(cairo_t* cr, int style, int item) {
     const Style& s = Styles()[style];
     Fabric f = kit::ItemFabric(style, Category::Top, item);
     const Rgb shirt = style == 2 ? Hex(0x2a2a2e) : Hex(0xfbfbf8);
-    const int v = (item - 1) % 12;
+    // Each style's own mix and order of cuts.
+    static const int order[4][12] = {{1, 10, 3, 9, 5, 0, 8, 6, 4, 7, 2, 11}, {6, 3, 2, 4, 1, 8, 11, 9, 0, 5, 10, 7}, {7, 11, 0, 1, 5, 4, 2, 9, 6, 8, 3, 10}, {3, 8, 6, 9, 4, 0, 10, 5, 2, 11, 7, 1}};
+    const int v = order[style][(item - 1) % 12];
     auto torso = [&](Neck n, double hemY, double flare = 0) {
         auto pts = BodiceTop(n);
         pts.push_back({Cx - WaistHalf - 6, WaistY - 10});
@@ -263,7 +265,9 @@ void DrawTop(cairo_t* cr, int style, int item) {
 void DrawDress(cairo_t* cr, int style, int item) {
     const Style& s = Styles()[style];
     Fabric f = kit::ItemFabric(style, Category::Dress, item);
-    const int v = (item - 1) % 12;
+    // Each style's own mix and order of cuts.
+    static const int order[4][12] = {{1, 6, 3, 11, 0, 9, 2, 8, 4, 7, 5, 10}, {2, 5, 3, 7, 4, 10, 0, 6, 11, 9, 1, 8}, {11, 2, 4, 8, 9, 7, 6, 1, 3, 10, 0, 5}, {0, 8, 10, 6, 1, 3, 7, 4, 2, 9, 5, 11}};
+    const int v = order[style][(item - 1) % 12];
     struct Cut { Neck neck; Sleeve sleeve; double hem; double flare; int detail; };
     static const Cut cuts[12] = {
         {Neck::Round, Sleeve::Short, 590, 82, 1},   {Neck::Square, Sleeve::None, 580, 76, 2},
@@ -365,7 +369,9 @@ void DrawDress(cairo_t* cr, int style, int item) {
 void DrawSkirt(cairo_t* cr, int style, int item) {
     const Style& s = Styles()[style];
     Fabric f = kit::ItemFabric(style, Category::Skirt, item);
-    const int v = (item - 1) % 12;
+    // Each style's own mix and order of cuts.
+    static const int order[4][12] = {{0, 11, 1, 7, 8, 3, 5, 2, 4, 6, 9, 10}, {1, 5, 9, 6, 2, 7, 10, 4, 11, 3, 8, 0}, {8, 4, 10, 5, 3, 7, 11, 0, 2, 6, 1, 9}, {2, 10, 4, 3, 6, 7, 0, 11, 9, 5, 1, 8}};
+    const int v = order[style][(item - 1) % 12];
     struct Cut { double hem; double flare; int detail; };
     static const Cut cuts[12] = {{510, 78, 1}, {600, 50, 0}, {590, 82, 0}, {525, 108, 2},  {640, 96, 3},  {605, 88, 4},
                                  {665, 98, 0}, {565, 76, 5}, {498, 58, 6}, {732, 92, 0}, {560, 92, 7}, {600, 70, 8}};
@@ -442,17 +448,26 @@ void DrawTrousers(cairo_t* cr, int style, int item) {
     Fabric f = kit::ItemFabric(style, Category::Trousers, item);
     const int v = (item - 1) % 12;
     struct Cut { double hem; double ease; double flare; int detail; };
-    static const Cut cuts[12] = {{735, 8, 0, 0},  {730, 2, 0, 1},   {742, 6, 34, 2}, {742, 16, 24, 0},
-                                 {505, 12, 6, 3}, {650, 5, 0, 4},   {735, 12, 0, 5}, {735, 4, 0, 6},
-                                 {620, 16, 26, 0}, {728, 10, -4, 7}, {565, 12, 8, 8}, {735, 8, 12, 9}};
-    const Cut& cut = cuts[v];
+    // Each style has its own twelve cuts: school chinos, pleated trousers and bermudas; classy cigarette
+    // trousers, palazzos and culottes; rock skinny, ripped and cargo jeans; retro flares, capris and pedal pushers.
+    static const Cut cuts[4][12] = {
+        {{735, 8, 0, 0}, {730, 2, 0, 1}, {560, 10, 4, 0}, {742, 12, 10, 7}, {735, 4, 0, 5}, {505, 12, 6, 3},
+         {650, 6, 0, 4}, {728, 10, -4, 7}, {735, 8, 6, 1}, {565, 12, 8, 8}, {742, 16, 18, 0}, {735, 6, 0, 5}},
+        {{735, 2, 0, 1}, {742, 18, 40, 0}, {620, 18, 26, 0}, {650, 3, 0, 4}, {742, 10, 22, 1}, {735, 4, 0, 0},
+         {742, 14, 30, 8}, {690, 4, 0, 1}, {530, 10, 8, 0}, {735, 8, 0, 7}, {742, 20, 44, 0}, {650, 6, 4, 9}},
+        {{735, 2, 0, 6}, {735, 1, 0, 1}, {735, 12, 0, 5}, {742, 6, 30, 2}, {735, 3, 0, 6}, {505, 10, 4, 6},
+         {735, 2, -2, 9}, {735, 4, 0, 0}, {735, 14, 0, 5}, {650, 3, 0, 6}, {735, 1, 0, 8}, {742, 8, 18, 6}},
+        {{742, 6, 34, 2}, {650, 5, 0, 4}, {742, 8, 40, 9}, {600, 8, 4, 3}, {742, 16, 24, 0}, {505, 12, 6, 3},
+         {735, 8, 12, 9}, {680, 6, 2, 4}, {742, 10, 44, 2}, {565, 12, 8, 8}, {742, 6, 30, 7}, {728, 10, -4, 7}}};
+    const Cut& cut = cuts[style][v];
     if (style == 2 && (cut.detail == 1 || cut.detail == 6)) f.pattern = f.pattern == Pattern::Leather ? Pattern::Leather : Pattern::Denim;
     if (cut.detail == 6 && f.pattern != Pattern::Leather) {
         f.base = style == 2 ? Hex(0x3e5c85) : Hex(0x5478a8);
         f.pattern = Pattern::Denim;
     }
     const double top = WaistY - 10;
-    const double innerHem = std::min(Cx - 3, LegInnerX(cut.hem) + cut.ease * 0.6 + std::max(0.0, cut.flare) * 0.3);
+    // Two legs, always: the inseams stay apart down to the hem, so no cut reads as a skirt.
+    const double innerHem = std::min(Cx - 10, LegInnerX(cut.hem) + cut.ease * 0.6 + std::max(0.0, cut.flare) * 0.3);
     std::vector<Pt> pts = {{Cx, top, true},
                            {Cx - WaistHalf - 5, top, true},
                            {Cx - HipHalf - 5, HipY},
@@ -494,11 +509,22 @@ void DrawTrousers(cairo_t* cr, int style, int item) {
         }
         for (int side : {-1, 1}) {
             const double kx = Cx + side * 26;
-            PaintFlat(cr, [&](cairo_t* c) { Ellipse(c, kx, KneeY, 13, 8); }, Skin, Darker(f.base, 0.3), 1);
+            // Rips are holes: whoever wears them shows her own knee.
+            cairo_save(cr);
+            cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+            Ellipse(cr, kx, KneeY, 13, 8);
+            cairo_fill(cr);
+            cairo_restore(cr);
+            StrokePath(cr, [&](cairo_t* c) { Ellipse(c, kx, KneeY, 13, 8); }, Darker(f.base, 0.3), 1);
             for (int i = -1; i <= 1; ++i)
                 StrokePath(cr, [&](cairo_t* c) { cairo_move_to(c, kx - 14, KneeY + i * 5); cairo_line_to(c, kx + 14, KneeY + i * 5); },
                            {1, 1, 1}, 1.5, 0.8);
-            PaintFlat(cr, [&](cairo_t* c) { Ellipse(c, kx + 4, 500, 8, 4); }, Skin, Darker(f.base, 0.3), 1);
+            cairo_save(cr);
+            cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+            Ellipse(cr, kx + 4, 500, 8, 4);
+            cairo_fill(cr);
+            cairo_restore(cr);
+            StrokePath(cr, [&](cairo_t* c) { Ellipse(c, kx + 4, 500, 8, 4); }, Darker(f.base, 0.3), 1);
         }
         break;
     case 7:

@@ -140,7 +140,9 @@ void Tail(cairo_t* cr, const Fabric& f, double x, double y, double len, double s
 
 void DrawHair(cairo_t* cr, int style, int item) {
     const Style& s = Styles()[style];
-    const int v = (item - 1) % 12;
+    // Each style's own mix and order of cuts.
+    static const int order[4][12] = {{0, 3, 6, 4, 10, 2, 1, 8, 5, 11, 9, 7}, {4, 9, 11, 1, 5, 0, 8, 2, 10, 3, 6, 7}, {7, 0, 5, 9, 2, 1, 8, 4, 6, 10, 3, 11}, {8, 11, 2, 1, 3, 10, 6, 0, 9, 5, 4, 7}};
+    const int v = order[style][(item - 1) % 12];
     Fabric f{s.hair[(item - 1 + (item - 1) / 6) % 6], Pattern::None, {1, 1, 1}, 0.7};
     const Rgb acc = s.accents[(item) % 2 == 0 ? 0 : (style == 1 ? 0 : 2)];
     const std::vector<double> strands = {-40, -25, -10, 12, 28, 42};
