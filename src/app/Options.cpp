@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/Calendar.h"
+
 namespace app {
 namespace {
 
@@ -19,7 +21,8 @@ std::string HelpText() {
     return "usage: dressup [options]\n"
            "  --help                 this text\n"
            "  --version              print the version\n"
-           "  --headless             no window and no sound card (offscreen video, dummy audio)\n"
+           "  --headless             no window and no sound card (offscreen video; dummy audio unless\n"
+           "                         SDL_AUDIODRIVER names another driver)\n"
            "  --frames N             quit after N frames\n"
            "  --deterministic        fixed time step of one frame and a fixed random seed (1 unless --seed)\n"
            "  --seed N               seed of the shared random generator; without it every launch draws a\n"
@@ -34,6 +37,7 @@ std::string HelpText() {
            "  --scene NAME           start with this scene instead of the first of the build list\n"
            "  --ads fill|nofill|fail|off       behaviour of the test-ad service\n"
            "  --permission granted|denied|prompt  answer of the storage permission\n"
+           "  --today YYYY-MM-DD     the calendar's date instead of the clock's (the time of day runs)\n"
            "  --compare A.png B.png  compare two screenshots (mean channel difference) and exit\n"
            "  --tolerance X          largest mean difference --compare accepts (default 2.0)\n";
 }
@@ -99,6 +103,18 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (!name(o.script)) return std::nullopt;
         } else if (a == "--scene") {
             if (!name(o.scene)) return std::nullopt;
+        } else if (a == "--today") {
+            if (!value(v)) return std::nullopt;
+            std::int64_t y = 0, m = 0, d = 0;
+            const bool shaped = v.size() == 10 && v[4] == '-' && v[7] == '-' && ParseInt(v.substr(0, 4), y) &&
+                                ParseInt(v.substr(5, 2), m) && ParseInt(v.substr(8, 2), d);
+            if (!shaped || y < 1 || m < 1 || m > 12 || d < 1 || d > rt::DaysInMonth(static_cast<int>(y), static_cast<int>(m))) {
+                error = "--today needs a date YYYY-MM-DD, e.g. 2026-03-14, got \"" + v + "\"";
+                return std::nullopt;
+            }
+            o.todayYear = static_cast<int>(y);
+            o.todayMonth = static_cast<int>(m);
+            o.todayDay = static_cast<int>(d);
         } else if (a == "--compare") {
             if (!value(o.compareA) || !value(o.compareB)) return std::nullopt;
         } else if (a == "--tolerance") {

@@ -27,6 +27,8 @@ struct Options {
     std::string ads = "fill";
     std::string permission = "granted";
     std::string scene;  // start scene instead of build index 0
+    // A fixed date for the calendar ("2026-03-14"), so date questions are tested on known days.
+    int todayYear = 0, todayMonth = 0, todayDay = 0;
     // Compare two screenshots instead of playing: mean difference per channel against tolerance.
     std::string compareA;
     std::string compareB;

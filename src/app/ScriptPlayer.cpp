@@ -1,5 +1,6 @@
 #include "app/ScriptPlayer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -19,6 +20,8 @@
 #include "platform/Text.h"
 #include "platform/Toggle.h"
 #include "platform/Widgets.h"
+#include "platform/desktop/DialogOverlay.h"
+#include "platform/desktop/TestAdsSdk.h"
 
 namespace app {
 namespace {
@@ -83,6 +86,7 @@ constexpr double MaxFrames = 24 * 60 * 60;   // frames N: an hour at 24 frames a
 constexpr double MaxWaitSeconds = 60 * 60;   // wait SECONDS: an hour
 constexpr double MaxDragFrames = 24 * 60;    // drag ... FRAMES: a minute
 constexpr double MaxCoordinate = 100000;     // tap X Y and drag DX DY, in pixels either way
+constexpr double MaxCheckedCount = 1000000;  // expect option INDEX, options COUNT, logged COUNT
 constexpr std::uintmax_t MaxScriptBytes = 1u << 20;
 
 bool WholeInRange(const std::string& s, double min, double max) {
@@ -102,8 +106,10 @@ struct Shape {
     const char* name;
     std::size_t min, max;
 };
-const Shape Shapes[] = {{"tap", 1, 2}, {"drag", 3, 4}, {"key", 1, 1}, {"wait", 1, 1}, {"frames", 1, 1},
-                        {"screenshot", 1, 1}, {"expect", 2, 4}, {"quit", 0, 0}};
+const Shape Shapes[] = {{"tap", 1, 2},        {"drag", 3, 4},   {"key", 1, 1},      {"wait", 1, 1},
+                        {"frames", 1, 1},     {"screenshot", 1, 1}, {"expect", 2, 4}, {"quit", 0, 0},
+                        {"focus", 1, 1},      {"press", 1, 1},  {"choose", 2, 2},   {"close-ad", 0, 0},
+                        {"await", 2, 4}};
 
 std::string Validate(const std::vector<std::string>& w) {
     const Shape* shape = nullptr;
@@ -126,9 +132,10 @@ std::string Validate(const std::vector<std::string>& w) {
         return "key takes back, home, menu or fullscreen";
     if (w[0] == "wait" && (!ToNumber(w[1], d) || d < 0 || d > MaxWaitSeconds))
         return "wait takes seconds from 0 to " + Whole(MaxWaitSeconds);
+    if (w[0] == "focus" && w[1] != "lost" && w[1] != "gained") return "focus takes lost or gained";
     if (w[0] == "frames" && !WholeInRange(w[1], 1, MaxFrames))
         return "frames takes a whole number from 1 to " + Whole(MaxFrames);
-    if (w[0] == "expect") {
+    if (w[0] == "expect" || w[0] == "await") {
         const std::string& what = w[1];
         if (what == "active" || what == "inactive") {
             if (n != 2) return "expect " + what + " takes PATH";
@@ -140,6 +147,19 @@ std::string Validate(const std::vector<std::string>& w) {
             if (n != 3 || !ToBool(w[3], b)) return "expect interactable takes PATH true|false";
         } else if (what == "value") {
             if (n != 3 || !ToNumber(w[3], d)) return "expect value takes PATH NUMBER";
+        } else if (what == "option") {
+            if (n != 4 || !WholeInRange(w[3], 0, MaxCheckedCount))
+                return "expect option takes PATH INDEX \"TEXT\", INDEX from 0 to " + Whole(MaxCheckedCount);
+        } else if (what == "options") {
+            if (n != 3 || !WholeInRange(w[3], 0, MaxCheckedCount))
+                return "expect options takes PATH COUNT, COUNT from 0 to " + Whole(MaxCheckedCount);
+        } else if (what == "absent") {
+            if (n != 2) return "expect absent takes PATH";
+        } else if (what == "banner") {
+            if (n != 2 || (w[2] != "visible" && w[2] != "hidden")) return "expect banner takes visible or hidden";
+        } else if (what == "logged") {
+            if (n != 3 || !WholeInRange(w[3], 0, MaxCheckedCount))
+                return "expect logged takes \"TEXT\" COUNT, COUNT from 0 to " + Whole(MaxCheckedCount);
         } else {
             return "unknown check \"" + what + "\"";
         }
@@ -201,11 +221,17 @@ bool ScriptPlayer::Parse(const std::string& text, std::string& error) {
 }
 
 void ScriptPlayer::Attach() {
+    // `expect logged` counts the lines of this run.
+    rt::Log::StartCapture();
     engine.SetInputHook([this](rt::InputState& input) { OnInput(input); });
     engine.SetEndOfFrameHook([this] { OnEndOfFrame(); });
 }
 
 void ScriptPlayer::Fail(int line, const std::string& message) {
+    if (probing) {
+        probeFailure = message;
+        return;
+    }
     failed = true;
     failure = "script line " + std::to_string(line) + ": " + message;
     std::cerr << failure << "\n";
@@ -265,6 +291,16 @@ void ScriptPlayer::OnInput(rt::InputState& input) {
     }
 }
 
+void ScriptPlayer::TapAt(rt::Vec2 at, rt::InputState& input) {
+    input.pointer.push_back({rt::PointerEvent::Type::Down, at});
+    input.pointerPosition = at;
+    scheduled.push_back({{rt::PointerEvent::Type::Up, at}});
+}
+
+rt::Vec2 ScriptPlayer::FromGui(float x, float y) const {
+    return {x, static_cast<float>(engine.ScreenHeight()) - y};
+}
+
 bool ScriptPlayer::Execute(const Command& c, rt::InputState& input) {
     using rt::PointerEvent;
     const auto& w = c.words;
@@ -312,6 +348,73 @@ bool ScriptPlayer::Execute(const Command& c, rt::InputState& input) {
         scheduled.push_back({{PointerEvent::Type::Up, at}});
         return true;
     }
+    if (cmd == "focus") {
+        input.focusChanged = true;
+        input.focused = w[1] == "gained";
+        return true;
+    }
+    if (cmd == "press") {
+        // A dialog covers the scene, so its buttons come first.
+        if (dialogs && dialogs->Top()) {
+            const rt::DialogContent& content = dialogs->Top()->Content();
+            const auto layout = dialogs->CurrentLayout();
+            for (std::size_t i = 0; i < layout.buttons.size(); ++i) {
+                const std::string& label =
+                    layout.codes[i] == rt::DialogButton::Positive ? content.positiveText : content.negativeText;
+                if (label != w[1]) continue;
+                const rt::Rect& r = layout.buttons[i];
+                TapAt(FromGui(r.x + r.w / 2, r.y + r.h / 2), input);
+                return true;
+            }
+            Fail(c.line, "the dialog on screen has no button \"" + w[1] + "\"");
+            return true;
+        }
+        rt::GameObject* found = nullptr;
+        engine.VisitActive([&](rt::GameObject& o) {
+            auto* button = o.GetComponent<rt::Button>();
+            if (!button) return true;
+            auto* label = o.GetComponentInChildren<rt::Text>();
+            if (label && label->GetText() == w[1]) found = &o;
+            return found == nullptr;
+        });
+        if (!found) {
+            Fail(c.line, "no active button labelled \"" + w[1] + "\"");
+            return true;
+        }
+        TapAt(rt::ObjectQuad(*found).center, input);
+        return true;
+    }
+    if (cmd == "choose") {
+        rt::GameObject* o = engine.Find(w[1]);
+        auto* list = o ? o->GetComponent<rt::Dropdown>() : nullptr;
+        if (!list) {
+            Fail(c.line, o ? "\"" + w[1] + "\" has no Dropdown" : "no active object \"" + w[1] + "\" to choose in");
+            return true;
+        }
+        const auto& options = list->Options();
+        const auto it = std::find(options.begin(), options.end(), w[2]);
+        if (it == options.end()) {
+            Fail(c.line, "\"" + w[1] + "\" offers no option \"" + w[2] + "\"");
+            return true;
+        }
+        // As a player does it: a tap opens the list, a tap on the option chooses it.
+        const rt::Vec2 at = rt::ObjectQuad(*o).center;
+        const rt::Rect r = list->OptionRect(static_cast<int>(it - options.begin()));
+        const rt::Vec2 option = FromGui(r.x + r.w / 2, r.y + r.h / 2);
+        TapAt(at, input);
+        scheduled.push_back({{rt::PointerEvent::Type::Down, option}});
+        scheduled.push_back({{rt::PointerEvent::Type::Up, option}});
+        return true;
+    }
+    if (cmd == "close-ad") {
+        const auto r = ads ? ads->CloseButton() : std::nullopt;
+        if (!r) {
+            Fail(c.line, "no full-screen test ad with a close button is showing");
+            return true;
+        }
+        TapAt(FromGui(r->x + r->w / 2, r->y + r->h / 2), input);
+        return true;
+    }
     if (cmd == "key") {
         if (w[1] == "fullscreen") {
             // F11: the window itself switches; the game sees no key.
@@ -338,6 +441,25 @@ bool ScriptPlayer::Execute(const Command& c, rt::InputState& input) {
         pendingScreenshotLine = c.line;
         return true;
     }
+    if (cmd == "await") {
+        // Something another thread brings (a loaded ad) arrives after a number of frames that depends on
+        // the machine: the check is tried once a frame until it holds.
+        probing = true;
+        probeFailure.clear();
+        Check(c);
+        probing = false;
+        if (probeFailure.empty()) {
+            awaitedFrames = 0;
+            return false;
+        }
+        if (++awaitedFrames > AwaitFrames) {
+            awaitedFrames = 0;
+            Fail(c.line, "still after " + std::to_string(AwaitFrames) + " frames: " + probeFailure);
+            return true;
+        }
+        --next;
+        return true;
+    }
     if (cmd == "quit") {
         finished = true;
         engine.RequestQuit();
@@ -351,7 +473,26 @@ bool ScriptPlayer::Check(const Command& c) {
     const auto& w = c.words;
     const std::string& what = w[1];
     const std::string& path = w[2];
+    if (what == "logged") {
+        double want = 0;
+        ToNumber(w[3], want);
+        int count = 0;
+        for (const auto& e : rt::Log::Captured())
+            if (e.line.compare(0, path.size(), path) == 0) ++count;
+        if (count != static_cast<int>(want))
+            Fail(c.line, std::to_string(count) + " lines logged starting \"" + path + "\", expected " + w[3]);
+        return !failed;
+    }
+    if (what == "banner") {
+        const bool drawn = ads && ads->BannerDrawn();
+        if (drawn != (path == "visible")) Fail(c.line, std::string("the test banner is ") + (drawn ? "visible" : "hidden"));
+        return !failed;
+    }
     rt::GameObject* any = FindAny(path);
+    if (what == "absent") {
+        if (any) Fail(c.line, "\"" + path + "\" exists");
+        return !failed;
+    }
     if (what == "active" || what == "inactive") {
         const bool active = engine.Find(path) != nullptr;
         if (what == "active" && !active) Fail(c.line, any ? "\"" + path + "\" is inactive" : "no object \"" + path + "\"");
@@ -397,6 +538,21 @@ bool ScriptPlayer::Check(const Command& c) {
             return false;
         }
         if (actual != want) Fail(c.line, "\"" + path + "\" is " + (actual ? "interactable" : "not interactable"));
+    } else if (what == "option" || what == "options") {
+        auto* list = any->GetComponent<rt::Dropdown>();
+        double n = 0;
+        ToNumber(w[3], n);
+        if (!list) {
+            Fail(c.line, "\"" + path + "\" has no Dropdown");
+        } else if (what == "options") {
+            if (list->Options().size() != static_cast<std::size_t>(n))
+                Fail(c.line, "\"" + path + "\" offers " + std::to_string(list->Options().size()) + " options, expected " + w[3]);
+        } else if (static_cast<std::size_t>(n) >= list->Options().size()) {
+            Fail(c.line, "\"" + path + "\" has no option " + w[3]);
+        } else if (list->Options()[static_cast<std::size_t>(n)] != w[4]) {
+            Fail(c.line, "option " + w[3] + " of \"" + path + "\" is \"" + list->Options()[static_cast<std::size_t>(n)] +
+                             "\", expected \"" + w[4] + "\"");
+        }
     } else if (what == "value") {
         double want = 0, actual = 0;
         ToNumber(w[3], want);

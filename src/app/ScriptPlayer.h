@@ -10,6 +10,10 @@
 namespace rt {
 class Engine;
 class GameObject;
+namespace desktop {
+class DialogOverlay;
+class TestAdsSdk;
+}  // namespace desktop
 }  // namespace rt
 
 namespace app {
@@ -24,6 +28,11 @@ public:
     // Reads and checks the script; false with "script line N: ..." (or a file error) in error.
     bool Load(const std::string& file, std::string& error);
     bool Parse(const std::string& text, std::string& error);
+    // The desktop overlays that `press` (dialog buttons) and `close-ad` reach; either may be null.
+    void SetPlatform(rt::desktop::DialogOverlay* dialogs, rt::desktop::TestAdsSdk* ads) {
+        this->dialogs = dialogs;
+        this->ads = ads;
+    }
     // Installs the engine's input and end-of-frame hooks.
     void Attach();
     bool Failed() const { return failed; }
@@ -44,8 +53,14 @@ private:
     bool Check(const Command& c);
     void Fail(int line, const std::string& message);
     rt::GameObject* FindAny(const std::string& path) const;
+    // Presses at a point now and releases it in the next frame.
+    void TapAt(rt::Vec2 at, rt::InputState& input);
+    // A GUI point (origin top left) as a screen point (origin bottom left).
+    rt::Vec2 FromGui(float x, float y) const;
 
     rt::Engine& engine;
+    rt::desktop::DialogOverlay* dialogs = nullptr;
+    rt::desktop::TestAdsSdk* ads = nullptr;
     std::vector<Command> commands;
     std::size_t next = 0;
     std::deque<std::vector<rt::PointerEvent>> scheduled;
@@ -53,6 +68,11 @@ private:
     double waitSeconds = 0;
     std::string pendingScreenshot;
     int pendingScreenshotLine = 0;
+    // How long `await` tries: 30 seconds at 24 frames a second.
+    static constexpr int AwaitFrames = 720;
+    int awaitedFrames = 0;
+    bool probing = false;
+    std::string probeFailure;
     bool failed = false;
     bool finished = false;
     std::string failure;

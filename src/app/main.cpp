@@ -17,6 +17,7 @@
 #include "platform/Scenes.h"
 #include "platform/desktop/DesktopServices.h"
 #include "platform/sdl/SdlBackend.h"
+#include "shell/GeneralManager.h"
 
 namespace {
 
@@ -118,7 +119,8 @@ int main(int argc, char** argv) {
     sdlOptions.resourceRoots = engineOptions.resourceRoots;
     if (options->headless) {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        // A test may name another driver (disk) to hear what the game plays.
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
     }
     // Declared before the engine so it outlives every object that holds its textures and voices.
     std::unique_ptr<rt::SdlBackend> backend = rt::SdlBackend::Create(sdlOptions, error);
@@ -130,18 +132,24 @@ int main(int argc, char** argv) {
     rt::Log::Info(app::SeedLogLine(seed));
 
     rt::Engine engine(engineOptions, backend.get());
+    // The manager of the first scene sets the same rate; a run started elsewhere counts the same frames.
+    engine.SetTargetFrameRate(GeneralManager::FrameRate);
 
     rt::desktop::DesktopOptions serviceOptions;
     serviceOptions.settingsPath = std::string(DRESSUP_CONTENT_DIR) + "/settings.json";
     serviceOptions.dataDir = options->dataDir;
     serviceOptions.picturesDir = options->picturesDir;
+    // Test ads answer within a few frames of an unpaced deterministic run, as 300 ms do on a paced one.
+    if (options->deterministic) serviceOptions.adsLatency = std::chrono::milliseconds(30);
     serviceOptions.adsMode = rt::desktop::ParseAdsMode(options->ads).value_or(rt::desktop::AdsMode::Fill);
+    if (options->todayYear > 0) serviceOptions.today = rt::DateTime{options->todayYear, options->todayMonth, options->todayDay};
     serviceOptions.permissionMode =
         rt::desktop::ParsePermissionMode(options->permission).value_or(rt::desktop::PermissionMode::Granted);
     rt::desktop::DesktopServices services(serviceOptions, engine.Queue());
     backend->SetTitle(services.appInfo.ProductName());
     services.SetQuitHandler([&engine] { engine.RequestQuit(); });
     for (rt::Overlay* overlay : services.Overlays()) engine.AddOverlay(overlay);
+    services.ads.SetScreenSize(engine.ScreenWidth(), engine.ScreenHeight());
     engine.SetPauseHandler([&services](bool paused) {
         if (paused) services.OnPause();
     });
@@ -153,6 +161,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<app::ScriptPlayer> script;
     if (!options->script.empty()) {
         script = std::make_unique<app::ScriptPlayer>(engine);
+        script->SetPlatform(&services.dialogs, &services.ads);
         if (!script->Load(options->script, error)) {
             std::cerr << error << "\n";
             return 1;

@@ -12,7 +12,7 @@ TEST(Options, ParsesEveryFlagAndItsValue) {
     std::string err;
     auto o = app::ParseOptions({"--headless", "--frames", "48", "--deterministic", "--seed", "7", "--data-dir", "d",
                                 "--pictures-dir", "p", "--content", "c", "--script", "s", "--window", "800x600",
-                                "--fullscreen", "--ads", "nofill", "--permission", "prompt", "--scene", "Wheel"},
+                                "--fullscreen", "--ads", "nofill", "--permission", "prompt", "--scene", "Wheel", "--today", "2024-02-29"},
                                err);
     ASSERT_TRUE(o) << err;
     EXPECT_TRUE(o->headless);
@@ -29,6 +29,9 @@ TEST(Options, ParsesEveryFlagAndItsValue) {
     EXPECT_EQ(o->ads, "nofill");
     EXPECT_EQ(o->permission, "prompt");
     EXPECT_EQ(o->scene, "Wheel");
+    EXPECT_EQ(o->todayYear, 2024);
+    EXPECT_EQ(o->todayMonth, 2);
+    EXPECT_EQ(o->todayDay, 29);
 }
 
 TEST(Options, RejectsBadInputWithAMessageNamingIt) {
@@ -53,6 +56,10 @@ TEST(Options, RejectsBadInputWithAMessageNamingIt) {
         {{"--pictures-dir", ""}, "--pictures-dir needs a name"},
         {{"--script", ""}, "--script needs a name"},
         {{"--scene", ""}, "--scene needs a name"},
+        {{"--today", "2023-02-29"}, "2023-02-29"},
+        {{"--today", "2026-13-01"}, "2026-13-01"},
+        {{"--today", "2026-3-14"}, "2026-3-14"},
+        {{"--today", "+026-03-14"}, "+026-03-14"},
     };
     for (const Case& c : cases) {
         std::string err;

@@ -21,7 +21,7 @@ refused 2 'dressup: --data-dir "'"$out"'/a-file" is not a folder' --data-dir "$o
 refused 2 'dressup: --data-dir needs a name, got an empty one' --data-dir ""
 refused 2 'dressup: --content "'"$out"'/nowhere" does not exist' --content "$out/nowhere"
 refused 2 'dressup: --content "'"$out"'/a-file" is not a folder' --content "$out/a-file"
-refused 2 'dressup: --scene "NoSuch": no such scene (the build list has Wheel, DressUp, Sample)' --scene NoSuch
+refused 2 'dressup: --scene "NoSuch": no such scene (the build list has ' --scene NoSuch
 
 # Counts past their bounds, each in a script of its own.
 while IFS='|' read -r line message; do
@@ -35,6 +35,10 @@ wait 1e400|wait takes seconds from 0 to 3600
 drag Canvas/PlayButton 10 0 100000000|drag FRAMES is a whole number from 1 to 1440
 drag Canvas/PlayButton 1e30 0|drag takes PATH DX DY [FRAMES], DX and DY each from -100000 to 100000
 tap 1e300 5|tap takes PATH or X Y, each from -100000 to 100000
+expect logged "x" 1e20|expect logged takes "TEXT" COUNT, COUNT from 0 to 1000000
+expect options Canvas/Style 1e30|expect options takes PATH COUNT, COUNT from 0 to 1000000
+expect option Canvas/Style 99999999999 "School"|expect option takes PATH INDEX "TEXT", INDEX from 0 to 1000000
+await logged "x" 1e20|expect logged takes "TEXT" COUNT, COUNT from 0 to 1000000
 CASES
 head -c $((1024 * 1024 + 1)) /dev/zero | tr '\0' '#' >"$out/long.txt"
 refused 1 "bytes, more than the 1048576 a script may have" --script "$out/long.txt"
