@@ -43,7 +43,7 @@ protected:
 TEST_F(DesktopAdsRoadTest, FilledAdsLoadShowAndCloseAcrossTheWorkerThread) {
     Start(AdsMode::Fill);
     ASSERT_TRUE(FramesUntil([&] { return AdMob::Banner()->Loaded() && sdk->BannerDrawn(); }));
-    EXPECT_FLOAT_EQ(AdBanner::bannerHeight, 100);  // 50 dp on a 720-pixel short side
+    EXPECT_FLOAT_EQ(AdBanner::bannerHeight, 60);  // 50 dp on a 720-pixel short side taken as 600 dp
     AdInterstitial* interstitial = AdMob::Interstitial();
     ASSERT_TRUE(interstitial);
     ASSERT_TRUE(FramesUntil([&] { return interstitial->ad && interstitial->ad->IsLoaded(); }));

@@ -60,8 +60,9 @@ struct TestAdsSdk::Core {
             worker->Post(std::move(task), delay);
         }
     }
-    // A phone is 360 dp across its short side, in either orientation.
-    float Density() const { return std::min(screenW, screenH) / 360.0f; }
+    // The desktop window stands for a tablet, 600 dp across its short side: a 320x50 dp banner
+    // then fills the 60-pixel strip the landscape scenes keep free at the bottom.
+    float Density() const { return std::min(screenW, screenH) / 600.0f; }
 };
 
 namespace {
