@@ -6,7 +6,7 @@
 
 set(rule_folders
   platform/core platform/ui platform/services platform/sdl platform/desktop
-  model dressup looks wheels app)
+  model dressup looks wheels ads shell app)
 set(rule_platform/core      "")
 set(rule_platform/ui        platform/core)
 set(rule_platform/services  platform/core)
@@ -16,8 +16,10 @@ set(rule_model              platform/core platform/services)
 set(rule_dressup            model platform/core platform/ui platform/services)
 set(rule_looks              model platform/core platform/ui platform/services)
 set(rule_wheels             dressup looks model platform/core platform/ui platform/services)
-set(rule_app                wheels looks dressup model platform/desktop platform/sdl platform/core platform/ui
-                            platform/services)
+set(rule_ads                model platform/core platform/ui platform/services)
+set(rule_shell              ads model platform/core platform/ui platform/services)
+set(rule_app                shell ads wheels looks dressup model platform/desktop platform/sdl platform/core
+                            platform/ui platform/services)
 # Headers private to their folder: the engine's tree and lifecycle internals.
 set(private_headers platform/core/EngineInternals.h)
 # System headers that only a backend may include: SDL and its add-ons.

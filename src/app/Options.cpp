@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/services/Calendar.h"
+
 namespace app {
 namespace {
 
@@ -19,6 +21,43 @@ bool WholeNumber(const std::string& flag, const std::string& v, std::int64_t& n,
         error = flag + " needs a whole number of 0 or more, got \"" + v + "\"";
         return false;
     }
+    return true;
+}
+
+// Every seed the game logs, up to 2^64 - 1, can be given back.
+bool Seed(const std::string& v, std::optional<std::uint64_t>& out, std::string& error) {
+    std::uint64_t n = 0;
+    const char* end = v.data() + v.size();
+    auto [p, ec] = std::from_chars(v.data(), end, n);
+    if (v.empty() || ec != std::errc() || p != end) {
+        error = "--seed needs a whole number from 0 to 18446744073709551615, got \"" + v + "\"";
+        return false;
+    }
+    out = n;
+    return true;
+}
+
+// A folder, file or scene named by an empty word would quietly mean "here" or "the default".
+bool Name(const std::string& flag, const std::string& v, std::string& out, std::string& error) {
+    if (v.empty()) {
+        error = flag + " needs a name, got an empty one";
+        return false;
+    }
+    out = v;
+    return true;
+}
+
+bool Today(const std::string& v, Options& o, std::string& error) {
+    std::int64_t y = 0, m = 0, d = 0;
+    const bool shaped = v.size() == 10 && v[4] == '-' && v[7] == '-' && ParseInt(v.substr(0, 4), y) &&
+                        ParseInt(v.substr(5, 2), m) && ParseInt(v.substr(8, 2), d);
+    if (!shaped || y < 1 || m < 1 || m > 12 || d < 1 || d > rt::DaysInMonth(static_cast<int>(y), static_cast<int>(m))) {
+        error = "--today needs a date YYYY-MM-DD, e.g. 2026-03-14, got \"" + v + "\"";
+        return false;
+    }
+    o.todayYear = static_cast<int>(y);
+    o.todayMonth = static_cast<int>(m);
+    o.todayDay = static_cast<int>(d);
     return true;
 }
 
@@ -72,18 +111,14 @@ const Flag Flags[] = {
     {"--fullscreen", 0, [](Options& o, const auto&, std::string&) { return o.fullscreen = true; }},
     {"--frames", 1,
      [](Options& o, const auto& v, std::string& e) { return WholeNumber("--frames", v[0], o.frames, e); }},
-    {"--seed", 1,
-     [](Options& o, const auto& v, std::string& e) {
-         std::int64_t n = 0;
-         if (!WholeNumber("--seed", v[0], n, e)) return false;
-         o.seed = static_cast<std::uint64_t>(n);
-         return true;
-     }},
-    {"--data-dir", 1, [](Options& o, const auto& v, std::string&) { o.dataDir = v[0]; return true; }},
-    {"--pictures-dir", 1, [](Options& o, const auto& v, std::string&) { o.picturesDir = v[0]; return true; }},
-    {"--content", 1, [](Options& o, const auto& v, std::string&) { o.contentDir = v[0]; return true; }},
-    {"--script", 1, [](Options& o, const auto& v, std::string&) { o.script = v[0]; return true; }},
-    {"--scene", 1, [](Options& o, const auto& v, std::string&) { o.scene = v[0]; return true; }},
+    {"--seed", 1, [](Options& o, const auto& v, std::string& e) { return Seed(v[0], o.seed, e); }},
+    {"--data-dir", 1, [](Options& o, const auto& v, std::string& e) { return Name("--data-dir", v[0], o.dataDir, e); }},
+    {"--pictures-dir", 1,
+     [](Options& o, const auto& v, std::string& e) { return Name("--pictures-dir", v[0], o.picturesDir, e); }},
+    {"--content", 1, [](Options& o, const auto& v, std::string& e) { return Name("--content", v[0], o.contentDir, e); }},
+    {"--script", 1, [](Options& o, const auto& v, std::string& e) { return Name("--script", v[0], o.script, e); }},
+    {"--scene", 1, [](Options& o, const auto& v, std::string& e) { return Name("--scene", v[0], o.scene, e); }},
+    {"--today", 1, [](Options& o, const auto& v, std::string& e) { return Today(v[0], o, e); }},
     {"--compare", 2,
      [](Options& o, const auto& v, std::string&) {
          o.compareA = v[0];
@@ -117,10 +152,13 @@ std::string HelpText() {
     return "usage: dressup [options]\n"
            "  --help                 this text\n"
            "  --version              print the version\n"
-           "  --headless             no window and no sound card (offscreen video, dummy audio)\n"
+           "  --headless             no window and no sound card (offscreen video; dummy audio unless\n"
+           "                         SDL_AUDIODRIVER names another driver)\n"
            "  --frames N             quit after N frames\n"
-           "  --deterministic        fixed time step of one frame and a fixed random seed\n"
-           "  --seed N               seed of the shared random generator (default 1)\n"
+           "  --deterministic        fixed time step of one frame and a fixed random seed (1 unless --seed)\n"
+           "  --seed N               seed of the shared random generator; without it every launch draws a\n"
+           "                         new seed from the system's entropy and logs it (\"random seed N\"),\n"
+           "                         so --seed N replays that run\n"
            "  --data-dir DIR         private data folder (saves, preferences, log)\n"
            "  --pictures-dir DIR     picture gallery folder\n"
            "  --content DIR          content pack folder searched before the built-in content\n"
@@ -130,6 +168,7 @@ std::string HelpText() {
            "  --scene NAME           start with this scene instead of the first of the build list\n"
            "  --ads fill|nofill|fail|off       behaviour of the test-ad service\n"
            "  --permission granted|denied|prompt  answer of the storage permission\n"
+           "  --today YYYY-MM-DD     the calendar's date instead of the clock's (the time of day runs)\n"
            "  --compare A.png B.png  compare two screenshots (mean channel difference) and exit\n"
            "  --tolerance X          largest mean difference --compare accepts (default 2.0)\n";
 }
@@ -152,6 +191,17 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         if (!flag->apply(o, values, error)) return std::nullopt;
     }
     return o;
+}
+
+SeedChoice ChooseSeed(const Options& options, const std::function<std::uint64_t()>& entropy) {
+    if (options.seed) return {*options.seed, "--seed"};
+    if (options.deterministic) return {DeterministicSeed, "--deterministic"};
+    return {entropy(), "entropy"};
+}
+
+std::string SeedLogLine(const SeedChoice& choice) {
+    const std::string n = std::to_string(choice.seed);
+    return "random seed " + n + " (from " + choice.source + "; --seed " + n + " repeats its random draws)";
 }
 
 }  // namespace app

@@ -1,6 +1,8 @@
 #include "app/ScriptPlayer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -19,6 +21,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/Widgets.h"
+#include "platform/desktop/DialogOverlay.h"
+#include "platform/desktop/TestAdsSdk.h"
 
 namespace app {
 namespace {
@@ -77,23 +81,42 @@ bool ToBool(const std::string& s, bool& out) {
     return true;
 }
 
-bool IsWholeAtLeastOne(const std::string& s) {
+// Upper bounds of what a script may ask for, so a hostile or mistyped number cannot hang the game
+// or grow its memory without end.
+constexpr double MaxFrames = 24 * 60 * 60;   // frames N: an hour at 24 frames a second
+constexpr double MaxWaitSeconds = 60 * 60;   // wait SECONDS: an hour
+constexpr double MaxDragFrames = 24 * 60;    // drag ... FRAMES: a minute
+constexpr double MaxCoordinate = 100000;     // tap X Y and drag DX DY, in pixels either way
+constexpr double MaxCheckedCount = 1000000;  // expect option INDEX, options COUNT, logged COUNT
+constexpr std::uintmax_t MaxScriptBytes = 1u << 20;
+
+bool WholeInRange(const std::string& s, double min, double max) {
     double d = 0;
-    return ToNumber(s, d) && d >= 1 && d == std::floor(d);
+    return ToNumber(s, d) && d >= min && d <= max && d == std::floor(d);
 }
+
+bool CoordinateInRange(const std::string& s) {
+    double d = 0;
+    return ToNumber(s, d) && std::abs(d) <= MaxCoordinate;
+}
+
+std::string Whole(double d) { return std::to_string(static_cast<long long>(d)); }
+
+const std::string Pixels = "from -" + Whole(MaxCoordinate) + " to " + Whole(MaxCoordinate);
 
 std::string CheckNothing(const std::vector<std::string>&) { return ""; }
 
 std::string CheckTap(const std::vector<std::string>& w) {
-    double d = 0;
-    if (w.size() == 3 && (!ToNumber(w[1], d) || !ToNumber(w[2], d))) return "tap takes PATH or X Y";
+    if (w.size() == 3 && (!CoordinateInRange(w[1]) || !CoordinateInRange(w[2])))
+        return "tap takes PATH or X Y, each " + Pixels;
     return "";
 }
 
 std::string CheckDrag(const std::vector<std::string>& w) {
-    double d = 0;
-    if (!ToNumber(w[2], d) || !ToNumber(w[3], d)) return "drag takes PATH DX DY [FRAMES]";
-    if (w.size() == 5 && !IsWholeAtLeastOne(w[4])) return "drag FRAMES is a whole number of 1 or more";
+    if (!CoordinateInRange(w[2]) || !CoordinateInRange(w[3]))
+        return "drag takes PATH DX DY [FRAMES], DX and DY each " + Pixels;
+    if (w.size() == 5 && !WholeInRange(w[4], 1, MaxDragFrames))
+        return "drag FRAMES is a whole number from 1 to " + Whole(MaxDragFrames);
     return "";
 }
 
@@ -105,11 +128,15 @@ std::string CheckKey(const std::vector<std::string>& w) {
 
 std::string CheckWait(const std::vector<std::string>& w) {
     double d = 0;
-    return ToNumber(w[1], d) && d >= 0 ? "" : "wait takes seconds of 0 or more";
+    return ToNumber(w[1], d) && d >= 0 && d <= MaxWaitSeconds ? "" : "wait takes seconds from 0 to " + Whole(MaxWaitSeconds);
 }
 
 std::string CheckFrames(const std::vector<std::string>& w) {
-    return IsWholeAtLeastOne(w[1]) ? "" : "frames takes a whole number of 1 or more";
+    return WholeInRange(w[1], 1, MaxFrames) ? "" : "frames takes a whole number from 1 to " + Whole(MaxFrames);
+}
+
+std::string CheckFocus(const std::vector<std::string>& w) {
+    return w[1] == "lost" || w[1] == "gained" ? "" : "focus takes lost or gained";
 }
 
 bool AnyWords(const std::vector<std::string>&) { return true; }
@@ -121,6 +148,8 @@ bool LastIsNumber(const std::vector<std::string>& w) {
     double d = 0;
     return ToNumber(w.back(), d);
 }
+bool ThirdIsCount(const std::vector<std::string>& w) { return WholeInRange(w[3], 0, MaxCheckedCount); }
+bool BannerState(const std::vector<std::string>& w) { return w[2] == "visible" || w[2] == "hidden"; }
 
 }  // namespace
 
@@ -134,21 +163,36 @@ const std::vector<ScriptPlayer::CommandSpec>& ScriptPlayer::Commands() {
         {"screenshot", 1, 1, CheckNothing, &ScriptPlayer::RunScreenshot},
         {"expect", 2, 4, CheckExpect, &ScriptPlayer::RunExpect},
         {"quit", 0, 0, CheckNothing, &ScriptPlayer::RunQuit},
+        {"focus", 1, 1, CheckFocus, &ScriptPlayer::RunFocus},
+        {"press", 1, 1, CheckNothing, &ScriptPlayer::RunPress},
+        {"choose", 2, 2, CheckNothing, &ScriptPlayer::RunChoose},
+        {"close-ad", 0, 0, CheckNothing, &ScriptPlayer::RunCloseAd},
+        {"await", 2, 4, CheckExpect, &ScriptPlayer::RunAwait},
     };
     return table;
 }
 
 const std::vector<ScriptPlayer::ExpectSpec>& ScriptPlayer::Expectations() {
+    using L = Lookup;
+    const std::string upTo = Whole(MaxCheckedCount);
     static const std::vector<ExpectSpec> table = {
-        {"active", 2, "expect active takes PATH", AnyWords, false, &ScriptPlayer::ExpectActive},
-        {"inactive", 2, "expect inactive takes PATH", AnyWords, false, &ScriptPlayer::ExpectActive},
-        {"text", 3, "expect text takes PATH \"VALUE\"", AnyWords, true, &ScriptPlayer::ExpectText},
-        {"sprite", 3, "expect sprite takes PATH \"VALUE\"", AnyWords, true, &ScriptPlayer::ExpectSprite},
-        {"enabled", 4, "expect enabled takes PATH COMPONENT true|false", LastIsBool, true,
+        {"active", 2, "expect active takes PATH", AnyWords, L::Optional, &ScriptPlayer::ExpectActive},
+        {"inactive", 2, "expect inactive takes PATH", AnyWords, L::Optional, &ScriptPlayer::ExpectActive},
+        {"text", 3, "expect text takes PATH \"VALUE\"", AnyWords, L::Required, &ScriptPlayer::ExpectText},
+        {"sprite", 3, "expect sprite takes PATH \"VALUE\"", AnyWords, L::Required, &ScriptPlayer::ExpectSprite},
+        {"enabled", 4, "expect enabled takes PATH COMPONENT true|false", LastIsBool, L::Required,
          &ScriptPlayer::ExpectEnabled},
-        {"interactable", 3, "expect interactable takes PATH true|false", LastIsBool, true,
+        {"interactable", 3, "expect interactable takes PATH true|false", LastIsBool, L::Required,
          &ScriptPlayer::ExpectInteractable},
-        {"value", 3, "expect value takes PATH NUMBER", LastIsNumber, true, &ScriptPlayer::ExpectValue},
+        {"value", 3, "expect value takes PATH NUMBER", LastIsNumber, L::Required, &ScriptPlayer::ExpectValue},
+        {"option", 4, "expect option takes PATH INDEX \"TEXT\", INDEX from 0 to " + upTo, ThirdIsCount, L::Required,
+         &ScriptPlayer::ExpectOption},
+        {"options", 3, "expect options takes PATH COUNT, COUNT from 0 to " + upTo, ThirdIsCount, L::Required,
+         &ScriptPlayer::ExpectOption},
+        {"absent", 2, "expect absent takes PATH", AnyWords, L::Optional, &ScriptPlayer::ExpectAbsent},
+        {"banner", 2, "expect banner takes visible or hidden", BannerState, L::None, &ScriptPlayer::ExpectBanner},
+        {"logged", 3, "expect logged takes \"TEXT\" COUNT, COUNT from 0 to " + upTo, ThirdIsCount, L::None,
+         &ScriptPlayer::ExpectLogged},
     };
     return table;
 }
@@ -181,6 +225,22 @@ std::string ScriptPlayer::Validate(const std::vector<std::string>& w) {
 }
 
 bool ScriptPlayer::Load(const std::string& file, std::string& error) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(file, ec);
+    if (ec || !std::filesystem::exists(status)) {
+        error = "cannot read the script \"" + file + "\": no such file";
+        return false;
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        error = "cannot read the script \"" + file + "\": it is " +
+                (std::filesystem::is_directory(status) ? "a folder" : "not a regular file");
+        return false;
+    }
+    if (const auto size = std::filesystem::file_size(file, ec); !ec && size > MaxScriptBytes) {
+        error = "cannot read the script \"" + file + "\": " + std::to_string(size) + " bytes, more than the " +
+                std::to_string(MaxScriptBytes) + " a script may have";
+        return false;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         error = "cannot read the script \"" + file + "\"";
@@ -216,11 +276,17 @@ bool ScriptPlayer::Parse(const std::string& text, std::string& error) {
 }
 
 void ScriptPlayer::Attach() {
+    // `expect logged` counts the lines of this run.
+    rt::Log::StartCapture();
     engine.SetInputHook([this](rt::InputState& input) { OnInput(input); });
     engine.SetEndOfFrameHook([this] { OnEndOfFrame(); });
 }
 
 void ScriptPlayer::Fail(int line, const std::string& message) {
+    if (probing) {
+        probeFailure = message;
+        return;
+    }
     failed = true;
     failure = "script line " + std::to_string(line) + ": " + message;
     std::cerr << failure << "\n";
@@ -283,6 +349,16 @@ void ScriptPlayer::OnInput(rt::InputState& input) {
 bool ScriptPlayer::Execute(const Command& c, rt::InputState& input) {
     // Every command was validated when the script was loaded, so it is in the table.
     return (this->*FindCommand(c.words[0])->run)(c, input);
+}
+
+void ScriptPlayer::TapAt(rt::Vec2 at, rt::InputState& input) {
+    input.pointer.push_back({rt::PointerEvent::Type::Down, at});
+    input.pointerPosition = at;
+    scheduled.push_back({{rt::PointerEvent::Type::Up, at}});
+}
+
+rt::Vec2 ScriptPlayer::FromGui(float x, float y) const {
+    return {x, static_cast<float>(engine.ScreenHeight()) - y};
 }
 
 bool ScriptPlayer::PointerAt(const Command& c, const std::string& path, rt::Vec2& at) {
@@ -372,17 +448,153 @@ bool ScriptPlayer::RunQuit(const Command&, rt::InputState&) {
     return true;
 }
 
-bool ScriptPlayer::RunExpect(const Command& c, rt::InputState&) {
-    const ExpectSpec* spec = FindExpectation(c.words[1]);
-    const std::string& path = c.words[2];
-    rt::GameObject* any = FindAny(path);
-    if (spec->needsObject && !any) {
-        Fail(c.line, "no object \"" + path + "\"");
-        return false;
+bool ScriptPlayer::RunFocus(const Command& c, rt::InputState& input) {
+    input.focusChanged = true;
+    input.focused = c.words[1] == "gained";
+    return true;
+}
+
+bool ScriptPlayer::RunPress(const Command& c, rt::InputState& input) {
+    const std::string& wanted = c.words[1];
+    // A dialog covers the scene, so its buttons come first.
+    if (dialogs && dialogs->Top()) {
+        const rt::DialogContent& content = dialogs->Top()->Content();
+        const auto layout = dialogs->CurrentLayout();
+        for (std::size_t i = 0; i < layout.buttons.size(); ++i) {
+            const std::string& label =
+                layout.codes[i] == rt::DialogButton::Positive ? content.positiveText : content.negativeText;
+            if (label != wanted) continue;
+            const rt::Rect& r = layout.buttons[i];
+            TapAt(FromGui(r.x + r.w / 2, r.y + r.h / 2), input);
+            return true;
+        }
+        Fail(c.line, "the dialog on screen has no button \"" + wanted + "\"");
+        return true;
     }
-    (this->*spec->run)(c, any);
+    rt::GameObject* found = nullptr;
+    engine.VisitActive([&](rt::GameObject& o) {
+        auto* button = o.GetComponent<rt::Button>();
+        if (!button) return true;
+        auto* label = o.GetComponentInChildren<rt::Text>();
+        if (label && label->GetText() == wanted) found = &o;
+        return found == nullptr;
+    });
+    if (!found) {
+        Fail(c.line, "no active button labelled \"" + wanted + "\"");
+        return true;
+    }
+    TapAt(rt::ObjectQuad(*found).center, input);
+    return true;
+}
+
+bool ScriptPlayer::RunChoose(const Command& c, rt::InputState& input) {
+    const auto& w = c.words;
+    rt::GameObject* o = engine.Find(w[1]);
+    auto* list = o ? o->GetComponent<rt::Dropdown>() : nullptr;
+    if (!list) {
+        Fail(c.line, o ? "\"" + w[1] + "\" has no Dropdown" : "no active object \"" + w[1] + "\" to choose in");
+        return true;
+    }
+    const auto& options = list->Options();
+    const auto it = std::find(options.begin(), options.end(), w[2]);
+    if (it == options.end()) {
+        Fail(c.line, "\"" + w[1] + "\" offers no option \"" + w[2] + "\"");
+        return true;
+    }
+    // As a player does it: a tap opens the list, a tap on the option chooses it.
+    const rt::Vec2 at = rt::ObjectQuad(*o).center;
+    const rt::Rect r = list->OptionRect(static_cast<int>(it - options.begin()));
+    const rt::Vec2 option = FromGui(r.x + r.w / 2, r.y + r.h / 2);
+    TapAt(at, input);
+    scheduled.push_back({{rt::PointerEvent::Type::Down, option}});
+    scheduled.push_back({{rt::PointerEvent::Type::Up, option}});
+    return true;
+}
+
+bool ScriptPlayer::RunCloseAd(const Command& c, rt::InputState& input) {
+    const auto r = ads ? ads->CloseButton() : std::nullopt;
+    if (!r) {
+        Fail(c.line, "no full-screen test ad with a close button is showing");
+        return true;
+    }
+    TapAt(FromGui(r->x + r->w / 2, r->y + r->h / 2), input);
+    return true;
+}
+
+bool ScriptPlayer::RunExpect(const Command& c, rt::InputState&) {
+    CheckExpectation(c);
     // A check looks at the frame; it never uses one up.
     return false;
+}
+
+bool ScriptPlayer::RunAwait(const Command& c, rt::InputState&) {
+    // Something another thread brings (a loaded ad) arrives after a number of frames that depends on
+    // the machine: the check is tried once a frame until it holds.
+    probing = true;
+    probeFailure.clear();
+    CheckExpectation(c);
+    probing = false;
+    if (probeFailure.empty()) {
+        awaitedFrames = 0;
+        return false;
+    }
+    if (++awaitedFrames > AwaitFrames) {
+        awaitedFrames = 0;
+        Fail(c.line, "still after " + std::to_string(AwaitFrames) + " frames: " + probeFailure);
+        return true;
+    }
+    --next;
+    return true;
+}
+
+void ScriptPlayer::CheckExpectation(const Command& c) {
+    const ExpectSpec* spec = FindExpectation(c.words[1]);
+    const std::string& path = c.words[2];
+    rt::GameObject* any = spec->lookup == Lookup::None ? nullptr : FindAny(path);
+    if (spec->lookup == Lookup::Required && !any) {
+        Fail(c.line, "no object \"" + path + "\"");
+        return;
+    }
+    (this->*spec->run)(c, any);
+}
+
+void ScriptPlayer::ExpectAbsent(const Command& c, rt::GameObject* any) {
+    if (any) Fail(c.line, "\"" + c.words[2] + "\" exists");
+}
+
+void ScriptPlayer::ExpectBanner(const Command& c, rt::GameObject*) {
+    const bool drawn = ads && ads->BannerDrawn();
+    if (drawn != (c.words[2] == "visible")) Fail(c.line, std::string("the test banner is ") + (drawn ? "visible" : "hidden"));
+}
+
+void ScriptPlayer::ExpectLogged(const Command& c, rt::GameObject*) {
+    const std::string& start = c.words[2];
+    double want = 0;
+    ToNumber(c.words[3], want);
+    int count = 0;
+    for (const auto& e : rt::Log::Captured())
+        if (e.line.compare(0, start.size(), start) == 0) ++count;
+    if (count != static_cast<int>(want))
+        Fail(c.line, std::to_string(count) + " lines logged starting \"" + start + "\", expected " + c.words[3]);
+}
+
+void ScriptPlayer::ExpectOption(const Command& c, rt::GameObject* any) {
+    const auto& w = c.words;
+    const std::string& path = w[2];
+    auto* list = any->GetComponent<rt::Dropdown>();
+    double n = 0;
+    ToNumber(w[3], n);
+    if (!list) {
+        Fail(c.line, "\"" + path + "\" has no Dropdown");
+    } else if (w[1] == "options") {
+        if (list->Options().size() != static_cast<std::size_t>(n))
+            Fail(c.line, "\"" + path + "\" offers " + std::to_string(list->Options().size()) + " options, expected " + w[3]);
+    } else if (static_cast<std::size_t>(n) >= list->Options().size()) {
+        Fail(c.line, "\"" + path + "\" has no option " + w[3]);
+    } else if (list->Options()[static_cast<std::size_t>(n)] != w[4]) {
+        Fail(c.line, "option " + w[3] + " of \"" + path + "\" is \"" + list->Options()[static_cast<std::size_t>(n)] +
+                         "\", expected \"" + w[4] + "\"");
+    }
 }
 
 void ScriptPlayer::ExpectActive(const Command& c, rt::GameObject* any) {

@@ -11,6 +11,10 @@
 namespace rt {
 class Engine;
 class GameObject;
+namespace desktop {
+class DialogOverlay;
+class TestAdsSdk;
+}  // namespace desktop
 }  // namespace rt
 
 namespace app {
@@ -25,6 +29,11 @@ public:
     // Reads and checks the script; false with "script line N: ..." (or a file error) in error.
     bool Load(const std::string& file, std::string& error);
     bool Parse(const std::string& text, std::string& error);
+    // The desktop overlays that `press` (dialog buttons) and `close-ad` reach; either may be null.
+    void SetPlatform(rt::desktop::DialogOverlay* dialogs, rt::desktop::TestAdsSdk* ads) {
+        this->dialogs = dialogs;
+        this->ads = ads;
+    }
     // Installs the engine's input and end-of-frame hooks.
     void Attach();
     bool Failed() const { return failed; }
@@ -46,14 +55,17 @@ public:
         // Plays the command into this frame's input; true when it used up the frame.
         bool (ScriptPlayer::*run)(const Command& c, rt::InputState& input);
     };
+    // What a check of "expect" (and "await") looks up at PATH before it looks: nothing (its second word
+    // is not a path), the object if there is one, or an object that must exist.
+    enum class Lookup { None, Optional, Required };
     // One check of "expect": its word count after "expect", the usage shown when the words do not fit,
-    // whether the object must exist first, and what it looks at.
+    // what it looks up, and what it looks at.
     struct ExpectSpec {
         const char* what;
         std::size_t words;
-        const char* usage;
+        std::string usage;
         bool (*fits)(const std::vector<std::string>& words);
-        bool needsObject;
+        Lookup lookup;
         void (ScriptPlayer::*run)(const Command& c, rt::GameObject* object);
     };
     // The one table of commands and the one table of checks.
@@ -78,8 +90,19 @@ private:
     bool RunFrames(const Command& c, rt::InputState& input);
     bool RunScreenshot(const Command& c, rt::InputState& input);
     bool RunQuit(const Command& c, rt::InputState& input);
+    bool RunFocus(const Command& c, rt::InputState& input);
+    bool RunPress(const Command& c, rt::InputState& input);
+    bool RunChoose(const Command& c, rt::InputState& input);
+    bool RunCloseAd(const Command& c, rt::InputState& input);
     bool RunExpect(const Command& c, rt::InputState& input);
+    bool RunAwait(const Command& c, rt::InputState& input);
+    // Runs the check of an expect or await line; a failure fails the run (or, while probing, is kept).
+    void CheckExpectation(const Command& c);
     void ExpectActive(const Command& c, rt::GameObject* object);
+    void ExpectAbsent(const Command& c, rt::GameObject* object);
+    void ExpectBanner(const Command& c, rt::GameObject* object);
+    void ExpectLogged(const Command& c, rt::GameObject* object);
+    void ExpectOption(const Command& c, rt::GameObject* object);
     void ExpectText(const Command& c, rt::GameObject* object);
     void ExpectSprite(const Command& c, rt::GameObject* object);
     void ExpectEnabled(const Command& c, rt::GameObject* object);
@@ -89,8 +112,14 @@ private:
     bool PointerAt(const Command& c, const std::string& path, rt::Vec2& at);
     void Fail(int line, const std::string& message);
     rt::GameObject* FindAny(const std::string& path) const;
+    // Presses at a point now and releases it in the next frame.
+    void TapAt(rt::Vec2 at, rt::InputState& input);
+    // A GUI point (origin top left) as a screen point (origin bottom left).
+    rt::Vec2 FromGui(float x, float y) const;
 
     rt::Engine& engine;
+    rt::desktop::DialogOverlay* dialogs = nullptr;
+    rt::desktop::TestAdsSdk* ads = nullptr;
     std::vector<Command> commands;
     std::size_t next = 0;
     std::deque<std::vector<rt::PointerEvent>> scheduled;
@@ -98,6 +127,11 @@ private:
     double waitSeconds = 0;
     std::string pendingScreenshot;
     int pendingScreenshotLine = 0;
+    // How long `await` tries: 30 seconds at 24 frames a second.
+    static constexpr int AwaitFrames = 720;
+    int awaitedFrames = 0;
+    bool probing = false;
+    std::string probeFailure;
     bool failed = false;
     bool finished = false;
     std::string failure;

@@ -10,7 +10,8 @@
 
 class CharacterSelect : public rt::Component {
 public:
-    // Name-plate sprites by character index; index 4 has a plate but no roster record.
+    // Name-plate sprites by character index; index 4 has a plate but no roster record, so the
+    // selector never steps to it.
     std::array<std::string, 5> Names = {"Sprites/butoane&co/AmeliaLS", "Sprites/butoane&co/ElleLS",
                                         "Sprites/butoane&co/LydiaLS", "Sprites/butoane&co/MiaLS",
                                         "Sprites/butoane&co/VioletLS"};
@@ -18,6 +19,7 @@ public:
 
     void OnFirstEnabled() override;
 
+    // Step the current girl through the roster's four, 0 to 3, round in both directions.
     void NextCharacter();
     void PrevCharacter();
     // Blanks the current girl's record; the view shows it when next drawn.

@@ -69,9 +69,11 @@ void LoadCharacterDressup::Draw(const TCharacter& R, int style) {
     if (s[Slot::Shoes] != 0) {
         const std::string shoes = LayerPath(style, CategoryWord(Slot::Shoes), s[Slot::Shoes]);
         SetLayer(ShoesLayer, shoes, true);
-        rt::Log::Info(shoes);
+        if (shoes != loggedShoes) rt::Log::Info(shoes);
+        loggedShoes = shoes;
     } else {
         SetLayer(ShoesLayer, ShoesDefault, false);
+        loggedShoes.clear();
     }
 
     if (s[Slot::Bag] != 0)

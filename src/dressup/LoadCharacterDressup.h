@@ -69,6 +69,8 @@ private:
     // Layer image helpers; a missing child or image is logged and skipped.
     void SetLayer(int child, const std::string& path, bool enable);
     void ShowLayer(int child, bool on);
+    // The worn shoes' path last written to the log: a redraw of the same shoes adds no line.
+    std::string loggedShoes;
 };
 
 void RegisterLoadCharacterDressup();

@@ -37,6 +37,7 @@ void PlayAnimation::ShowChildren(bool on) {
 }
 
 void PlayAnimation::StartAnimation() {
+    keepPick = LoadCharacterDressup::KeepNumber;
     if (auto* own = Object().GetComponent<rt::Image>()) own->SetEnabled(true);
     ShowChildren(true);
     rt::Image* picture = Object().ChildCount() > 1 ? Object().Child(1)->GetComponent<rt::Image>() : nullptr;
@@ -57,11 +58,15 @@ void PlayAnimation::StartAnimation() {
 
 void PlayAnimation::SelectCharacter() {
     LoadCharacterDressup* view = Personaj ? Personaj->GetComponent<LoadCharacterDressup>() : nullptr;
-    if (view)
+    if (view) {
+        const bool held = LoadCharacterDressup::KeepNumber;
+        LoadCharacterDressup::KeepNumber = held || keepPick;
         view->LoadCloths(ItemID);
-    else
+        LoadCharacterDressup::KeepNumber = held;
+    } else
         rt::Log::Info("PlayAnimation: the dressed-character view (Personaj) is missing");
     if (auto* own = Object().GetComponent<rt::Image>()) own->SetEnabled(false);
+    keepPick = false;
     ShowChildren(false);
     if (auto* player = Object().GetComponent<rt::AnimationPlayer>()) {
         player->Play("Default");
@@ -70,6 +75,7 @@ void PlayAnimation::SelectCharacter() {
 }
 
 void PlayAnimation::StopAnim() {
+    keepPick = false;
     if (auto* own = Object().GetComponent<rt::Image>()) own->SetEnabled(false);
     ShowChildren(false);
     if (auto* player = Object().GetComponent<rt::AnimationPlayer>()) player->SetEnabled(false);

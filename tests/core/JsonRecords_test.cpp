@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 #include "platform/core/JsonRecords.h"
 
@@ -184,8 +186,16 @@ std::string ReadFile(const std::filesystem::path& p) {
 }
 
 TEST(JsonRecords, ParserAgreesWithTheConformanceCorpus) {
-    const std::filesystem::path dir = DRESSUP_TESTDATA_DIR "/JSONTestSuite/test_parsing/";
-    ASSERT_TRUE(std::filesystem::is_directory(dir)) << dir;
+    const std::string corpus = DRESSUP_JSON_CORPUS;
+    const std::filesystem::path dir = std::filesystem::path(corpus) / "test_parsing";
+    if (corpus.empty() || !std::filesystem::is_directory(dir)) {
+        // CI sets this so that a lost corpus fails there instead of skipping quietly.
+        const char* required = std::getenv("DRESSUP_REQUIRE_JSON_CORPUS");
+        const std::string hint = "no JSON conformance corpus at \"" + corpus +
+                                 "\"; configure with -DDRESSUP_JSON_CORPUS=/path/to/JSONTestSuite to run this test";
+        if (required && std::string(required) == "1") FAIL() << hint;
+        GTEST_SKIP() << hint;
+    }
     int accepted = 0, rejected = 0;
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {
         std::string name = entry.path().filename().string();

@@ -550,4 +550,31 @@ TEST_F(KeptScene, TemplateNodesRepeatAStructureWithSubstitutedNamesAndSteps) {
     EXPECT_FLOAT_EQ(grid->Child(4)->LocalPosition().y, 60.f);
 }
 
+TEST_F(KeptScene, CountsAndArgumentsThatDoNotFitAnIntAreRefusedNotWrapped) {
+    rt::EngineOptions o;
+    o.deterministic = true;
+    rt::Engine engine(o);
+    for (const char* repeat : {"1e20", "-1", "2.5", "{\"count\":4294967297}", "{\"count\":1e300}"}) {
+        const auto report = engine.Scenes().LoadFromText(
+            std::string(R"({"objects":[{"name":"Grid","children":[{"name":"Item${i}","repeat":)") + repeat + "}]}]}",
+            "counts");
+        ASSERT_EQ(report.errors.size(), 1u) << repeat;
+        EXPECT_EQ(report.errors[0].field, "repeat") << repeat;
+        EXPECT_EQ(engine.Find("Grid")->ChildCount(), 0) << repeat;
+    }
+    const auto wide = engine.Scenes().LoadFromText(
+        R"({"objects":[{"name":"Grid","children":[{"name":"Item${i}","repeat":{"count":3,"columns":1e20}}]}]})", "wide");
+    EXPECT_TRUE(wide.Ok()) << wide.ToString();
+    EXPECT_EQ(engine.Find("Grid")->ChildCount(), 3) << "columns that do not fit mean one row";
+
+    const auto report = engine.Scenes().LoadFromText(R"({"objects":[{"name":"Canvas","children":[
+        {"name":"Btn","components":[{"type":"Binder","onClick":[
+            {"target":"Canvas/Btn","component":"Binder","op":"Hit","arg":4294967298},
+            {"target":"Canvas/Btn","component":"Binder","op":"Hit","arg":2147483647}]}]}]}]})",
+                                                     "args");
+    EXPECT_NE(report.ToString().find("binding 0: operation \"Hit\" takes an integer"), std::string::npos)
+        << report.ToString();
+    EXPECT_EQ(engine.Find("Canvas/Btn")->GetComponent<Binder>()->onClick.All().size(), 1u);
+}
+
 }  // namespace

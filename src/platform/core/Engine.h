@@ -63,6 +63,16 @@ public:
     GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
     // An active object by name ("RevisteBut") anywhere, or by path from a root ("Canvas/Background/MenuClose").
     GameObject* Find(std::string_view nameOrPath) const;
+    // The first component of type T on an active object, in draw order, or nullptr.
+    template <class T>
+    T* FindComponent() const {
+        T* found = nullptr;
+        VisitActive([&](GameObject& o) {
+            if (!found) found = o.GetComponent<T>();
+            return found == nullptr;
+        });
+        return found;
+    }
     const std::vector<std::unique_ptr<GameObject>>& Roots() const { return roots; }
     // Visits active objects depth first in draw order; stop by returning false.
     void VisitActive(const std::function<bool(GameObject&)>& visit) const;

@@ -65,6 +65,23 @@ public:
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying) return t;
         return nullptr;
     }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (const auto& c : components)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying) out.push_back(t);
+        return out;
+    }
+    // First component in this object or its active descendants (depth first).
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (auto* t = GetComponent<T>()) return t;
+        for (const auto& ch : children) {
+            if (!includeInactive && !ch->activeSelf) continue;
+            if (auto* t = ch->template GetComponentInChildren<T>(includeInactive)) return t;
+        }
+        return nullptr;
+    }
     // Component by registered type name, or nullptr.
     Component* GetComponentByName(std::string_view type) const;
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }

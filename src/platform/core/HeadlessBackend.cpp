@@ -30,11 +30,15 @@ private:
 Sprite FileResources::LoadSprite(const std::string& path) {
     if (auto it = sprites.find(path); it != sprites.end()) return it->second;
     const std::string file = files.Locate(path, ".png");
-    const auto [w, h] = file.empty() ? std::pair<int, int>{0, 0} : ResourceFiles::PngSize(file);
-    if (w <= 0 || h <= 0) {
+    if (file.empty()) {
         files.LogMissingOnce("sprite", path);
         return {};
     }
+    if (const std::string problem = ResourceFiles::PngProblem(file); !problem.empty()) {
+        files.LogOnce("refused:" + path, "unreadable sprite \"" + path + "\": " + problem);
+        return {};
+    }
+    const auto [w, h] = ResourceFiles::PngSize(file);
     Sprite s(path, std::make_shared<SizeOnlyTexture>(w, h));
     sprites[path] = s;
     return s;

@@ -248,6 +248,16 @@ std::string Serialize(const T& record) {
     return w.Take();
 }
 
+// The record read from an already parsed value by the rules at the top of this file; path names
+// it in errors. Lets a reader take the good parts of a partly damaged text. Throws JsonError.
+template <class T>
+    requires detail::Record<T> && std::default_initializable<T>
+T FromValue(const Value& node, const std::string& path = "") {
+    T record{};
+    detail::ReadRecord(node, record, path);
+    return record;
+}
+
 // The record read from text by the rules at the top of this file. Throws JsonError.
 template <class T>
     requires detail::Record<T> && std::default_initializable<T>

@@ -1,6 +1,7 @@
 // The debug log: plain text lines at the ordinary or the error level, to standard error and a log file.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -18,8 +19,12 @@ public:
     static void Error(std::string_view line);
     static void Write(LogLevel level, std::string_view line);
 
-    // Opens (appends to) the log file; a failure to open is reported on standard error only.
+    // Opens (appends to) the log file; a failure to open is reported on standard error only. Lines
+    // held since HoldUntilOpen are written to it first.
     static void OpenFile(const std::string& path);
+    // Keeps up to maxLines lines written from now until the log file opens, so that start-up lines
+    // written before the data folder is known still reach the file. CloseFile drops what is held.
+    static void HoldUntilOpen(std::size_t maxLines = 1000);
     static void CloseFile();
     // Silences standard error (the file and the capture still receive lines); for quiet test runs.
     static void SetEcho(bool echo);

@@ -207,7 +207,11 @@ namespace {
 bool ArgFits(ArgKind kind, const std::vector<std::string>& names, const Value& v) {
     switch (kind) {
         case ArgKind::None: return v.IsNull();
-        case ArgKind::Int: return v.ToInteger().has_value();
+        case ArgKind::Int: {
+            // An argument that does not fit an int is refused rather than wrapped.
+            const auto n = v.ToInteger();
+            return n && *n >= std::numeric_limits<int>::min() && *n <= std::numeric_limits<int>::max();
+        }
         case ArgKind::Float: return v.ToDouble().has_value();
         case ArgKind::Bool: return v.IsBool();
         case ArgKind::String: return v.IsString();

@@ -68,11 +68,28 @@ std::pair<int, int> ResourceFiles::PngSize(const std::string& file) {
     static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', 0x0d, 0x0a, 0x1a, 0x0a};
     for (int i = 0; i < 8; ++i)
         if (header[i] != sig[i]) return {0, 0};
+    if (header[12] != 'I' || header[13] != 'H' || header[14] != 'D' || header[15] != 'R') return {0, 0};
     auto be32 = [&](int at) {
-        return static_cast<int>((static_cast<std::uint32_t>(header[at]) << 24) | (header[at + 1] << 16) |
-                                (header[at + 2] << 8) | header[at + 3]);
+        return (static_cast<std::uint32_t>(header[at]) << 24) | (static_cast<std::uint32_t>(header[at + 1]) << 16) |
+               (static_cast<std::uint32_t>(header[at + 2]) << 8) | header[at + 3];
     };
-    return {be32(16), be32(20)};
+    const std::uint32_t w = be32(16), h = be32(20);
+    // PNG sizes stop at 2^31 - 1; anything above is a damaged header.
+    if (w > 0x7fffffffu || h > 0x7fffffffu) return {0, 0};
+    return {static_cast<int>(w), static_cast<int>(h)};
+}
+
+std::string ResourceFiles::PngProblem(const std::string& file, int maxSide) {
+    const auto [w, h] = PngSize(file);
+    if (w <= 0 || h <= 0) return "not a PNG file";
+    if (w > maxSide || h > maxSide)
+        return "its header says " + std::to_string(w) + " x " + std::to_string(h) + " pixels, more than the " +
+               std::to_string(maxSide) + " x " + std::to_string(maxSide) + " allowed";
+    return "";
+}
+
+void ResourceFiles::LogOnce(const std::string& key, const std::string& line) {
+    if (reported.insert(key).second) Log::Info(line);
 }
 
 }  // namespace rt

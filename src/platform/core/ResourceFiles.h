@@ -23,8 +23,16 @@ public:
 
     // Seconds of a PCM WAV file from its fmt and data chunks; 0 when unreadable.
     static float WavSeconds(const std::string& file);
-    // Width and height from a PNG's header; 0 x 0 when the file is not a PNG.
+    // Logs line the first time key is seen.
+    void LogOnce(const std::string& key, const std::string& line);
+
+    // Width and height from a PNG's header (its IHDR chunk); 0 x 0 when the file is not a PNG.
     static std::pair<int, int> PngSize(const std::string& file);
+    // A sprite wider or taller than this is refused by its header, before it costs a decode.
+    static constexpr int MaxSpriteSide = 4096;
+    // Why a file cannot be a picture of at most maxSide x maxSide pixels (not a PNG, or larger by
+    // its header); "" when it can.
+    static std::string PngProblem(const std::string& file, int maxSide = MaxSpriteSide);
 
 private:
     std::vector<std::string> roots;

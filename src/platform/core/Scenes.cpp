@@ -92,6 +92,16 @@ struct PendingComponent {
 
 }  // namespace
 
+namespace {
+
+// A count from a scene file as an int; 0 (refused by the caller) when it is no whole number that fits.
+int CountOf(const Value& v) {
+    const double d = v.AsNumber();
+    return d >= 0 && d <= 1e6 && d == static_cast<double>(static_cast<int>(d)) ? static_cast<int>(d) : 0;
+}
+
+}  // namespace
+
 class SceneBuilder {
 public:
     SceneBuilder(Engine& engine, std::string file, SceneReport& report) : engine(engine), file(std::move(file)), report(report) {}
@@ -109,11 +119,11 @@ public:
         std::string var = "i";
         Vec2 step, rowStep;
         if (rep->IsNumber()) {
-            count = static_cast<int>(rep->AsNumber());
+            count = CountOf(*rep);
         } else if (rep->IsObject()) {
-            if (auto* c = rep->Find("count"); c && c->IsNumber()) count = static_cast<int>(c->AsNumber());
+            if (auto* c = rep->Find("count"); c && c->IsNumber()) count = CountOf(*c);
             if (auto* v = rep->Find("var"); v && v->IsString()) var = v->AsString();
-            if (auto* c = rep->Find("columns"); c && c->IsNumber()) columns = static_cast<int>(c->AsNumber());
+            if (auto* c = rep->Find("columns"); c && c->IsNumber()) columns = CountOf(*c);
             auto readVec = [&](const char* key, Vec2& into) {
                 if (auto* s = rep->Find(key); s && s->IsArray() && s->Items().size() == 2 && s->Items()[0].IsNumber() &&
                                               s->Items()[1].IsNumber())

@@ -126,10 +126,11 @@ private:
             })) {
             Throw(path, WriteStep::Open, err);  // nothing was made yet
         }
-        // Keep the old file's permission bits, else the usual rw-r--r--.
+        // Keep the old file's permission bits, else the usual rw-r--r--; bits that would leave the
+        // owner unable to read the new file back are never kept.
         struct stat old {};
         hadOld = ::stat(path.c_str(), &old) == 0;
-        fchmod(fd, hadOld ? (old.st_mode & 07777) : 0644);
+        fchmod(fd, hadOld && (old.st_mode & S_IRUSR) ? (old.st_mode & 07777) : 0644);
     }
 
     int CloseTemporary() {

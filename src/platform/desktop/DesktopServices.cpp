@@ -23,7 +23,7 @@ DesktopServices::DesktopServices(const DesktopOptions& options, Png& png, MainTh
       dataFolder(options.dataDir.empty() ? FileDataFolder::DefaultFolder(ProductFolderName(appInfo.ProductName()))
                                          : options.dataDir),
       preferences(dataFolder),
-      calendar(options.localeName),
+      calendar(options.localeName, options.today),
       permissions(options.permissionMode, queue),
       gallery(options.picturesDir.empty() ? DesktopGallery::DefaultFolder() : options.picturesDir, png),
       bridge(queue, dialogs, &preferences, &appInfo),

@@ -31,6 +31,7 @@ struct DesktopOptions {
     PermissionMode permissionMode = PermissionMode::Granted;
     std::optional<bool> forceReachable;
     std::string localeName;  // empty: the user's locale
+    std::optional<DateTime> today;  // a fixed date for the calendar (tests), else the clock's
 };
 
 // Main thread. Construction wires Service<DataFolder>, <Preferences>, <Calendar>, <AppInfo>,

@@ -5,6 +5,21 @@
 
 namespace rt {
 
+// What the content settings give the game beside the facts: hosts of the outside addresses, the
+// maker's developer id and the ad identifiers. An empty string means the setting is absent.
+struct AppSettings {
+    std::string storeHost;  // "https://store.example", no trailing slash
+    std::string siteHost;
+    std::string developerId;
+    std::string adAppId;
+    std::string bannerUnitId;
+    std::string interstitialUnitId;
+    std::string rewardedUnitId;
+    std::string testBannerUnitId;
+    std::string testInterstitialUnitId;
+    std::string testRewardedUnitId;
+};
+
 // Main thread.
 class AppInfo {
 public:
@@ -13,6 +28,8 @@ public:
     virtual std::string Identifier() = 0;
     virtual std::string Version() = 0;
     virtual std::string ProductName() = 0;
+    // The content settings; all empty for a platform that has none.
+    virtual AppSettings Settings() { return {}; }
     virtual bool IsAndroid() = 0;
     // Whether some network route exists; sends no traffic.
     virtual bool InternetReachable() = 0;

@@ -1,9 +1,13 @@
 // The application's private data folder: path join and whole-file text reads and writes.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace rt {
 
@@ -39,6 +43,22 @@ public:
 
     // Moves from over to, replacing to atomically. Throws IoError on failure.
     virtual void Rename(const std::string& from, const std::string& to) = 0;
+
+    // Size in bytes of an existing regular file; nothing when it is missing or not a regular file.
+    virtual std::optional<std::uint64_t> FileSize(const std::string& path) = 0;
+
+    // Names (not paths) of the regular files directly inside folder, in no set order; empty when
+    // the folder is missing or cannot be listed.
+    virtual std::vector<std::string> FileNames(const std::string& folder) = 0;
+
+    // How many set-aside copies of one file are kept.
+    static constexpr std::size_t KeptDamagedCopies = 5;
+
+    // Moves a damaged or unreadable file out of the way, to "<path>.damaged-<n>" with n one more
+    // than the highest copy beside it, then removes the oldest copies beyond the newest keep, one
+    // log line each. The file is moved, never copied, so a copy costs no space or time whatever
+    // its size. Returns the new path; throws IoError when the move fails (the file stays).
+    std::string MoveAside(const std::string& path, std::size_t keep = KeptDamagedCopies);
 };
 
 }  // namespace rt

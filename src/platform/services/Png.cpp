@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "platform/core/Log.h"
+#include "platform/core/ResourceFiles.h"
 
 namespace rt {
 
@@ -30,6 +31,11 @@ bool Png::Write(const std::string& path, const RgbImage& image) {
 }
 
 std::optional<RgbImage> Png::Read(const std::string& path) {
+    // Screenshots are at most a window's size; a larger header is refused before decoding.
+    if (const std::string problem = ResourceFiles::PngProblem(path, 16384); !problem.empty()) {
+        Log::Info("cannot read \"" + path + "\": " + problem);
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -23,7 +23,8 @@ public:
     // Encodes and writes path with a plain write (screenshots of test runs); false and a log line when the
     // picture or the file is bad. Files the player keeps go through an atomic replace instead.
     bool Write(const std::string& path, const RgbImage& image);
-    // Reads and decodes path; nothing when it is missing or not a picture.
+    // Reads and decodes path; nothing when it is missing, not a PNG, or its header claims more than
+    // 16384 pixels a side (logged, before any decoding).
     std::optional<RgbImage> Read(const std::string& path);
 
     // Whether the pixel count of image matches its size and the size is not empty.

@@ -1,6 +1,7 @@
 #include "platform/ui/Dropdown.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Renderer.h"
@@ -37,11 +38,24 @@ void Dropdown::Hide() { open = false; }
 
 Rect Dropdown::OptionRect(int index) const {
     const int screenH = Object().GetEngine().ScreenHeight();
+    const int screenW = Object().GetEngine().ScreenWidth();
     const Rect base = ObjectGuiRect(Object(), screenH);
     const float n = static_cast<float>(options.size());
     const float fi = static_cast<float>(index);
-    if (base.y + base.h * (1 + n) <= static_cast<float>(screenH)) return {base.x, base.y + base.h * (1 + fi), base.w, base.h};
-    return {base.x, base.y - base.h * (n - fi), base.w, base.h};
+    const float sh = static_cast<float>(screenH), sw = static_cast<float>(screenW);
+    if (base.y + base.h * (1 + n) <= sh) return {base.x, base.y + base.h * (1 + fi), base.w, base.h};
+    if (base.y - base.h * n >= 0) return {base.x, base.y - base.h * (n - fi), base.w, base.h};
+    // Too long for a column above or below (a list of a hundred years): columns across the screen, with
+    // rows as tall as the widget or as fit, so every option can be reached by a tap.
+    const int count = static_cast<int>(options.size());
+    const float usableH = sh * 0.94f, usableW = sw * 0.96f;
+    int columns = 1;
+    while (columns < count && std::ceil(n / static_cast<float>(columns)) * std::min(base.h, 28.f) > usableH) ++columns;
+    const int rows = static_cast<int>(std::ceil(n / static_cast<float>(columns)));
+    const float rowH = std::min(base.h, usableH / static_cast<float>(rows));
+    const float colW = std::min(base.w, usableW / static_cast<float>(columns));
+    const float left = (sw - colW * static_cast<float>(columns)) / 2, top = (sh - rowH * static_cast<float>(rows)) / 2;
+    return {left + colW * static_cast<float>(index / rows), top + rowH * static_cast<float>(index % rows), colW, rowH};
 }
 
 bool Dropdown::RaycastHit(const GameObject& object, Vec2 point) const {
@@ -84,14 +98,23 @@ void Dropdown::OnDraw(Renderer& renderer) {
 void Dropdown::OnDrawTop(Renderer& renderer) {
     if (!open) return;
     const int n = static_cast<int>(options.size());
-    const Rect first = OptionRect(0), lastRect = OptionRect(n - 1);
-    renderer.FillRect({first.x - 2, first.y - 2, first.w + 4, lastRect.y + lastRect.h - first.y + 4},
-                      {0.2f, 0.2f, 0.25f, 1});
-    const float pad = std::min(16.f, first.w * 0.05f);
+    Rect box = OptionRect(0);
+    for (int i = 1; i < n; ++i) {
+        const Rect r = OptionRect(i);
+        const float right = std::max(box.x + box.w, r.x + r.w), bottom = std::max(box.y + box.h, r.y + r.h);
+        box.x = std::min(box.x, r.x);
+        box.y = std::min(box.y, r.y);
+        box.w = right - box.x;
+        box.h = bottom - box.y;
+    }
+    renderer.FillRect({box.x - 2, box.y - 2, box.w + 4, box.h + 4}, {0.2f, 0.2f, 0.25f, 1});
     for (int i = 0; i < n; ++i) {
         const Rect r = OptionRect(i);
+        const float pad = std::min(16.f, r.w * 0.05f);
+        // Rows squeezed into columns get a font that fits them.
+        const int size = std::max(8, std::min(fontSize, static_cast<int>(r.h * 0.7f)));
         renderer.FillRect(r, i == value ? highlightColor : listColor);
-        renderer.DrawText(options[static_cast<std::size_t>(i)], {r.x + pad, r.y, r.w - 2 * pad, r.h}, fontSize, textColor,
+        renderer.DrawText(options[static_cast<std::size_t>(i)], {r.x + pad, r.y, r.w - 2 * pad, r.h}, size, textColor,
                           TextAlign::Left);
     }
 }

@@ -14,7 +14,8 @@
 namespace rt {
 
 // The list opens below the widget (above it when there is no room), one row per option of the
-// widget's height. While open, the widget takes every tap on the screen.
+// widget's height; a list too long for either opens in columns across the middle of the screen,
+// with rows as tall as fit. While open, the widget takes every tap on the screen.
 class Dropdown : public Component, public PointerHandler, public RaycastTarget {
 public:
     int Value() const { return value; }
