@@ -492,6 +492,38 @@ TEST_F(KeptScene, KeptObjectsSurviveAnAsynchronousLoadWhileTheRestAreDestroyedWi
     std::filesystem::remove_all(root);
 }
 
+// Replays must not depend on the worker's speed: a deterministic run swaps at the end of the
+// frame that asked, a paced run whenever the worker is done.
+TEST_F(KeptScene, ADeterministicRunSwapsTheSceneAtTheEndOfTheFrameThatAskedForIt) {
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("core-test-swap-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "scenes");
+    std::ofstream(root / "scenes" / "Next.json") << R"({"objects":[{"name":"Fresh"}]})";
+    for (bool deterministic : {true, false}) {
+        rt::EngineOptions o;
+        o.deterministic = deterministic;
+        o.pace = false;
+        o.contentRoots = {root.string()};
+        rt::Engine engine(o);
+        ASSERT_TRUE(engine.Scenes().LoadFromText(R"({"objects":[{"name":"Old"}]})", "first").Ok());
+        engine.Frame();
+        engine.Scenes().SetBuildList({"First", "Next"});
+        ASSERT_TRUE(engine.Scenes().LoadScene(1));
+        engine.Frame();
+        if (deterministic) {
+            EXPECT_FALSE(engine.Scenes().Loading());
+            EXPECT_EQ(engine.Scenes().CurrentName(), "Next");
+            EXPECT_NE(engine.Find("Fresh"), nullptr);
+        }
+        for (int i = 0; i < 5000 && engine.Scenes().Loading(); ++i) {
+            engine.Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        EXPECT_EQ(engine.Scenes().CurrentName(), "Next") << "deterministic " << deterministic;
+    }
+    std::filesystem::remove_all(root);
+}
+
 TEST_F(KeptScene, SceneFileErrorsAreNamedPreciselyAndTheRestLoads) {
     rt::EngineOptions o;
     o.deterministic = true;

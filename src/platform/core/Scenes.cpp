@@ -403,7 +403,9 @@ bool SceneManager::LoadScene(const std::string& name) {
 
 void SceneManager::Update() {
     if (!pending.valid()) return;
-    if (pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    // A deterministic run swaps at the end of the frame that asked, so the frame of the swap never
+    // depends on how fast the worker was.
+    if (!engine.Deterministic() && pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
     Parsed p = pending.get();
     SceneReport report = Instantiate(p.name, p.value, p.error, true);
     if (!report.Ok()) Log::Error("scene \"" + p.name + "\" loaded with errors:\n" + report.ToString());

@@ -42,8 +42,8 @@ public:
     const std::vector<std::string>& BuildList() const { return buildList; }
     int IndexOf(const std::string& name) const;
 
-    // Starts an asynchronous load that replaces the current scene at the end of a later frame;
-    // kept objects survive. An unknown index or name is logged and refused. A load requested while
+    // Starts an asynchronous load that replaces the current scene at the end of a later frame (in a
+    // deterministic run, at the end of this frame); kept objects survive. An unknown index or name is logged and refused. A load requested while
     // another is pending replaces that request.
     bool LoadScene(int index);
     bool LoadScene(const std::string& name);
