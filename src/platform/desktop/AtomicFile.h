@@ -19,7 +19,8 @@ using FaultHook = std::function<bool(WriteStep)>;
 // Replaces path with bytes: a temporary file in the same folder is written, flushed, fsynced,
 // closed and renamed over path, then the folder is fsynced. If any step fails the old file is
 // left as it was (also when the folder fsync fails after the rename), the temporary file is
-// removed, and rt::IoError is thrown.
+// removed, and rt::IoError is thrown. The new file keeps the old one's permission bits when they
+// let the owner read it, else it is rw-r--r--.
 void AtomicWriteFile(const std::string& path, std::string_view bytes, const FaultHook& hook = {});
 
 // Temporary files are named ".<name>.partial-XXXXXX" beside their target.
