@@ -1,6 +1,7 @@
 #include "app/ScriptPlayer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include <functional>
 #include <iostream>
 #include <sstream>
+#include <thread>
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
@@ -543,6 +545,9 @@ bool ScriptPlayer::RunAwait(const Command& c, rt::InputState&) {
         Fail(c.line, "still after " + std::to_string(AwaitFrames) + " frames: " + probeFailure);
         return true;
     }
+    // An unpaced frame of a still screen takes next to no time; the other thread gets at least a
+    // millisecond a frame, so 720 frames always outlast its answer.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
     --next;
     return true;
 }

@@ -3,7 +3,10 @@
 
 #include <cairo.h>
 
+#include <array>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 namespace content_test {
@@ -35,14 +38,39 @@ struct SurfaceDeleter {
 };
 using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
 
-// Loads <gen>/<path>.png; empty when missing or unreadable.
+// The cut of a sprite from the generator's manifest ({x, y, w, h, fullW, fullH}); all 0 when it is whole.
+inline std::array<int, 6> TrimOf(const std::string& resourcePath) {
+    std::ifstream in(GenFile("Sprites/trims", ".json"), std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    const std::string text = ss.str();
+    std::array<int, 6> t{};
+    const std::size_t at = text.find("\"" + resourcePath + "\": [");
+    if (at == std::string::npos) return t;
+    std::istringstream numbers(text.substr(text.find('[', at) + 1));
+    char comma = 0;
+    for (int i = 0; i < 6; ++i) numbers >> t[static_cast<std::size_t>(i)] >> comma;
+    return t;
+}
+
+// Loads <gen>/<path>.png at its full size (a cut sprite laid back into its clear borders); empty when
+// missing or unreadable.
 inline Surface LoadPng(const std::string& resourcePath) {
     cairo_surface_t* s = cairo_image_surface_create_from_png(GenFile(resourcePath, ".png").c_str());
     if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(s);
         return nullptr;
     }
-    return Surface(s);
+    const std::array<int, 6> t = TrimOf(resourcePath);
+    if (t[4] <= 0 || t[5] <= 0) return Surface(s);
+    cairo_surface_t* full = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, t[4], t[5]);
+    cairo_t* cr = cairo_create(full);
+    cairo_set_source_surface(cr, s, t[0], t[1]);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_destroy(s);
+    cairo_surface_flush(full);
+    return Surface(full);
 }
 
 inline unsigned Alpha(cairo_surface_t* s, int x, int y) {

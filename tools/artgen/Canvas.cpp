@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <map>
+#include <mutex>
 
 namespace artgen {
 
@@ -31,12 +33,76 @@ Canvas::~Canvas() {
     cairo_surface_destroy(surface);
 }
 
-bool WritePng(cairo_surface_t* surface, const std::string& outDir, const std::string& resourcePath) {
-    std::filesystem::path file = std::filesystem::path(outDir) / (resourcePath + ".png");
+namespace {
+
+// Trims recorded by the writers (any worker thread), written out once by WriteTrimManifest.
+std::mutex trimsMutex;
+std::map<std::string, Trim> trims;
+
+bool WriteSurface(cairo_surface_t* surface, const std::filesystem::path& file) {
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
-    cairo_surface_flush(surface);
     if (cairo_surface_write_to_png(surface, file.c_str()) != CAIRO_STATUS_SUCCESS) {
+        std::fprintf(stderr, "artgen: cannot write %s\n", file.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool WritePng(cairo_surface_t* surface, const std::string& outDir, const std::string& resourcePath) {
+    const std::filesystem::path file = std::filesystem::path(outDir) / (resourcePath + ".png");
+    cairo_surface_flush(surface);
+    const int w = cairo_image_surface_get_width(surface);
+    const int h = cairo_image_surface_get_height(surface);
+    // Only the visible pixels are kept, with one clear pixel around them so that filtering at the
+    // edges samples what it sampled in the full picture; the game draws the rest as nothing.
+    Box b = AlphaBounds(surface, 0);
+    if (b.w > 0) {
+        const int x0 = std::max(0, b.x - 1), y0 = std::max(0, b.y - 1);
+        const int x1 = std::min(w, b.x + b.w + 1), y1 = std::min(h, b.y + b.h + 1);
+        b = {x0, y0, x1 - x0, y1 - y0};
+    }
+    if (b.w <= 0 || (b.w == w && b.h == h) || resourcePath.rfind("Sprites/", 0) != 0) return WriteSurface(surface, file);
+    cairo_surface_t* part = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, b.w, b.h);
+    cairo_t* cr = cairo_create(part);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cr, surface, -b.x, -b.y);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    const bool ok = WriteSurface(part, file);
+    cairo_surface_destroy(part);
+    if (ok) {
+        std::lock_guard<std::mutex> lock(trimsMutex);
+        trims[resourcePath] = {b.x, b.y, b.w, b.h, w, h};
+    }
+    return ok;
+}
+
+bool WriteTrimManifest(const std::string& outDir) {
+    std::map<std::string, Trim> all;
+    {
+        std::lock_guard<std::mutex> lock(trimsMutex);
+        all = trims;
+    }
+    // JSON by hand: resource paths are plain names (letters, digits, spaces, dashes, slashes).
+    std::string text = "{\n \"version\": 1,\n \"comment\": \"sprites cut to their visible pixels: "
+                       "[x, y, width, height] of the cut inside [full width, full height]\",\n \"sprites\": {";
+    bool first = true;
+    for (const auto& [path, t] : all) {
+        char line[512];
+        std::snprintf(line, sizeof line, "%s\n  \"%s\": [%d, %d, %d, %d, %d, %d]", first ? "" : ",", path.c_str(), t.x,
+                      t.y, t.w, t.h, t.fullW, t.fullH);
+        text += line;
+        first = false;
+    }
+    text += "\n }\n}\n";
+    const std::filesystem::path file = std::filesystem::path(outDir) / TrimManifestPath;
+    std::error_code ec;
+    std::filesystem::create_directories(file.parent_path(), ec);
+    std::FILE* f = std::fopen(file.c_str(), "wb");
+    if (!f || std::fwrite(text.data(), 1, text.size(), f) != text.size() || std::fclose(f) != 0) {
         std::fprintf(stderr, "artgen: cannot write %s\n", file.c_str());
         return false;
     }

@@ -40,8 +40,17 @@ private:
     cairo_t* cr;
 };
 
-// Writes <outDir>/<resourcePath>.png, creating folders; returns false and logs on failure.
+// Writes <outDir>/<resourcePath>.png, creating folders; returns false and logs on failure. A sprite
+// with clear borders is written cut to its visible pixels, and the cut is kept for the manifest.
 bool WritePng(cairo_surface_t* surface, const std::string& outDir, const std::string& resourcePath);
+
+// Where a cut sprite lies in its full picture.
+struct Trim {
+    int x = 0, y = 0, w = 0, h = 0, fullW = 0, fullH = 0;
+};
+// The manifest of every cut written so far, beside the sprites; the game's resource loader reads it.
+inline const char* const TrimManifestPath = "Sprites/trims.json";
+bool WriteTrimManifest(const std::string& outDir);
 
 // Alpha bounding box of a surface (pixels with alpha above threshold); empty when w == 0.
 struct Box {

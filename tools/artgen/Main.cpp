@@ -122,6 +122,7 @@ int Generate(const std::string& out, const std::string& stamp, unsigned threads)
     for (unsigned t = 0; t < threads; ++t) pool.emplace_back(worker);
     for (auto& t : pool) t.join();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (failures == 0 && !WriteTrimManifest(out)) ++failures;
     if (failures > 0) {
         std::fprintf(stderr, "artgen: %d jobs failed\n", failures.load());
         return 1;

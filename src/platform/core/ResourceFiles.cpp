@@ -9,12 +9,14 @@
 
 namespace rt {
 
-std::string ResourceFiles::Locate(const std::string& path, const std::string& extension) const {
+std::string ResourceFiles::Locate(const std::string& path, const std::string& extension, std::size_t* rootIndex) const {
     if (path.empty() || path.find("..") != std::string::npos || path.front() == '/') return "";
-    for (const auto& root : roots) {
-        const std::filesystem::path p = std::filesystem::path(root) / (path + extension);
+    for (std::size_t i = 0; i < roots.size(); ++i) {
+        const std::filesystem::path p = std::filesystem::path(roots[i]) / (path + extension);
         std::error_code ec;
-        if (std::filesystem::is_regular_file(p, ec)) return p.string();
+        if (!std::filesystem::is_regular_file(p, ec)) continue;
+        if (rootIndex) *rootIndex = i;
+        return p.string();
     }
     return "";
 }

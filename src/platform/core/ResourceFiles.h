@@ -15,7 +15,9 @@ public:
     explicit ResourceFiles(std::vector<std::string> roots) : roots(std::move(roots)) {}
     // The file for a resource path and extension in the first root that has it, or "". Paths that
     // climb out of a root ("..") or are absolute find nothing.
-    std::string Locate(const std::string& path, const std::string& extension) const;
+    // Any thread (it only reads the file system). rootIndex, when given, gets the index of that root.
+    std::string Locate(const std::string& path, const std::string& extension, std::size_t* rootIndex = nullptr) const;
+    const std::vector<std::string>& Roots() const { return roots; }
     // Logs "missing <what> "<path>"" the first time only.
     void LogMissingOnce(const std::string& what, const std::string& path);
     // The text resource at path (a .txt file), or nothing with the missing line logged once.

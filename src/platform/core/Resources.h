@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/AudioClip.h"
 #include "platform/core/Sprite.h"
@@ -10,7 +11,7 @@
 namespace rt {
 
 // Resources by path ("Sprites/DRESSUP/L1-school/E-L1-coafura1", no extension). Looked up first in
-// the content pack folder, then in the built-in content. Main thread only.
+// the content pack folder, then in the built-in content. Main thread only, but Predecode.
 class Resources {
 public:
     virtual ~Resources() = default;
@@ -19,8 +20,13 @@ public:
     // A missing text gives nothing and logs one line per path, once.
     virtual std::optional<std::string> LoadText(const std::string& path) = 0;
     virtual AudioClip LoadAudio(const std::string& path) = 0;
-    // Frees every cached resource that nothing outside the cache holds.
+    // Frees every cached resource that nothing outside the cache holds (and pictures decoded ahead).
     virtual void ReleaseUnused() = 0;
+    // Any thread, blocking: decodes the pictures at these sprite paths, so that LoadSprite only has to
+    // upload them. Paths that are no sprite are skipped here; LoadSprite logs them as ever.
+    virtual void Predecode(const std::vector<std::string>& paths) { (void)paths; }
+    // Main thread, returns at once: the same on a background thread (pictures wanted soon).
+    virtual void PredecodeLater(const std::vector<std::string>& paths) { (void)paths; }
 };
 
 }  // namespace rt

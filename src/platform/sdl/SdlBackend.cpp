@@ -113,8 +113,9 @@ bool SdlBackend::Start(std::string& error) {
     SDL_GetWindowSize(window, &windowedW, &windowedH);
     if (options.fullscreen) ToggleFullscreen();
     audio = std::make_unique<SdlAudioOutput>();
-    resources = std::make_unique<SdlResources>(renderer, options.resourceRoots, audio->Open(), rendererAlive);
-    text = std::make_unique<SdlText>(renderer, options.fontFamily);
+    resources = std::make_unique<SdlResources>(renderer, options.resourceRoots, audio->Open(), rendererAlive,
+                                               !options.cutSprites);
+    text = std::make_unique<SdlText>(renderer, options.fontFamily, calls);
     return true;
 }
 
@@ -125,6 +126,7 @@ SdlBackend::~SdlBackend() {
     if (blurTiny) SDL_DestroyTexture(blurTiny);
     if (blurSmall) SDL_DestroyTexture(blurSmall);
     if (blurMid) SDL_DestroyTexture(blurMid);
+    if (stillTexture) SDL_DestroyTexture(stillTexture);
     if (target) SDL_DestroyTexture(target);
     if (renderer) SDL_DestroyRenderer(renderer);
     *rendererAlive = false;
@@ -283,51 +285,62 @@ void SdlBackend::PollEvents(InputState& input) {
 }
 
 Renderer& SdlBackend::BeginFrame() {
-    SDL_SetRenderTarget(renderer, target);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
+    // Drawing only collects the frame's list; it reaches a target at capture or present.
+    calls.clear();
+    canvasDrawn = false;
     return *this;
 }
 
-void SdlBackend::Modulate(SdlTexture& t, Color color) {
-    // Only calls SDL when the modulation changes: identity draws stay on the fast path.
-    const Uint8 m[4] = {To8(color.r), To8(color.g), To8(color.b), To8(color.a)};
-    if (m[0] != t.mod[0] || m[1] != t.mod[1] || m[2] != t.mod[2]) {
-        SDL_SetTextureColorMod(t.Get(), m[0], m[1], m[2]);
-        t.mod[0] = m[0];
-        t.mod[1] = m[1];
-        t.mod[2] = m[2];
+void SdlBackend::Push(const SdlTexture& t, SdlRectF dst, float angle, Color color) {
+    SdlDrawCall c;
+    c.texture = t.Get();
+    c.id = t.id;
+    c.cx = dst.w / 2;
+    c.cy = dst.h / 2;
+    if (t.IsCut()) {
+        // The stored pixels cover only part of the picture: draw them where they lie in it, turned about
+        // the whole picture's centre.
+        const SpriteCut& cut = t.Cut();
+        const float kx = dst.w / static_cast<float>(t.Width()), ky = dst.h / static_cast<float>(t.Height());
+        const SdlRectF part{dst.x + static_cast<float>(cut.x) * kx, dst.y + static_cast<float>(cut.y) * ky,
+                             static_cast<float>(cut.w) * kx, static_cast<float>(cut.h) * ky};
+        c.cx = dst.x + dst.w / 2 - part.x;
+        c.cy = dst.y + dst.h / 2 - part.y;
+        dst = part;
     }
-    if (m[3] != t.mod[3]) {
-        SDL_SetTextureAlphaMod(t.Get(), m[3]);
-        t.mod[3] = m[3];
-    }
+    c.dst = dst;
+    c.angle = angle;
+    c.r = To8(color.r);
+    c.g = To8(color.g);
+    c.b = To8(color.b);
+    c.a = To8(color.a);
+    calls.push_back(c);
 }
 
 void SdlBackend::DrawQuad(const Sprite& sprite, Vec2 center, float w, float h, float degrees, Color color) {
     auto* t = dynamic_cast<SdlTexture*>(sprite.Texture().get());
     if (!t || w <= 0 || h <= 0 || color.a <= 0) return;
-    Modulate(*t, color);
-    const SDL_FRect dst{center.x - w / 2, static_cast<float>(options.canvasHeight) - center.y - h / 2, w, h};
-    const float angle = WrapDegrees(degrees);
+    const SdlRectF dst{center.x - w / 2, static_cast<float>(options.canvasHeight) - center.y - h / 2, w, h};
     // Screen y grows downwards, so our counter-clockwise angle is SDL's clockwise one negated.
-    if (angle == 0) SDL_RenderCopyF(renderer, t->Get(), nullptr, &dst);
-    else SDL_RenderCopyExF(renderer, t->Get(), nullptr, &dst, -static_cast<double>(angle), nullptr, SDL_FLIP_NONE);
+    const float angle = WrapDegrees(degrees);
+    Push(*t, dst, angle == 0 ? 0.f : -angle, color);
 }
 
 void SdlBackend::DrawSprite(const Sprite& sprite, const Rect& rect, Color color) {
     auto* t = dynamic_cast<SdlTexture*>(sprite.Texture().get());
     if (!t || rect.w <= 0 || rect.h <= 0 || color.a <= 0) return;
-    Modulate(*t, color);
-    const SDL_FRect dst{rect.x, rect.y, rect.w, rect.h};
-    SDL_RenderCopyF(renderer, t->Get(), nullptr, &dst);
+    Push(*t, {rect.x, rect.y, rect.w, rect.h}, 0, color);
 }
 
 void SdlBackend::FillRect(const Rect& rect, Color color) {
     if (rect.w <= 0 || rect.h <= 0 || color.a <= 0) return;
-    SDL_SetRenderDrawColor(renderer, To8(color.r), To8(color.g), To8(color.b), To8(color.a));
-    const SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
-    SDL_RenderFillRectF(renderer, &r);
+    SdlDrawCall c;
+    c.dst = {rect.x, rect.y, rect.w, rect.h};
+    c.r = To8(color.r);
+    c.g = To8(color.g);
+    c.b = To8(color.b);
+    c.a = To8(color.a);
+    calls.push_back(c);
 }
 
 void SdlBackend::DrawText(const std::string& s, const Rect& rect, int pointSize, Color color, TextAlign align) {
@@ -345,11 +358,81 @@ RgbImage SdlBackend::CaptureScreen() {
     img.height = options.canvasHeight;
     img.pixels.assign(static_cast<std::size_t>(img.width) * img.height * 3, 0);
     SDL_Texture* was = SDL_GetRenderTarget(renderer);
+    DrawCanvas();
     SDL_SetRenderTarget(renderer, target);
     if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, img.pixels.data(), img.width * 3) != 0)
         Log::Info(std::string("screen capture failed: ") + SDL_GetError());
     SDL_SetRenderTarget(renderer, was);
     return img;
+}
+
+void SdlBackend::DrawCanvas() {
+    if (canvasDrawn) return;
+    SDL_Texture* was = SDL_GetRenderTarget(renderer);
+    SDL_SetRenderTarget(renderer, target);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    DrawCalls(renderer, calls, 0, calls.size(), 1, 1, 0, 0);
+    SDL_SetRenderTarget(renderer, was);
+    canvasDrawn = true;
+}
+
+void SdlBackend::DrawFrame(int ow, int oh, bool useCache) {
+    const Letterbox box = FitInto(ow, oh);
+    if (!options.drawDirect || box.w != ow || box.h != oh || box.w < options.canvasWidth) {
+        // Bars to fill around the canvas, and the fill is made from the canvas itself; a window smaller
+        // than the canvas shows it scaled down as a whole, which keeps fine detail as it was.
+        DrawCanvas();
+        Compose(ow, oh);
+        return;
+    }
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    const float sx = static_cast<float>(box.w) / static_cast<float>(options.canvasWidth);
+    const float sy = static_cast<float>(box.h) / static_cast<float>(options.canvasHeight);
+    if (useCache && options.cacheStill) DrawWithCache(ow, oh, sx, sy);
+    else DrawCalls(renderer, calls, 0, calls.size(), sx, sy, 0, 0);
+}
+
+void SdlBackend::DrawWithCache(int ow, int oh, float sx, float sy) {
+    // Fewer draws than this are cheaper drawn than copied from a full-window texture.
+    constexpr std::size_t MinStill = 3;
+    auto samePrefix = [](const SdlDrawList& a, const SdlDrawList& b) {
+        std::size_t n = 0;
+        while (n < a.size() && n < b.size() && a[n] == b[n]) ++n;
+        return n;
+    };
+    const std::size_t kept = cachedCalls.size();
+    const bool hit = stillTexture && stillW == ow && stillH == oh && kept > 0 && samePrefix(calls, cachedCalls) == kept;
+    // The cache grows once a longer start has stayed the same for two frames, and is redrawn when a
+    // part of it changed.
+    const std::size_t still = samePrefix(calls, presented);
+    std::size_t from = 0;
+    if (hit && still <= kept) {
+        from = kept;
+    } else if (still >= MinStill) {
+        if (!stillTexture || stillW != ow || stillH != oh) {
+            if (stillTexture) SDL_DestroyTexture(stillTexture);
+            stillTexture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, ow, oh);
+            stillW = ow;
+            stillH = oh;
+            if (stillTexture) SDL_SetTextureBlendMode(stillTexture, SDL_BLENDMODE_NONE);
+        }
+        if (stillTexture) {
+            SDL_Texture* dest = SDL_GetRenderTarget(renderer);
+            SDL_SetRenderTarget(renderer, stillTexture);
+            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+            SDL_RenderClear(renderer);
+            DrawCalls(renderer, calls, 0, still, sx, sy, 0, 0);
+            SDL_SetRenderTarget(renderer, dest);
+            cachedCalls.assign(calls.begin(), calls.begin() + static_cast<std::ptrdiff_t>(still));
+            from = still;
+        }
+    } else {
+        cachedCalls.clear();
+    }
+    if (from > 0) SDL_RenderCopy(renderer, stillTexture, nullptr, nullptr);
+    DrawCalls(renderer, calls, from, calls.size(), sx, sy, 0, 0);
 }
 
 void SdlBackend::Compose(int ow, int oh) {
@@ -393,7 +476,7 @@ RgbImage SdlBackend::CaptureWindow() {
         return CaptureScreen();
     }
     SDL_SetRenderTarget(renderer, frame);
-    Compose(ow, oh);
+    DrawFrame(ow, oh, false);
     RgbImage img;
     img.width = ow;
     img.height = oh;
@@ -406,12 +489,21 @@ RgbImage SdlBackend::CaptureWindow() {
 }
 
 void SdlBackend::Present() {
-    text->EndFrame();
     SDL_SetRenderTarget(renderer, nullptr);
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(renderer, &ow, &oh);
-    Compose(ow, oh);
+    DrawFrame(ow, oh, true);
     SDL_RenderPresent(renderer);
+    presented.swap(calls);
+    calls.clear();
+    // Only now: the list named the strings' textures until it was drawn.
+    text->EndFrame();
+}
+
+void SdlBackend::Finish() {
+    Uint32 pixel = 0;
+    const SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
 }
 
 }  // namespace rt

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Backend.h"
+#include "platform/sdl/SdlDrawList.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -33,6 +34,16 @@ struct SdlOptions {
     std::vector<std::string> resourceRoots;
     std::string title = "Dress Up";
     std::string fontFamily = "DejaVu Sans";
+    // How a frame reaches the window; each is switchable so the benchmark can measure it on its own.
+    // Where the canvas fills a window at least its size, draw straight at the window's size, the canvas's
+    // scale applied per draw (otherwise the canvas is drawn first and scaled to the window).
+    bool drawDirect = true;
+    // Keep the start of the frame that did not change since the last one (background, panels) in a
+    // texture, and draw only the rest.
+    bool cacheStill = true;
+    // Sprites cut to their visible pixels by the art pipeline are drawn as cut (otherwise laid back
+    // into their full size on load, as uncut art would be).
+    bool cutSprites = true;
 };
 
 class SdlBackend : public Backend, private Renderer {
@@ -60,6 +71,12 @@ public:
     // Window pixel -> canvas point (y up), through the letterbox.
     Vec2 WindowToCanvas(int x, int y) const;
     SDL_Renderer* NativeRenderer() const { return renderer; }
+    // The draws of the frame being drawn (after Present: of the frame last presented), in canvas pixels.
+    const SdlDrawList& FrameDraws() const { return presented; }
+    // Calls of the last presented frame served from the cached texture (0: none).
+    std::size_t CachedDraws() const { return cachedCalls.size(); }
+    // Waits until the renderer has finished every drawing sent so far (one pixel read back).
+    void Finish();
 
 private:
     explicit SdlBackend(const SdlOptions& options);
@@ -71,6 +88,12 @@ private:
     Letterbox FitInto(int ow, int oh) const;
     // Draws the finished canvas into the current render target of ow x oh pixels.
     void Compose(int ow, int oh);
+    // Draws the frame into the current render target of ow x oh pixels, as the window shows it;
+    // useCache: through the texture of the unchanged start (only the window's own frames).
+    void DrawFrame(int ow, int oh, bool useCache);
+    // Draws the frame's list into the canvas texture (once per frame).
+    void DrawCanvas();
+    void DrawWithCache(int ow, int oh, float sx, float sy);
 
     int Width() const override { return options.canvasWidth; }
     int Height() const override { return options.canvasHeight; }
@@ -80,12 +103,17 @@ private:
     void DrawTextLines(const std::string& lines, const Rect& rect, int pointSize, float scaleX, float scaleY, Color color,
                        TextAlign align) override;
     void DrawQuad(const Sprite& sprite, Vec2 center, float w, float h, float degrees, Color color) override;
-    void Modulate(SdlTexture& texture, Color color);
+    void Push(const SdlTexture& texture, SdlRectF dst, float angle, Color color);
 
     SdlOptions options;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* target = nullptr;
+    // This frame's draws, the last presented frame's, and the start of a frame kept in stillTexture.
+    SdlDrawList calls, presented, cachedCalls;
+    bool canvasDrawn = false;
+    SDL_Texture* stillTexture = nullptr;
+    int stillW = 0, stillH = 0;
     // Small copies of the canvas; stretched up they give the blurred fill around it.
     SDL_Texture* blurMid = nullptr;
     SDL_Texture* blurSmall = nullptr;

@@ -4,48 +4,226 @@
 #include <SDL_image.h>
 #include <SDL_mixer.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "platform/core/Log.h"
+#include "platform/core/Value.h"
 #include "platform/sdl/SdlAudioOutput.h"
+#include "platform/sdl/SdlDrawList.h"
 
 namespace rt {
 
-SdlTexture::SdlTexture(SDL_Texture* texture, int w, int h, std::shared_ptr<bool> alive)
-    : texture(texture), w(w), h(h), rendererAlive(std::move(alive)) {}
+SdlTexture::SdlTexture(SDL_Texture* texture, int w, int h, std::shared_ptr<bool> alive, SpriteCut cut)
+    : id(NextTextureId()), texture(texture), w(w), h(h), cut(cut.w > 0 && cut.h > 0 ? cut : SpriteCut{0, 0, w, h}),
+      rendererAlive(std::move(alive)) {}
 
 SdlTexture::~SdlTexture() {
     if (texture && rendererAlive && *rendererAlive) SDL_DestroyTexture(texture);
 }
 
 SdlResources::SdlResources(SDL_Renderer* renderer, std::vector<std::string> roots, bool audioOpen,
-                           std::shared_ptr<bool> rendererAlive)
-    : renderer(renderer), files(std::move(roots)), audioOpen(audioOpen), rendererAlive(std::move(rendererAlive)) {}
+                           std::shared_ptr<bool> rendererAlive, bool uncut)
+    : renderer(renderer), files(std::move(roots)), audioOpen(audioOpen), rendererAlive(std::move(rendererAlive)),
+      uncut(uncut) {
+    ReadCuts();
+    worker = std::thread([this] { WorkerLoop(); });
+}
 
-SdlResources::~SdlResources() = default;
+SdlResources::~SdlResources() {
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        stopping = true;
+        queue.clear();
+    }
+    changed.notify_all();
+    worker.join();
+    std::unique_lock<std::mutex> lock(mutex);
+    // A scene loader still decoding finishes its picture first.
+    changed.wait(lock, [this] { return decoding.empty(); });
+    for (auto& [path, d] : decoded)
+        if (d.surface) SDL_FreeSurface(d.surface);
+}
+
+void SdlResources::ReadCuts() {
+    cuts.assign(files.Roots().size(), {});
+    fullSizes.assign(files.Roots().size(), {});
+    for (std::size_t i = 0; i < files.Roots().size(); ++i) {
+        const std::filesystem::path file = std::filesystem::path(files.Roots()[i]) / "Sprites/trims.json";
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(file, ec)) continue;
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream ss;
+        ss << in.rdbuf();
+        std::string error;
+        const std::optional<Value> v = ParseValue(ss.str(), &error);
+        const Value* list = v ? v->Find("sprites") : nullptr;
+        if (!list || !list->IsObject()) {
+            // Without the list every sprite of that root draws as it is stored: cut ones at the wrong place.
+            Log::Error("sprite cuts \"" + file.string() + "\" unreadable: " + (error.empty() ? "no \"sprites\"" : error));
+            continue;
+        }
+        for (const auto& [path, entry] : list->Members()) {
+            if (!entry.IsArray() || entry.Items().size() != 6) continue;
+            int n[6];
+            bool ok = true;
+            for (int k = 0; k < 6; ++k) {
+                const Value& item = entry.Items()[static_cast<std::size_t>(k)];
+                ok = ok && item.IsNumber() && item.AsNumber() >= 0 && item.AsNumber() <= ResourceFiles::MaxSpriteSide;
+                n[k] = ok ? static_cast<int>(item.AsNumber()) : 0;
+            }
+            if (!ok || n[2] <= 0 || n[3] <= 0 || n[0] + n[2] > n[4] || n[1] + n[3] > n[5]) continue;
+            cuts[i][path] = {n[0], n[1], n[2], n[3]};
+            fullSizes[i][path] = {n[4], n[5]};
+        }
+    }
+}
+
+SdlResources::Decoded SdlResources::Decode(const std::string& path) const {
+    Decoded d;
+    std::size_t root = 0;
+    const std::string file = files.Locate(path, ".png", &root);
+    if (file.empty()) {
+        d.missing = true;
+        return d;
+    }
+    // The header is checked first: a hostile size would cost seconds and gigabytes of decoding.
+    if (d.problem = ResourceFiles::PngProblem(file); !d.problem.empty()) return d;
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (!loaded) {
+        d.problem = IMG_GetError();
+        return d;
+    }
+    d.surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    if (!d.surface) {
+        d.problem = SDL_GetError();
+        return d;
+    }
+    d.fullW = d.surface->w;
+    d.fullH = d.surface->h;
+    const auto cut = cuts[root].find(path);
+    // A file that does not match its entry (replaced by hand, say) is taken as it is.
+    if (cut == cuts[root].end() || cut->second.w != d.surface->w || cut->second.h != d.surface->h) return d;
+    const auto [fullW, fullH] = fullSizes[root].at(path);
+    if (!uncut) {
+        d.cut = cut->second;
+        d.fullW = fullW;
+        d.fullH = fullH;
+        return d;
+    }
+    SDL_Surface* full = SDL_CreateRGBSurfaceWithFormat(0, fullW, fullH, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!full) return d;
+    SDL_FillRect(full, nullptr, 0);
+    SDL_SetSurfaceBlendMode(d.surface, SDL_BLENDMODE_NONE);
+    SDL_Rect at{cut->second.x, cut->second.y, cut->second.w, cut->second.h};
+    SDL_BlitSurface(d.surface, nullptr, full, &at);
+    SDL_FreeSurface(d.surface);
+    d.surface = full;
+    d.fullW = fullW;
+    d.fullH = fullH;
+    return d;
+}
+
+void SdlResources::DecodeAhead(const std::string& path) {
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (stopping || cachedPaths.count(path) || decoded.count(path) || decoding.count(path)) return;
+        decoding.insert(path);
+    }
+    Decoded d = Decode(path);
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        decoding.erase(path);
+        decoded[path] = d;
+    }
+    changed.notify_all();
+}
+
+void SdlResources::Predecode(const std::vector<std::string>& paths) {
+    for (const std::string& p : paths) DecodeAhead(p);
+    // Another thread may still be on one of them.
+    std::unique_lock<std::mutex> lock(mutex);
+    changed.wait(lock, [&] {
+        for (const std::string& p : paths)
+            if (decoding.count(p)) return false;
+        return true;
+    });
+}
+
+void SdlResources::PredecodeLater(const std::vector<std::string>& paths) {
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        for (const std::string& p : paths) queue.push_back(p);
+    }
+    changed.notify_all();
+}
+
+void SdlResources::WorkerLoop() {
+    std::unique_lock<std::mutex> lock(mutex);
+    while (true) {
+        changed.wait(lock, [this] { return stopping || !queue.empty(); });
+        if (stopping) return;
+        const std::string path = queue.front();
+        queue.pop_front();
+        lock.unlock();
+        DecodeAhead(path);
+        lock.lock();
+    }
+}
 
 Sprite SdlResources::LoadSprite(const std::string& path) {
     if (auto it = sprites.find(path); it != sprites.end()) return it->second;
-    const std::string file = files.Locate(path, ".png");
-    if (file.empty()) {
+    Decoded d;
+    bool ahead = false;
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        // Waiting for a picture already on its way beats decoding it a second time.
+        changed.wait(lock, [&] { return !decoding.count(path); });
+        if (auto it = decoded.find(path); it != decoded.end()) {
+            d = it->second;
+            decoded.erase(it);
+            ahead = true;
+        }
+    }
+    if (ahead) ++predecodedHits;
+    else {
+        d = Decode(path);
+        ++inlineDecodes;
+    }
+    if (d.missing) {
         files.LogMissingOnce("sprite", path);
         return {};
     }
-    // The header is checked first: a hostile size would cost seconds and gigabytes of decoding.
-    if (const std::string problem = ResourceFiles::PngProblem(file); !problem.empty()) {
-        files.LogOnce("refused:" + path, "unreadable sprite \"" + path + "\": " + problem);
+    if (!d.surface) {
+        files.LogOnce("refused:" + path, "unreadable sprite \"" + path + "\": " + d.problem);
         return {};
     }
-    SDL_Texture* tex = IMG_LoadTexture(renderer, file.c_str());
+    SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer, d.surface);
+    const int w = d.surface->w, h = d.surface->h;
+    SDL_FreeSurface(d.surface);
     if (!tex) {
-        files.LogOnce("refused:" + path, "unreadable sprite \"" + path + "\": " + IMG_GetError());
+        files.LogOnce("refused:" + path, "unreadable sprite \"" + path + "\": " + SDL_GetError());
         return {};
     }
-    int w = 0, h = 0;
-    SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    Sprite s(path, std::make_shared<SdlTexture>(tex, w, h, rendererAlive));
+    const SpriteCut cut = d.cut.w > 0 ? d.cut : SpriteCut{0, 0, w, h};
+    Sprite s(path, std::make_shared<SdlTexture>(tex, d.fullW, d.fullH, rendererAlive, cut));
     sprites[path] = s;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        cachedPaths.insert(path);
+    }
     return s;
+}
+
+std::size_t SdlResources::CachedSpriteBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [path, s] : sprites)
+        if (auto* t = dynamic_cast<SdlTexture*>(s.Texture().get()))
+            bytes += static_cast<std::size_t>(t->Cut().w) * static_cast<std::size_t>(t->Cut().h) * 4;
+    return bytes;
 }
 
 std::optional<std::string> SdlResources::LoadText(const std::string& path) { return files.ReadText(path); }
@@ -66,10 +244,18 @@ AudioClip SdlResources::LoadAudio(const std::string& path) {
 }
 
 void SdlResources::ReleaseUnused() {
+    std::lock_guard<std::mutex> lock(mutex);
     for (auto it = sprites.begin(); it != sprites.end();) {
-        if (it->second.Texture().use_count() <= 1) it = sprites.erase(it);
-        else ++it;
+        if (it->second.Texture().use_count() <= 1) {
+            cachedPaths.erase(it->first);
+            it = sprites.erase(it);
+        } else {
+            ++it;
+        }
     }
+    for (auto& [path, d] : decoded)
+        if (d.surface) SDL_FreeSurface(d.surface);
+    decoded.clear();
     for (auto it = sounds.begin(); it != sounds.end();) {
         if (it->second.Data().use_count() <= 1) it = sounds.erase(it);
         else ++it;

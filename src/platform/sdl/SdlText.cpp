@@ -38,7 +38,7 @@ constexpr std::uint64_t KeepFrames = 90;
 
 }  // namespace
 
-SdlText::SdlText(SDL_Renderer* renderer, const std::string& family) : renderer(renderer) {
+SdlText::SdlText(SDL_Renderer* renderer, const std::string& family, SdlDrawList& out) : renderer(renderer), out(out) {
     if (TTF_WasInit() == 0 && TTF_Init() != 0) {
         Log::Error(std::string("text: cannot start the font library: ") + TTF_GetError());
         return;
@@ -93,6 +93,7 @@ SdlText::Entry* SdlText::Rendered(const std::string& text, int pointSize, int wr
             e.height = surface->h;
             SDL_FreeSurface(surface);
             if (e.texture) SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+            e.id = NextTextureId();
         }
         it = cache.emplace(key, e).first;
     }
@@ -106,12 +107,17 @@ void SdlText::Blit(Entry& e, const Rect& rect, float w, float h, Color color, Te
     else if (align == TextAlign::Right) x = rect.x + rect.w - w;
     const float y = rect.y + (rect.h - h) / 2;
     auto to8 = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
-    SDL_SetTextureColorMod(e.texture, to8(color.r), to8(color.g), to8(color.b));
-    SDL_SetTextureAlphaMod(e.texture, to8(color.a));
     const bool unscaled = w == static_cast<float>(e.width) && h == static_cast<float>(e.height);
     // Unscaled text lands on whole pixels so it stays crisp.
-    const SDL_FRect dst{unscaled ? std::round(x) : x, unscaled ? std::round(y) : y, w, h};
-    SDL_RenderCopyF(renderer, e.texture, nullptr, &dst);
+    SdlDrawCall call;
+    call.texture = e.texture;
+    call.id = e.id;
+    call.dst = {unscaled ? std::round(x) : x, unscaled ? std::round(y) : y, w, h};
+    call.r = to8(color.r);
+    call.g = to8(color.g);
+    call.b = to8(color.b);
+    call.a = to8(color.a);
+    out.push_back(call);
 }
 
 void SdlText::Draw(const std::string& text, const Rect& rect, int pointSize, Color color, TextAlign align) {

@@ -9,6 +9,7 @@
 
 #include "platform/core/Canvas.h"
 #include "platform/core/Math.h"
+#include "platform/sdl/SdlDrawList.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -19,7 +20,8 @@ namespace rt {
 class SdlText {
 public:
     // family is a fontconfig pattern ("DejaVu Sans"). Without any font, text draws nothing (logged once).
-    SdlText(SDL_Renderer* renderer, const std::string& family);
+    // Drawn strings go into the frame's list out, in canvas pixels.
+    SdlText(SDL_Renderer* renderer, const std::string& family, SdlDrawList& out);
     ~SdlText();
     SdlText(const SdlText&) = delete;
     SdlText& operator=(const SdlText&) = delete;
@@ -37,6 +39,7 @@ public:
 private:
     struct Entry {
         SDL_Texture* texture = nullptr;
+        std::uint64_t id = 0;
         int width = 0;
         int height = 0;
         std::uint64_t lastUsed = 0;
@@ -46,6 +49,7 @@ private:
     Entry* Rendered(const std::string& text, int pointSize, int wrap, TextAlign align);
     void Blit(Entry& e, const Rect& rect, float w, float h, Color color, TextAlign align);
     SDL_Renderer* renderer;
+    SdlDrawList& out;
     std::string fontFile;
     std::map<int, TTF_Font*> fonts;
     std::map<std::tuple<std::string, int, int, int>, Entry> cache;
