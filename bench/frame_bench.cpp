@@ -41,6 +41,7 @@ double BareLoop(rt::SdlBackend& backend, SDL_Texture* texture) {
         SDL_SetRenderTarget(r, nullptr);
         SDL_RenderCopy(r, target, nullptr, nullptr);
         SDL_RenderPresent(r);
+        backend.Finish();
     }
     const double s = Seconds(std::chrono::steady_clock::now() - start);
     SDL_SetTextureAlphaMod(texture, 255);
@@ -48,9 +49,13 @@ double BareLoop(rt::SdlBackend& backend, SDL_Texture* texture) {
     return s;
 }
 
-double EngineLoop(rt::Engine& engine) {
+double EngineLoop(rt::Engine& engine, rt::SdlBackend& backend) {
     const auto start = std::chrono::steady_clock::now();
-    for (int f = 0; f < Frames; ++f) engine.Frame();
+    for (int f = 0; f < Frames; ++f) {
+        engine.Frame();
+        // Each side waits for its own drawing, so neither absorbs work the other left queued.
+        backend.Finish();
+    }
     return Seconds(std::chrono::steady_clock::now() - start);
 }
 
@@ -89,11 +94,12 @@ int main() {
     }
     // Warm both paths up (shader compilation, texture upload), then alternate to share any drift.
     engine.Frame();
+    backend->Finish();
     BareLoop(*backend, texture->Get());
     double bare = 0, ours = 0;
     for (int round = 0; round < 3; ++round) {
         bare += BareLoop(*backend, texture->Get());
-        ours += EngineLoop(engine);
+        ours += EngineLoop(engine, *backend);
     }
     const double bareMs = bare * 1000 / (3 * Frames), oursMs = ours * 1000 / (3 * Frames);
     std::printf("renderer %s, %d sprites of 1000x600 with alpha\n", backend->RendererName().c_str(), Sprites);

@@ -41,4 +41,11 @@ void ElementeMenu::UpdateButtons(rt::GameObject* objectRef) {
         }
         image->SetSprite(resources.LoadSprite(ButtonPath(NumeStyle, NumeButoane, style, category, j + 1)));
     }
+    // The neighbouring tabs' pictures are decoded in the background, so that their tab change only uploads.
+    std::vector<std::string> ahead;
+    const int categories = static_cast<int>(NumeButoane.size());
+    for (const int next : {category % categories + 1, (category + categories - 2) % categories + 1})
+        for (int j = 0; j < objectRef->ChildCount(); ++j)
+            ahead.push_back(ButtonPath(NumeStyle, NumeButoane, style, next, j + 1));
+    resources.PredecodeLater(ahead);
 }

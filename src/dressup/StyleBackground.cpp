@@ -1,6 +1,7 @@
 #include "dressup/StyleBackground.h"
 
 #include "dressup/CharacterInit.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/core/Registry.h"
@@ -18,13 +19,18 @@ void StyleBackground::Show() {
     const int cc = CharacterInit::CC;
     shown = cc;
     if (cc < 0 || cc >= static_cast<int>(Backgrounds.size())) return;
-    const rt::Sprite& sprite = Backgrounds[static_cast<std::size_t>(cc)];
+    const std::size_t n = Backgrounds.size(), at = static_cast<std::size_t>(cc);
+    rt::Resources& resources = Object().GetEngine().GetResources();
+    // A missing picture logs its line there and keeps the last one.
+    const rt::Sprite sprite = Backgrounds[at].empty() ? rt::Sprite() : resources.LoadSprite(Backgrounds[at]);
     if (!sprite) return;
     if (auto* image = Object().GetComponent<rt::Image>()) image->SetSprite(sprite);
+    resources.PredecodeLater({Backgrounds[(at + 1) % n], Backgrounds[(at + n - 1) % n]});
 }
 
 void RegisterStyleBackground() {
     rt::Registry::Global()
         .Register<StyleBackground>("StyleBackground")
-        .Field("Backgrounds", &StyleBackground::Backgrounds);
+        .Field("Backgrounds", &StyleBackground::Backgrounds)
+        .Pictures();
 }

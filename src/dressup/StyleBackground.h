@@ -2,16 +2,17 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "platform/core/Component.h"
-#include "platform/core/Sprite.h"
 
 // Sits on an object with an Image; whenever the current character index changes (the wheel, the
 // name-plate arrows) the image shows that style's background. An index without a style keeps the
-// last picture.
+// last picture. Only the background shown is loaded; its neighbours are decoded ahead, for the arrows.
 class StyleBackground : public rt::Component {
 public:
-    std::array<rt::Sprite, 4> Backgrounds;
+    // Sprite paths, one per style.
+    std::array<std::string, 4> Backgrounds;
 
     void OnEnabled() override;
     void OnStep() override;

@@ -20,7 +20,7 @@ TEST(StyleBackground, FollowsTheCurrentGirlAndKeepsThePictureForAnIndexWithoutSt
     auto* style = bg->AddComponent<StyleBackground>();
     const char* paths[] = {"Sprites/Backgrounds/bg-school", "Sprites/Backgrounds/bg-classy",
                            "Sprites/Backgrounds/bg-rock", "Sprites/Backgrounds/bg-retro"};
-    for (int i = 0; i < 4; ++i) style->Backgrounds[i] = engine.GetResources().LoadSprite(paths[i]);
+    for (int i = 0; i < 4; ++i) style->Backgrounds[i] = paths[i];
     style->SetEnabled(false);
     style->SetEnabled(true);
     EXPECT_EQ(image->GetSprite().Path(), paths[1]) << "enabling shows the current style";

@@ -14,12 +14,16 @@ mean() {
         awk '$1 != 0 {on = 1} on {v = $1 < 0 ? -$1 : $1; s += v; n++} END {printf "%d\n", n ? s / n : 0}'
 }
 
+# A second of real time (the run is not deterministic, so frame time is the clock's): the recording no longer
+# depends on how fast the frames are drawn.
+printf 'frames 2\nwait 1\n' >"$out/listen.txt"
+
 listen() {
     local name="$1" volume="$2"
     mkdir -p "$out/$name"
     printf '{"int":{"Age":20},"float":{"MusicVolume":%s}}' "$volume" >"$out/$name/Preferences.json"
     SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$out/$name/audio.raw" timeout -k 5 60 "$DRESSUP_BIN" --headless \
-        --frames 96 --data-dir "$out/$name" >"$out/$name.log" 2>&1 || { cat "$out/$name.log"; echo "music: $name failed"; exit 1; }
+        --script "$out/listen.txt" --data-dir "$out/$name" >"$out/$name.log" 2>&1 || { cat "$out/$name.log"; echo "music: $name failed"; exit 1; }
     test -s "$out/$name/audio.raw" || { echo "music: $name wrote no audio (is the disk driver there?)"; exit 1; }
 }
 

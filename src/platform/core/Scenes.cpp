@@ -310,6 +310,45 @@ Value ReadParse(const std::string& text, std::string& error, bool& ok) {
     return ok ? std::move(*v) : Value();
 }
 
+// Strings of one field value: the value itself or the items of a list.
+void AddStrings(const Value& v, std::vector<std::string>& out) {
+    if (v.IsString()) out.push_back(v.AsString());
+    else if (v.IsArray())
+        for (const Value& item : v.Items())
+            if (item.IsString()) out.push_back(item.AsString());
+}
+
+// Every sprite path the fields of a parsed scene name, copies of "repeat" nodes included. Runs on the
+// loader's worker: it only reads the tree and the registry, which is complete before the first load.
+void CollectPictures(const Value& node, std::vector<std::string>& out) {
+    if (const Value* rep = node.Find("repeat")) {
+        int count = 0;
+        std::string var = "i";
+        if (rep->IsNumber()) count = CountOf(*rep);
+        if (rep->IsObject()) {
+            if (const Value* c = rep->Find("count"); c && c->IsNumber()) count = CountOf(*c);
+            if (const Value* v = rep->Find("var"); v && v->IsString()) var = v->AsString();
+        }
+        Value once = Value::Object();
+        for (const auto& [key, item] : node.Members())
+            if (key != "repeat") once.Members().emplace_back(key, item);
+        for (int k = 0; k < count && k <= 1000; ++k) CollectPictures(Substitute(once, var, k), out);
+        return;
+    }
+    if (const Value* comps = node.Find("components"); comps && comps->IsArray()) {
+        for (const Value& entry : comps->Items()) {
+            const Value* type = entry.IsObject() ? entry.Find("type") : nullptr;
+            const TypeInfo* info = type && type->IsString() ? Registry::Global().Find(type->AsString()) : nullptr;
+            if (!info) continue;
+            for (const auto& [key, v] : entry.Members())
+                if (const FieldInfo* f = info->Field(key); f && f->pictures) AddStrings(v, out);
+        }
+    }
+    if (const Value* kids = node.Find("children"); kids && kids->IsArray())
+        for (const Value& child : kids->Items())
+            if (child.IsObject()) CollectPictures(child, out);
+}
+
 }  // namespace
 
 std::string SceneError::ToString() const {
@@ -390,12 +429,22 @@ bool SceneManager::LoadScene(const std::string& name) {
         return false;
     }
     if (pending.valid()) pending.wait();
-    pending = std::async(std::launch::async, [name, t = std::move(*text)] {
+    Resources* resources = &engine.GetResources();
+    // The worker also decodes the scene's pictures, so the frame that swaps only uploads them; the swap
+    // waits for both (in a deterministic run too, where it happens at the end of this frame).
+    pending = std::async(std::launch::async, [name, t = std::move(*text), resources] {
         Parsed p;
         p.name = name;
         bool ok = false;
         Value v = ReadParse(t, p.error, ok);
-        if (ok) p.value = std::move(v);
+        if (ok) {
+            std::vector<std::string> pictures;
+            if (const Value* objects = v.Find("objects"); objects && objects->IsArray())
+                for (const Value& node : objects->Items())
+                    if (node.IsObject()) CollectPictures(node, pictures);
+            resources->Predecode(pictures);
+            p.value = std::move(v);
+        }
         return p;
     });
     return true;

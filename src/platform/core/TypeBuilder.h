@@ -1,6 +1,8 @@
 // The chain of Field, Op and their variants with which a component type lists what scenes may set and call.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <type_traits>
@@ -12,6 +14,14 @@
 
 namespace rt {
 
+// Whether a field type holds sprites (one, or a list of them).
+template <class T>
+struct HoldsPictures : std::is_same<T, Sprite> {};
+template <class T, std::size_t N>
+struct HoldsPictures<std::array<T, N>> : HoldsPictures<T> {};
+template <class T>
+struct HoldsPictures<std::vector<T>> : HoldsPictures<T> {};
+
 template <class C>
 class TypeBuilder {
 public:
@@ -19,9 +29,11 @@ public:
 
     template <class T>
     TypeBuilder& Field(const std::string& name, T C::*member) {
-        info.fields.push_back({name, [member](Component& c, const Value& v, LoadContext& ctx, std::string& err) {
+        info.fields.push_back({name,
+                               [member](Component& c, const Value& v, LoadContext& ctx, std::string& err) {
                                    return FieldCodec<T>::Set(static_cast<C&>(c).*member, v, ctx, err);
-                               }});
+                               },
+                               HoldsPictures<T>::value});
         return *this;
     }
     // An enumeration field written by member name; names[i] is the value i.
@@ -38,6 +50,11 @@ public:
                  err = "expected one of the names of " + std::to_string(names.size()) + " values, got " + v.Describe();
                  return false;
              }});
+        return *this;
+    }
+    // Marks the field added last as holding sprite paths that are loaded later (decoded ahead all the same).
+    TypeBuilder& Pictures() {
+        if (!info.fields.empty()) info.fields.back().pictures = true;
         return *this;
     }
     // A field set through a custom setter.

@@ -24,6 +24,8 @@ struct FieldInfo {
     std::string name;
     // Sets the field from a scene value; false and a message in error when the value does not fit.
     std::function<bool(Component&, const Value&, LoadContext&, std::string& error)> set;
+    // The field's strings are sprite paths: a scene loader decodes them ahead on its worker thread.
+    bool pictures = false;
 };
 
 struct TypeInfo {

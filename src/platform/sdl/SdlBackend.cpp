@@ -494,6 +494,9 @@ void SdlBackend::Present() {
     SDL_GetRendererOutputSize(renderer, &ow, &oh);
     DrawFrame(ow, oh, true);
     SDL_RenderPresent(renderer);
+    // The offscreen driver has no swap to hold the game back: without a wait, cheap frames queue up
+    // drawing faster than the renderer does it, and the queue is paid for all at once (at quit, say).
+    if (options.headless) Finish();
     presented.swap(calls);
     calls.clear();
     // Only now: the list named the strings' textures until it was drawn.

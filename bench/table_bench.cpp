@@ -1,0 +1,733 @@
+// The rows of the benchmark table (scripts/bench): each mode measures our figure and its baseline in
+// the same process, alternating rounds so that both see the same machine, and prints one line a row:
+//     row <TAB> name <TAB> our median <TAB> our p99 <TAB> baseline median <TAB> baseline p99 <TAB> unit <TAB> baseline
+// `aggregate FILE...` reads the lines of several runs and prints the table: medians over the runs, the
+// ratio and the spread of our medians between runs.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fcntl.h>
+#include <sched.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/RegisterGame.h"
+#include "app/ScriptPlayer.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Registry.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Scenes.h"
+#include "platform/core/Services.h"
+#include "platform/core/Value.h"
+#include "platform/desktop/DesktopServices.h"
+#include "platform/desktop/FileDataFolder.h"
+#include "platform/sdl/SdlBackend.h"
+#include "platform/sdl/SdlPng.h"
+#include "platform/sdl/SdlResources.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+double Quantile(std::vector<double> v, double q) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const double at = q * static_cast<double>(v.size() - 1);
+    const std::size_t lo = static_cast<std::size_t>(std::floor(at));
+    const std::size_t hi = std::min(v.size() - 1, lo + 1);
+    return v[lo] + (v[hi] - v[lo]) * (at - static_cast<double>(lo));
+}
+
+void Row(const std::string& name, const std::vector<double>& ours, const std::vector<double>& base,
+         const std::string& unit, const std::string& baseline) {
+    std::printf("row\t%s\t%.4f\t%.4f\t%.4f\t%.4f\t%s\t%s\n", name.c_str(), Quantile(ours, 0.5), Quantile(ours, 0.99),
+                Quantile(base, 0.5), Quantile(base, 0.99), unit.c_str(), baseline.c_str());
+    std::fflush(stdout);
+}
+
+std::string TempDir(const std::string& what) {
+    std::string pattern = (std::filesystem::temp_directory_path() / ("dressup-bench-" + what + "-XXXXXX")).string();
+    if (!mkdtemp(pattern.data())) {
+        std::perror("mkdtemp");
+        std::exit(1);
+    }
+    return pattern;
+}
+
+// Runs a program to its end; wall milliseconds, and its peak resident kilobytes in maxKb.
+double Spawn(const std::vector<std::string>& args, long* maxKb = nullptr) {
+    std::vector<char*> argv;
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    const auto start = Clock::now();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
+        std::fprintf(stderr, "bench: cannot start %s\n", argv[0]);
+        std::exit(1);
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    const double ms = Ms(Clock::now() - start);
+    posix_spawn_file_actions_destroy(&actions);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "bench: %s ended with status %d\n", argv[0], status);
+        std::exit(1);
+    }
+    if (maxKb) *maxKb = usage.ru_maxrss;
+    return ms;
+}
+
+std::string SelfPath() { return std::filesystem::read_symlink("/proc/self/exe").string(); }
+
+// ---- The game, wired as the app wires it, in a window of the given size.
+
+struct Game {
+    std::unique_ptr<rt::SdlBackend> backend;
+    std::unique_ptr<rt::Engine> engine;
+    rt::SdlPng png;
+    std::unique_ptr<rt::desktop::DesktopServices> services;
+    std::string dataDir;
+
+    Game(int w, int h, const rt::SdlOptions& drawing, bool deterministic) {
+        static bool registered = false;
+        if (!registered) app::RegisterGameTypes();
+        registered = true;
+        rt::Log::SetEcho(false);
+        rt::SdlOptions so = drawing;
+        so.headless = std::getenv("DISPLAY") == nullptr;
+        so.windowWidth = w;
+        so.windowHeight = h;
+        so.resourceRoots = {DRESSUP_GEN_DIR, std::string(DRESSUP_CONTENT_DIR) + "/text"};
+        std::string error;
+        backend = rt::SdlBackend::Create(so, error);
+        if (!backend) {
+            std::fprintf(stderr, "bench: %s\n", error.c_str());
+            std::exit(1);
+        }
+        rt::EngineOptions eo;
+        eo.deterministic = deterministic;
+        eo.pace = false;
+        eo.contentRoots = {DRESSUP_CONTENT_DIR};
+        eo.resourceRoots = so.resourceRoots;
+        engine = std::make_unique<rt::Engine>(eo, backend.get());
+        engine->SetTargetFrameRate(24);
+        rt::Service<rt::Png>::Set(&png);
+        dataDir = TempDir("data");
+        rt::desktop::DesktopOptions d;
+        d.settingsPath = std::string(DRESSUP_CONTENT_DIR) + "/settings.json";
+        d.dataDir = dataDir;
+        d.picturesDir = dataDir + "/pictures";
+        d.adsMode = rt::desktop::AdsMode::Off;
+        services = std::make_unique<rt::desktop::DesktopServices>(d, png, engine->Queue());
+        engine->Scenes().LoadBuildList();
+    }
+    ~Game() {
+        engine->NotifyQuit();
+        engine->DestroyAll();
+        services->OnQuit();
+        services.reset();
+        engine.reset();
+        backend.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir, ec);
+    }
+    // One frame, waited for to its end.
+    double TimedFrame() {
+        const auto start = Clock::now();
+        engine->Frame();
+        backend->Finish();
+        return Ms(Clock::now() - start);
+    }
+    // Plays a script to its end; the longest frame it took.
+    double Play(const std::string& text) {
+        app::ScriptPlayer player(*engine);
+        std::string error;
+        if (!player.Parse(text, error)) {
+            std::fprintf(stderr, "bench: %s\n", error.c_str());
+            std::exit(1);
+        }
+        player.Attach();
+        double longest = 0;
+        for (int guard = 0; !player.Finished() && guard < 100000; ++guard) longest = std::max(longest, TimedFrame());
+        engine->SetInputHook({});
+        engine->SetEndOfFrameHook({});
+        if (player.Failed()) {
+            std::fprintf(stderr, "bench: %s\n", player.Failure().c_str());
+            std::exit(1);
+        }
+        return longest;
+    }
+    rt::SdlResources& Resources() { return static_cast<rt::SdlResources&>(engine->GetResources()); }
+};
+
+// The first girl in a full look: hair, dress, shoes, bag, necklace, then the bubble has gone.
+std::string DressScript() {
+    std::string s = "frames 3\n";
+    auto wear = [&](int tab, int item) {
+        s += "tap Canvas/Tabs/Tab" + std::to_string(tab) + "\nframes 2\n";
+        if (item > 6) s += "tap Canvas/ItemMenu/Next\nframes 2\n";
+        s += "tap Canvas/ItemMenu/Strip/Item" + std::to_string(item) + "\nframes 8\ntap Canvas/Preview\nframes 3\n";
+    };
+    wear(1, 3);
+    wear(2, 8);
+    wear(6, 1);
+    wear(7, 2);
+    wear(8, 4);
+    return s + "wait 4.5\n";
+}
+
+// A bare SDL2 loop drawing a list of textured rectangles straight at the window's size: no engine, no
+// canvas, no cache; the same end-of-frame wait as ours.
+double BareFrame(SDL_Renderer* r, const rt::SdlDrawList& calls, float sx, float sy) {
+    const auto start = Clock::now();
+    SDL_SetRenderTarget(r, nullptr);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    for (const rt::SdlDrawCall& c : calls) {
+        const SDL_FRect d{c.dst.x * sx, c.dst.y * sy, c.dst.w * sx, c.dst.h * sy};
+        if (!c.texture) {
+            SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRectF(r, &d);
+            continue;
+        }
+        SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(c.texture, c.a);
+        if (c.angle == 0) {
+            SDL_RenderCopyF(r, c.texture, nullptr, &d);
+        } else {
+            const SDL_FPoint p{c.cx * sx, c.cy * sy};
+            SDL_RenderCopyExF(r, c.texture, nullptr, &d, c.angle, &p, SDL_FLIP_NONE);
+        }
+    }
+    SDL_RenderPresent(r);
+    Uint32 pixel = 0;
+    const SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderReadPixels(r, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+    return Ms(Clock::now() - start);
+}
+
+rt::SdlOptions DrawingFor(const std::string& config) {
+    rt::SdlOptions o;
+    o.cutSprites = config == "cut" || config == "all";
+    o.drawDirect = config == "direct" || config == "all";
+    o.cacheStill = config == "cache" || config == "all";
+    if (config == "cache") o.drawDirect = true;  // the cache lives at the window's size
+    return o;
+}
+
+constexpr int W = 1920, H = 1080;
+
+// The dressed dress-up screen: our frames against the bare loop drawing the same list.
+int FrameRow(const std::string& config, int rounds, int frames) {
+    Game game(W, H, DrawingFor(config), true);
+    game.engine->Scenes().LoadNow("DressUp");
+    game.Play(DressScript());
+    const float sx = static_cast<float>(W) / 1280.f, sy = static_cast<float>(H) / 720.f;
+    std::vector<double> ours, bare;
+    for (int i = 0; i < 10; ++i) game.TimedFrame();
+    for (int round = 0; round < rounds; ++round) {
+        const rt::SdlDrawList calls = game.backend->FrameDraws();
+        for (int f = 0; f < frames; ++f) bare.push_back(BareFrame(game.backend->NativeRenderer(), calls, sx, sy));
+        for (int f = 0; f < frames; ++f) ours.push_back(game.TimedFrame());
+    }
+    const std::string names[] = {"before", "cut", "direct", "cache", "all"};
+    const char* label = config == "before" ? "dress-up frame, as before (uncut, canvas, no cache)"
+                        : config == "cut"  ? "dress-up frame, cut sprites only"
+                        : config == "direct" ? "dress-up frame, straight at window size only"
+                        : config == "cache"  ? "dress-up frame, still cache (at window size)"
+                                             : "dress-up frame (all three)";
+    (void)names;
+    Row(label, ours, bare, "ms", "bare SDL2, same draws");
+    return 0;
+}
+
+// The frame that swaps the wheel for the dress-up screen, and the frames of tab changes.
+int SwitchRows(int rounds) {
+    Game game(W, H, rt::SdlOptions{}, false);
+    game.engine->Scenes().LoadNow("Wheel");
+    for (int i = 0; i < 10; ++i) game.TimedFrame();
+    std::vector<double> swaps, tabs, bare;
+    const float sx = static_cast<float>(W) / 1280.f, sy = static_cast<float>(H) / 720.f;
+    auto untilLoaded = [&] {
+        double longest = 0;
+        for (int guard = 0; game.engine->Scenes().Loading() && guard < 10000; ++guard)
+            longest = std::max(longest, game.TimedFrame());
+        for (int i = 0; i < 3; ++i) longest = std::max(longest, game.TimedFrame());
+        return longest;
+    };
+    for (int round = 0; round < rounds; ++round) {
+        // Cold each time: what the last dress-up screen left in the cache is freed first.
+        game.engine->Scenes().ReleaseUnreferencedAssets();
+        game.engine->Scenes().LoadScene("DressUp");
+        swaps.push_back(untilLoaded());
+        for (int i = 0; i < 5; ++i) game.TimedFrame();
+        for (int tab : {2, 3, 4, 5, 6, 7, 8, 1}) {
+            tabs.push_back(game.Play("tap Canvas/Tabs/Tab" + std::to_string(tab) + "\nframes 3\n"));
+        }
+        const rt::SdlDrawList calls = game.backend->FrameDraws();
+        for (int f = 0; f < 24; ++f) bare.push_back(BareFrame(game.backend->NativeRenderer(), calls, sx, sy));
+        game.engine->Scenes().LoadScene("Wheel");
+        untilLoaded();
+        game.engine->Scenes().ReleaseUnreferencedAssets();
+        for (int i = 0; i < 5; ++i) game.TimedFrame();
+    }
+    Row("frame of the switch wheel -> dress-up (longest)", swaps, bare, "ms", "bare SDL2 dress-up frame");
+    Row("frame of a tab change (longest of 3)", tabs, bare, "ms", "bare SDL2 dress-up frame");
+    return 0;
+}
+
+// Peak memory of the dressed dress-up screen against a bare SDL2 window plus the decoded sprites in use.
+int MemoryRow() {
+    std::vector<double> ours, base;
+    std::size_t bytes = 0;
+    {
+        Game game(W, H, rt::SdlOptions{}, true);
+        game.engine->Scenes().LoadNow("DressUp");
+        game.Play(DressScript());
+        for (int i = 0; i < 24; ++i) game.TimedFrame();
+        bytes = game.Resources().CachedSpriteBytes();
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        ours.push_back(static_cast<double>(usage.ru_maxrss) / 1024.0);
+    }
+    long bareKb = 0;
+    Spawn({SelfPath(), "bare-start", std::to_string(W), std::to_string(H)}, &bareKb);
+    base.push_back(static_cast<double>(bareKb) / 1024.0 + static_cast<double>(bytes) / (1024.0 * 1024.0));
+    Row("peak memory, dressed dress-up", ours, base, "MiB", "bare SDL2 window + decoded sprites");
+    return 0;
+}
+
+// A bare SDL2 program: a window and renderer like ours, one cleared frame presented, gone.
+int BareStart(int w, int h) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return 1;
+    Uint32 flags = SDL_WINDOW_RESIZABLE;
+    if (!std::getenv("DISPLAY")) flags |= SDL_WINDOW_HIDDEN;
+    SDL_Window* win = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    SDL_Renderer* r = win ? SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE) : nullptr;
+    if (!r) return 1;
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    SDL_RenderPresent(r);
+    SDL_DestroyRenderer(r);
+    SDL_DestroyWindow(win);
+    SDL_Quit();
+    return 0;
+}
+
+// Launch to exit after the first presented frame: the game against the bare program.
+int StartRows(const std::string& game, int rounds) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const std::string data = TempDir("start");
+    std::vector<double> menu, dressup, bare;
+    for (int round = 0; round < rounds; ++round) {
+        bare.push_back(Spawn({SelfPath(), "bare-start", "1280", "720"}));
+        menu.push_back(Spawn({game, "--headless", "--deterministic", "--frames", "1", "--data-dir", data}));
+        dressup.push_back(
+            Spawn({game, "--headless", "--deterministic", "--frames", "1", "--data-dir", data, "--scene", "DressUp"}));
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(data, ec);
+    Row("start-up to first frame, scene 0 (launch to exit)", menu, bare, "ms", "bare SDL2 start, one frame");
+    Row("start-up to first frame, dress-up (launch to exit)", dressup, bare, "ms", "bare SDL2 start, one frame");
+    return 0;
+}
+
+// A durable save through the data folder against the same system calls made by hand.
+int SaveRow(int rounds) {
+    const std::string dir = TempDir("save");
+    std::string bytes;
+    for (int i = 0; bytes.size() < 6000; ++i) bytes += "{\"look\": " + std::to_string(i) + ", \"items\": [1, 2, 3, 4, 5, 6, 7, 8]},\n";
+    rt::desktop::FileDataFolder folder(dir);
+    std::vector<double> ours, bare;
+    for (int round = 0; round < rounds; ++round) {
+        auto start = Clock::now();
+        folder.WriteAllText(dir + "/album.json", bytes);
+        ours.push_back(Ms(Clock::now() - start));
+        start = Clock::now();
+        const std::string tmp = dir + "/.bare.tmp", path = dir + "/bare.json";
+        const int fd = open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd < 0 || write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) || fsync(fd) != 0 ||
+            close(fd) != 0 || rename(tmp.c_str(), path.c_str()) != 0)
+            return 1;
+        const int dfd = open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+        if (dfd < 0 || fsync(dfd) != 0 || close(dfd) != 0) return 1;
+        bare.push_back(Ms(Clock::now() - start));
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+    Row("save of 6 KB (durable)", ours, bare, "ms", "write, fsync, rename, folder fsync");
+    return 0;
+}
+
+// The art pipeline against re-encoding what it wrote with as many threads.
+int ArtgenRow(const std::string& artgen) {
+    const std::string out = TempDir("art");
+    std::vector<double> ours{Spawn({artgen, "--out", out})}, base;
+    std::vector<std::string> files;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(out))
+        if (e.path().extension() == ".png") files.push_back(e.path().string());
+    cpu_set_t set;
+    sched_getaffinity(0, sizeof set, &set);
+    const int threads = std::max(1, CPU_COUNT(&set));
+    const auto start = Clock::now();
+    std::atomic<std::size_t> next{0};
+    std::vector<std::thread> pool;
+    for (int t = 0; t < threads; ++t)
+        pool.emplace_back([&] {
+            for (std::size_t i = next++; i < files.size(); i = next++) {
+                if (SDL_Surface* s = IMG_Load(files[i].c_str())) {
+                    IMG_SavePNG(s, (files[i] + ".again.png").c_str());
+                    SDL_FreeSurface(s);
+                }
+            }
+        });
+    for (auto& t : pool) t.join();
+    base.push_back(Ms(Clock::now() - start));
+    std::error_code ec;
+    std::filesystem::remove_all(out, ec);
+    Row("art generation (" + std::to_string(files.size()) + " pictures)", ours, base, "ms",
+        "decode + encode the same PNGs");
+    return 0;
+}
+
+// ---- The engine alone: no drawing at all (the headless backend).
+
+class BenchStepper : public rt::Component {
+public:
+    float speed = 1;
+    float x = 0;
+    void OnStep() override { x += speed; }
+};
+
+class BenchRoutines : public rt::Component {
+public:
+    int resumed = 0;
+    void OnFirstEnabled() override { StartRoutine(Loop()); }
+    rt::Routine Loop() {
+        while (true) {
+            ++resumed;
+            co_await rt::NextFrame{};
+        }
+    }
+};
+
+struct BareStep {
+    virtual ~BareStep() = default;
+    virtual void Step() = 0;
+};
+struct BareStepper : BareStep {
+    float speed = 1, x = 0;
+    void Step() override { x += speed; }
+};
+
+std::vector<double> TimeFrames(rt::Engine& engine, int frames) {
+    std::vector<double> out;
+    for (int f = 0; f < frames; ++f) {
+        const auto start = Clock::now();
+        engine.Frame();
+        out.push_back(Ms(Clock::now() - start));
+    }
+    return out;
+}
+
+int EngineRows(int rounds) {
+    static bool registered = false;
+    if (!registered) {
+        rt::Registry::Global().Register<BenchStepper>("BenchStepper").Field("speed", &BenchStepper::speed);
+        rt::Registry::Global().Register<BenchRoutines>("BenchRoutines");
+        app::RegisterGameTypes();
+    }
+    registered = true;
+    rt::Log::SetEcho(false);
+    constexpr int Objects = 5000, RoutineCount = 2000, Buttons = 400, Frames = 60;
+    {
+        rt::EngineOptions eo;
+        eo.deterministic = true;
+        eo.pace = false;
+        rt::Engine engine(eo);
+        for (int i = 0; i < Objects; ++i)
+            engine.CreateObject("o" + std::to_string(i))->AddComponent<BenchStepper>();
+        engine.Frame();
+        std::vector<std::unique_ptr<BareStep>> bare;
+        for (int i = 0; i < Objects; ++i) bare.push_back(std::make_unique<BareStepper>());
+        std::vector<double> ours, base;
+        for (int round = 0; round < rounds; ++round) {
+            for (int f = 0; f < Frames; ++f) {
+                const auto start = Clock::now();
+                for (auto& b : bare) b->Step();
+                base.push_back(Ms(Clock::now() - start));
+            }
+            for (double v : TimeFrames(engine, Frames)) ours.push_back(v);
+        }
+        Row("engine: frame of 5000 objects stepping", ours, base, "ms", "virtual call per object");
+    }
+    {
+        rt::EngineOptions eo;
+        eo.deterministic = true;
+        eo.pace = false;
+        rt::Engine engine(eo);
+        for (int i = 0; i < RoutineCount; ++i)
+            engine.CreateObject("r" + std::to_string(i))->AddComponent<BenchRoutines>();
+        engine.Frame();
+        std::vector<std::function<void()>> bare;
+        int resumed = 0;
+        for (int i = 0; i < RoutineCount; ++i) bare.push_back([&resumed] { ++resumed; });
+        std::vector<double> ours, base;
+        for (int round = 0; round < rounds; ++round) {
+            for (int f = 0; f < Frames; ++f) {
+                const auto start = Clock::now();
+                for (auto& b : bare) b();
+                base.push_back(Ms(Clock::now() - start));
+            }
+            for (double v : TimeFrames(engine, Frames)) ours.push_back(v);
+        }
+        Row("engine: frame of 2000 routines resuming", ours, base, "ms", "std::function call each");
+    }
+    {
+        rt::EngineOptions eo;
+        eo.deterministic = true;
+        eo.pace = false;
+        rt::Engine engine(eo);
+        int clicks = 0;
+        for (int i = 0; i < Buttons; ++i) {
+            rt::GameObject* o = engine.CreateObject("b" + std::to_string(i));
+            o->SetPosition({static_cast<float>(100 + (i % 20) * 50), static_cast<float>(100 + (i / 20) * 25), 0});
+            o->SetSize({48, 24});
+            o->AddComponent<rt::Image>();
+            o->AddComponent<rt::Button>()->AddListener([&clicks] { ++clicks; });
+        }
+        engine.Frame();
+        struct BareButton {
+            float x, y, w, h;
+            std::function<void()> click;
+        };
+        std::vector<BareButton> bare;
+        for (int i = 0; i < Buttons; ++i)
+            bare.push_back({static_cast<float>(76 + (i % 20) * 50), static_cast<float>(88 + (i / 20) * 25), 48, 24,
+                            [&clicks] { ++clicks; }});  // the same boxes, corner first
+        bool down = false;
+        engine.SetInputHook([&down](rt::InputState& in) {
+            down = !down;
+            in.pointer.push_back({down ? rt::PointerEvent::Type::Down : rt::PointerEvent::Type::Up, {600, 300}});
+        });
+        std::vector<double> ours, base;
+        for (int round = 0; round < rounds; ++round) {
+            for (int f = 0; f < Frames; ++f) {
+                const auto start = Clock::now();
+                // A press and a release: both find the topmost box under the pointer, back to front.
+                for (int k = 0; k < 2; ++k)
+                    for (auto it = bare.rbegin(); it != bare.rend(); ++it)
+                        if (600 >= it->x && 600 < it->x + it->w && 300 >= it->y && 300 < it->y + it->h) {
+                            if (k == 1) it->click();
+                            break;
+                        }
+                base.push_back(Ms(Clock::now() - start));
+            }
+            for (double v : TimeFrames(engine, Frames)) ours.push_back(v);
+        }
+        Row("engine: frame with a tap among 400 buttons", ours, base, "ms", "hit test loop");
+    }
+    {
+        std::string text = "{\"objects\": [";
+        for (int i = 0; i < 2000; ++i)
+            text += std::string(i ? "," : "") + "{\"name\": \"o" + std::to_string(i) + "\", \"position\": [" +
+                    std::to_string(i % 100) + ", 5], \"size\": [20, 20], \"components\": [{\"type\": \"BenchStepper\", "
+                    "\"speed\": 2}], \"children\": [{\"name\": \"c\", \"components\": [{\"type\": \"Image\"}]}]}";
+        text += "]}";
+        rt::EngineOptions eo;
+        eo.deterministic = true;
+        eo.pace = false;
+        rt::Engine engine(eo);
+        std::vector<double> ours, base;
+        for (int round = 0; round < rounds; ++round) {
+            for (int k = 0; k < 3; ++k) {
+                auto start = Clock::now();
+                std::string error;
+                auto v = rt::ParseValue(text, &error);
+                base.push_back(Ms(Clock::now() - start));
+                if (!v) return 1;
+                start = Clock::now();
+                engine.Scenes().LoadFromText(text, "bench", true);
+                ours.push_back(Ms(Clock::now() - start));
+            }
+        }
+        Row("engine: scene load of 4000 objects", ours, base, "ms", "parse the file only");
+    }
+    return 0;
+}
+
+// ---- The same sprite scene for other runtimes: each draw's picture as a PNG and its place.
+
+int ExportDraws(const std::string& dir) {
+    Game game(W, H, rt::SdlOptions{}, true);
+    game.engine->Scenes().LoadNow("DressUp");
+    game.Play(DressScript());
+    game.TimedFrame();
+    std::filesystem::create_directories(dir);
+    SDL_Renderer* r = game.backend->NativeRenderer();
+    const rt::SdlDrawList calls = game.backend->FrameDraws();
+    std::map<std::uint64_t, std::string> written;
+    std::ofstream list(dir + "/draws.txt");
+    list << W << " " << H << " " << 1280 << " " << 720 << "\n";
+    int n = 0;
+    for (const rt::SdlDrawCall& c : calls) {
+        std::string file = "-";
+        if (c.texture) {
+            auto it = written.find(c.id);
+            if (it == written.end()) {
+                int w = 0, h = 0;
+                SDL_QueryTexture(c.texture, nullptr, nullptr, &w, &h);
+                // Read the texture back through a target of its size, unblended.
+                SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+                SDL_SetRenderTarget(r, t);
+                SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+                SDL_RenderClear(r);
+                SDL_BlendMode was;
+                SDL_GetTextureBlendMode(c.texture, &was);
+                SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_NONE);
+                SDL_SetTextureColorMod(c.texture, 255, 255, 255);
+                SDL_SetTextureAlphaMod(c.texture, 255);
+                SDL_RenderCopy(r, c.texture, nullptr, nullptr);
+                SDL_SetTextureBlendMode(c.texture, was);
+                SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+                SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch);
+                SDL_SetRenderTarget(r, nullptr);
+                SDL_DestroyTexture(t);
+                const std::string name = "t" + std::to_string(n++) + ".png";
+                IMG_SavePNG(s, (dir + "/" + name).c_str());
+                SDL_FreeSurface(s);
+                it = written.emplace(c.id, name).first;
+            }
+            file = it->second;
+        }
+        list << file << " " << c.dst.x << " " << c.dst.y << " " << c.dst.w << " " << c.dst.h << " " << c.angle << " "
+             << c.cx << " " << c.cy << " " << int(c.r) << " " << int(c.g) << " " << int(c.b) << " " << int(c.a) << "\n";
+    }
+    std::printf("bench: %zu draws, %d pictures in %s\n", calls.size(), n, dir.c_str());
+    return 0;
+}
+
+// Our frame of that scene for the peers row, against the bare loop as everywhere.
+int PeerOurs(int rounds, int frames) {
+    Game game(W, H, rt::SdlOptions{}, true);
+    game.engine->Scenes().LoadNow("DressUp");
+    game.Play(DressScript());
+    for (int i = 0; i < 10; ++i) game.TimedFrame();
+    std::vector<double> ours;
+    for (int round = 0; round < rounds; ++round)
+        for (int f = 0; f < frames; ++f) ours.push_back(game.TimedFrame());
+    // One sample line for the peers to stand against.
+    std::printf("ours\t%.4f\t%.4f\n", Quantile(ours, 0.5), Quantile(ours, 0.99));
+    return 0;
+}
+
+// ---- The table.
+
+struct Runs {
+    std::vector<double> ours, ours99, base, base99;
+    std::string unit, baseline;
+};
+
+std::string Fmt(double v) {
+    char b[32];
+    std::snprintf(b, sizeof b, v >= 100 ? "%.0f" : v >= 10 ? "%.1f" : v >= 0.1 ? "%.2f" : "%.4f", v);
+    return b;
+}
+
+int Aggregate(const std::vector<std::string>& files, const std::string& title) {
+    std::vector<std::string> order;
+    std::map<std::string, Runs> rows;
+    for (const auto& f : files) {
+        std::ifstream in(f);
+        std::string line;
+        while (std::getline(in, line)) {
+            std::vector<std::string> cols;
+            std::stringstream ss(line);
+            std::string c;
+            while (std::getline(ss, c, '\t')) cols.push_back(c);
+            if (cols.size() != 8 || cols[0] != "row") continue;
+            if (!rows.count(cols[1])) order.push_back(cols[1]);
+            Runs& r = rows[cols[1]];
+            r.ours.push_back(std::stod(cols[2]));
+            r.ours99.push_back(std::stod(cols[3]));
+            r.base.push_back(std::stod(cols[4]));
+            r.base99.push_back(std::stod(cols[5]));
+            r.unit = cols[6];
+            r.baseline = cols[7];
+        }
+    }
+    std::printf("%s\n\n", title.c_str());
+    std::printf("| row | ours median | ours p99 | baseline | baseline median | ratio | spread | runs |\n");
+    std::printf("|---|---|---|---|---|---|---|---|\n");
+    for (const auto& name : order) {
+        const Runs& r = rows[name];
+        const double m = Quantile(r.ours, 0.5), b = Quantile(r.base, 0.5);
+        const double lo = *std::min_element(r.ours.begin(), r.ours.end());
+        const double hi = *std::max_element(r.ours.begin(), r.ours.end());
+        std::printf("| %s | %s %s | %s %s | %s | %s %s | %.2f | %s-%s | %zu |\n", name.c_str(), Fmt(m).c_str(),
+                    r.unit.c_str(), Fmt(Quantile(r.ours99, 0.5)).c_str(), r.unit.c_str(), r.baseline.c_str(),
+                    Fmt(b).c_str(), r.unit.c_str(), b > 0 ? m / b : 0.0, Fmt(lo).c_str(), Fmt(hi).c_str(), r.ours.size());
+    }
+    return 0;
+}
+
+void Usage() {
+    std::fprintf(stderr,
+                 "usage: bench_table frame before|cut|direct|cache|all | switch | memory | save | engine\n"
+                 "       bench_table start GAME | artgen ARTGEN | export DIR | peer-ours | bare-start W H\n"
+                 "       bench_table aggregate TITLE FILE...\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> a(argv + 1, argv + argc);
+    if (a.empty()) {
+        Usage();
+        return 2;
+    }
+    const int rounds = std::getenv("BENCH_ROUNDS") ? std::max(1, std::atoi(std::getenv("BENCH_ROUNDS"))) : 4;
+    const std::string& mode = a[0];
+    if (mode == "frame" && a.size() == 2) return FrameRow(a[1], rounds, 60);
+    if (mode == "switch") return SwitchRows(rounds);
+    if (mode == "memory") return MemoryRow();
+    if (mode == "save") return SaveRow(rounds * 10);
+    if (mode == "engine") return EngineRows(rounds);
+    if (mode == "start" && a.size() == 2) return StartRows(a[1], rounds);
+    if (mode == "artgen" && a.size() == 2) return ArtgenRow(a[1]);
+    if (mode == "export" && a.size() == 2) return ExportDraws(a[1]);
+    if (mode == "peer-ours") return PeerOurs(rounds, 60);
+    if (mode == "bare-start" && a.size() == 3) return BareStart(std::atoi(a[1].c_str()), std::atoi(a[2].c_str()));
+    if (mode == "aggregate" && a.size() >= 3) return Aggregate({a.begin() + 2, a.end()}, a[1]);
+    Usage();
+    return 2;
+}
