@@ -403,6 +403,7 @@ void SdlBackend::DrawWithCache(int ow, int oh, float sx, float sy) {
         return n;
     };
     const std::size_t kept = cachedCalls.size();
+    // A capture earlier in this frame may have brought the cache up to date already.
     const bool hit = stillTexture && stillW == ow && stillH == oh && kept > 0 && samePrefix(calls, cachedCalls) == kept;
     // The cache grows once a longer start has stayed the same for two frames, and is redrawn when a
     // part of it changed.
@@ -476,7 +477,8 @@ RgbImage SdlBackend::CaptureWindow() {
         return CaptureScreen();
     }
     SDL_SetRenderTarget(renderer, frame);
-    DrawFrame(ow, oh, false);
+    // Through the cache, as the window gets it: screenshots show what the player sees.
+    DrawFrame(ow, oh, true);
     RgbImage img;
     img.width = ow;
     img.height = oh;
@@ -497,8 +499,8 @@ void SdlBackend::Present() {
     // The offscreen driver has no swap to hold the game back: without a wait, cheap frames queue up
     // drawing faster than the renderer does it, and the queue is paid for all at once (at quit, say).
     if (options.headless) Finish();
-    presented.swap(calls);
-    calls.clear();
+    // The list stays until the next frame starts, so a capture after the present still shows this frame.
+    presented = calls;
     // Only now: the list named the strings' textures until it was drawn.
     text->EndFrame();
 }

@@ -89,7 +89,7 @@ private:
     // Draws the finished canvas into the current render target of ow x oh pixels.
     void Compose(int ow, int oh);
     // Draws the frame into the current render target of ow x oh pixels, as the window shows it;
-    // useCache: through the texture of the unchanged start (only the window's own frames).
+    // useCache: through the texture of the unchanged start.
     void DrawFrame(int ow, int oh, bool useCache);
     // Draws the frame's list into the canvas texture (once per frame).
     void DrawCanvas();

@@ -35,6 +35,7 @@ void Image::Register() {
                          img.plain = v.IsNull();
                          return FieldCodec<Sprite>::Set(img.sprite, v, ctx, err);
                      })
+        .Pictures()
         .Field("color", &Image::color)
         .Field("raycastTarget", &Image::raycastTarget)
         .Field("preserveAspect", &Image::preserveAspect)

@@ -1,0 +1,274 @@
+// Drawing through the frame's list: cut sprites land where their full pictures did, the still cache
+// draws what drawing everything draws, and pictures decoded ahead are only uploaded.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+#include <tuple>
+
+#include <unistd.h>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scenes.h"
+#include "platform/sdl/SdlBackend.h"
+#include "platform/sdl/SdlResources.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Widgets.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A 100 x 50 picture, clear but for a soft-edged blob at (30..49, 20..29); cut, it is that 20 x 10
+// rectangle with one clear pixel around it.
+constexpr int FullW = 100, FullH = 50, CutX = 29, CutY = 19, CutW = 22, CutH = 12;
+
+SDL_Surface* Blob(int w, int h, int ox, int oy, Uint8 red) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int fx = x + ox, fy = y + oy;
+            if (fx < 30 || fx >= 50 || fy < 20 || fy >= 30) continue;
+            const Uint8 a = static_cast<Uint8>(fx == 30 || fx == 49 || fy == 20 || fy == 29 ? 120 : 255);
+            auto* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4;
+            p[0] = red;
+            p[1] = static_cast<Uint8>(fx * 5);
+            p[2] = static_cast<Uint8>(fy * 8);
+            p[3] = a;
+        }
+    return s;
+}
+
+void Save(SDL_Surface* s, const fs::path& file) {
+    fs::create_directories(file.parent_path());
+    ASSERT_EQ(IMG_SavePNG(s, file.c_str()), 0) << IMG_GetError();
+    SDL_FreeSurface(s);
+}
+
+void Write(const fs::path& file, const std::string& text) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+std::string Manifest(const std::string& path, int w, int h) {
+    return "{\"version\": 1, \"sprites\": {\"" + path + "\": [" + std::to_string(CutX) + ", " + std::to_string(CutY) +
+           ", " + std::to_string(w) + ", " + std::to_string(h) + ", " + std::to_string(FullW) + ", " +
+           std::to_string(FullH) + "]}}";
+}
+
+int Logged(const std::string& start) {
+    int n = 0;
+    for (const auto& e : rt::Log::Captured())
+        if (e.line.compare(0, start.size(), start) == 0) ++n;
+    return n;
+}
+
+double MeanDifference(const rt::RgbImage& a, const rt::RgbImage& b) {
+    if (a.pixels.size() != b.pixels.size() || a.pixels.empty()) return 1e9;
+    double sum = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i) sum += std::abs(int(a.pixels[i]) - int(b.pixels[i]));
+    return sum / static_cast<double>(a.pixels.size());
+}
+
+int LargestDifference(const rt::RgbImage& a, const rt::RgbImage& b) {
+    if (a.pixels.size() != b.pixels.size()) return 256;
+    int most = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i) most = std::max(most, std::abs(int(a.pixels[i]) - int(b.pixels[i])));
+    return most;
+}
+
+class SdlDrawing : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        rt::Log::SetEcho(false);
+        rt::Log::StartCapture();
+        rt::RegisterWidgetTypes();
+        root = fs::temp_directory_path() / ("dressup-drawing-" + std::to_string(getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root);
+        // The base root: "blob" cut with its entry, "whole" the same picture uncut.
+        Save(Blob(CutW, CutH, CutX, CutY, 200), root / "base/Sprites/blob.png");
+        Save(Blob(FullW, FullH, 0, 0, 200), root / "base/Sprites/whole.png");
+        Write(root / "base/Sprites/trims.json", Manifest("Sprites/blob", CutW, CutH));
+    }
+    void TearDown() override {
+        engine.reset();
+        backend.reset();
+        fs::remove_all(root);
+        rt::Log::StopCapture();
+        rt::Log::SetEcho(true);
+    }
+    void Start(std::vector<std::string> roots, rt::SdlOptions so = {}) {
+        so.headless = true;
+        for (auto& r : roots) r = (root / r).string();
+        so.resourceRoots = roots;
+        std::string error;
+        backend = rt::SdlBackend::Create(so, error);
+        ASSERT_NE(backend, nullptr) << error;
+        rt::EngineOptions eo;
+        eo.deterministic = true;
+        eo.pace = false;
+        eo.contentRoots = {(root / "content").string()};
+        engine = std::make_unique<rt::Engine>(eo, backend.get());
+    }
+    rt::Image* Picture(const std::string& name, rt::Vec2 at, rt::Vec2 size, float degrees, const std::string& sprite) {
+        rt::GameObject* o = engine->CreateObject(name);
+        o->SetPosition({at.x, at.y, 0});
+        o->SetSize(size);
+        o->SetLocalRotation(degrees);
+        auto* image = o->AddComponent<rt::Image>();
+        image->SetSprite(engine->GetResources().LoadSprite(sprite));
+        return image;
+    }
+    rt::SdlResources& Resources() { return static_cast<rt::SdlResources&>(engine->GetResources()); }
+
+    fs::path root;
+    std::unique_ptr<rt::SdlBackend> backend;
+    std::unique_ptr<rt::Engine> engine;
+};
+
+TEST_F(SdlDrawing, ACutSpriteKeepsItsFullSizeAndDrawsWhereItsWholePictureDraws) {
+    Start({"base"});
+    const rt::Sprite cut = engine->GetResources().LoadSprite("Sprites/blob");
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(cut.Width(), FullW);
+    EXPECT_EQ(cut.Height(), FullH);
+    // Scaled, stretched and turned: the place of the cut follows the whole picture in each.
+    struct Case {
+        rt::Vec2 size;
+        float degrees;
+    };
+    for (const Case c : {Case{{100, 50}, 0}, Case{{300, 150}, 0}, Case{{170, 260}, 0}, Case{{250, 125}, 35}}) {
+        rt::Image* image = Picture("P", {500, 300}, c.size, c.degrees, "Sprites/blob");
+        engine->Frame();
+        const rt::RgbImage withCut = backend->CaptureScreen();
+        image->SetSprite(engine->GetResources().LoadSprite("Sprites/whole"));
+        engine->Frame();
+        const rt::RgbImage whole = backend->CaptureScreen();
+        EXPECT_LE(LargestDifference(withCut, whole), 2) << c.size.x << "x" << c.size.y << " at " << c.degrees;
+        EXPECT_GT(MeanDifference(whole, rt::RgbImage{whole.width, whole.height,
+                                                     std::vector<unsigned char>(whole.pixels.size(), 0)}),
+                  0.01)
+            << "the blob is on screen";
+        image->Object().Destroy();
+        engine->Frame();
+    }
+}
+
+TEST_F(SdlDrawing, APictureWithoutAMatchingEntryDrawsAsStored) {
+    // A content pack's own picture (its root has no manifest) and a hand-replaced file of the wrong size.
+    Save(Blob(FullW, FullH, 0, 0, 40), root / "pack/Sprites/blob.png");
+    Save(Blob(60, 30, 0, 0, 40), root / "base/Sprites/other.png");
+    Write(root / "base/Sprites/trims.json",
+          "{\"sprites\": {\"Sprites/blob\": [29, 19, 22, 12, 100, 50], \"Sprites/other\": [29, 19, 22, 12, 100, 50]}}");
+    Start({"pack", "base"});
+    for (const auto& [path, w, h] : {std::tuple{"Sprites/blob", FullW, FullH}, std::tuple{"Sprites/other", 60, 30}}) {
+        const rt::Sprite s = engine->GetResources().LoadSprite(path);
+        ASSERT_TRUE(s) << path;
+        EXPECT_EQ(s.Width(), w) << path;
+        EXPECT_EQ(s.Height(), h) << path;
+        auto* t = dynamic_cast<rt::SdlTexture*>(s.Texture().get());
+        ASSERT_NE(t, nullptr);
+        EXPECT_FALSE(t->IsCut()) << path;
+    }
+}
+
+TEST_F(SdlDrawing, ADamagedManifestIsLoggedOnceAndItsRootDrawsAsStored) {
+    Write(root / "base/Sprites/trims.json", "{\"sprites\": [1, 2");
+    Start({"base"});
+    EXPECT_EQ(Logged("sprite cuts"), 1);
+    const rt::Sprite s = engine->GetResources().LoadSprite("Sprites/blob");
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s.Width(), CutW);
+}
+
+TEST_F(SdlDrawing, UncutLoadingLaysACutSpriteBackIntoItsFullPicture) {
+    rt::SdlOptions so;
+    so.cutSprites = false;
+    Start({"base"}, so);
+    const rt::Sprite s = engine->GetResources().LoadSprite("Sprites/blob");
+    auto* t = dynamic_cast<rt::SdlTexture*>(s.Texture().get());
+    ASSERT_NE(t, nullptr);
+    EXPECT_FALSE(t->IsCut());
+    EXPECT_EQ(s.Width(), FullW);
+    rt::Image* image = Picture("P", {400, 300}, {300, 150}, 0, "Sprites/blob");
+    engine->Frame();
+    const rt::RgbImage uncut = backend->CaptureScreen();
+    image->SetSprite(engine->GetResources().LoadSprite("Sprites/whole"));
+    engine->Frame();
+    EXPECT_LE(LargestDifference(uncut, backend->CaptureScreen()), 1);
+}
+
+TEST_F(SdlDrawing, TheStillCacheShowsWhatDrawingEverythingShows) {
+    // The same changing scene drawn with and without the cache: every frame's window is the same.
+    std::vector<rt::RgbImage> frames[2];
+    for (int cached = 0; cached < 2; ++cached) {
+        rt::SdlOptions so;
+        so.cacheStill = cached == 1;
+        Start({"base"}, so);
+        for (int i = 0; i < 6; ++i) Picture("Still" + std::to_string(i), {200.f + 120 * i, 400}, {300, 150}, 0, "Sprites/whole");
+        rt::Image* moving = Picture("Moving", {300, 300}, {200, 100}, 0, "Sprites/blob");
+        rt::Image* blinking = Picture("Blinking", {900, 200}, {200, 100}, 0, "Sprites/blob");
+        for (int f = 0; f < 12; ++f) {
+            moving->Object().SetPosition({300.f + 25 * static_cast<float>(f % 4), 300, 0});
+            blinking->SetEnabled(f % 5 != 2);
+            // Something under the moving picture changes now and then: the cache is redrawn.
+            if (f == 7) engine->Find("Still1")->SetActive(false);
+            engine->Frame();
+            frames[cached].push_back(backend->CaptureWindow());
+        }
+        if (cached == 1) {
+            EXPECT_GT(backend->CachedDraws(), 0u) << "the cache served the still start";
+        }
+        engine.reset();
+        backend.reset();
+    }
+    for (std::size_t f = 0; f < frames[0].size(); ++f)
+        EXPECT_LE(LargestDifference(frames[0][f], frames[1][f]), 1) << "frame " << f;
+}
+
+TEST_F(SdlDrawing, PicturesDecodedAheadAreOnlyUploadedAndBadOnesStillLogTheirLine) {
+    Write(root / "base/Sprites/damaged.png", "\x89PNG not really");
+    Start({"base"});
+    std::thread other([&] { engine->GetResources().Predecode({"Sprites/blob", "Sprites/missing", "Sprites/damaged"}); });
+    other.join();
+    EXPECT_EQ(Logged("missing sprite"), 0) << "the worker logs nothing";
+    EXPECT_TRUE(engine->GetResources().LoadSprite("Sprites/blob"));
+    EXPECT_FALSE(engine->GetResources().LoadSprite("Sprites/missing"));
+    EXPECT_FALSE(engine->GetResources().LoadSprite("Sprites/damaged"));
+    EXPECT_FALSE(engine->GetResources().LoadSprite("Sprites/missing"));
+    EXPECT_EQ(Resources().PredecodedHits(), 3u);
+    EXPECT_EQ(Resources().InlineDecodes(), 1u) << "the second missing look-up finds it again";
+    EXPECT_EQ(Logged("missing sprite \"Sprites/missing\""), 1);
+    EXPECT_EQ(Logged("unreadable sprite \"Sprites/damaged\""), 1);
+}
+
+TEST_F(SdlDrawing, ASceneLoadDecodesItsPicturesOnTheWorkerBeforeTheSwap) {
+    Write(root / "content/scenes/Pics.json",
+          "{\"objects\": [{\"name\": \"A\", \"components\": [{\"type\": \"Image\", \"sprite\": \"Sprites/blob\"}]},"
+          " {\"name\": \"R\", \"repeat\": 2, \"components\": [{\"type\": \"Image\", \"sprite\": \"Sprites/p${i}\"}]}]}");
+    Save(Blob(FullW, FullH, 0, 0, 90), root / "base/Sprites/p0.png");
+    Save(Blob(FullW, FullH, 0, 0, 90), root / "base/Sprites/p1.png");
+    Start({"base"});
+    engine->Scenes().SetBuildList({"Pics"});
+    ASSERT_TRUE(engine->Scenes().LoadScene("Pics"));
+    engine->Frame();  // deterministic: swapped at the end of this frame, after the decodes
+    EXPECT_EQ(engine->Scenes().CurrentName(), "Pics");
+    EXPECT_EQ(Resources().PredecodedHits(), 3u);
+    EXPECT_EQ(Resources().InlineDecodes(), 0u);
+    ASSERT_NE(engine->Find("R"), nullptr);
+}
+
+}  // namespace
