@@ -21,7 +21,11 @@
 #include "ads/AdBanner.h"
 #include "ads/AdInterstitial.h"
 #include "ads/AdMob.h"
+#include "looks/AndroidDialog.h"
+#include "looks/LoadRevista.h"
+#include "looks/ScreenShot.h"
 #include "looks/SerilizeElements.h"
+#include "looks/loadPhotos.h"
 #include "platform/Registry.h"
 #include "platform/Widgets.h"
 #include "shell/AgeData.h"
@@ -53,6 +57,10 @@ void RegisterGameTypes() {
     RegisterGirlLook();
     RegisterChosenPlate();
     RegisterSerilizeElements();
+    RegisterloadPhotos();
+    RegisterLoadRevista();
+    RegisterScreenShot();
+    RegisterAndroidDialog();
     RegisterWheelSpinLS();
     RegisterWheelspeen();
     RegisterGeneralManager();

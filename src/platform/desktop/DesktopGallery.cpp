@@ -4,7 +4,9 @@
 #include <SDL_image.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -42,7 +44,8 @@ std::string FromUserDirs() {
 
 }  // namespace
 
-DesktopGallery::DesktopGallery(std::string picturesFolder) : folder(std::move(picturesFolder)) {
+DesktopGallery::DesktopGallery(std::string picturesFolder, MainThreadQueue& queue)
+    : folder(std::move(picturesFolder)), queue(queue) {
     worker = std::thread([this] { Run(); });
 }
 
@@ -92,22 +95,42 @@ bool DesktopGallery::IsSafeName(const std::string& album, const std::string& fil
     return true;
 }
 
-void DesktopGallery::SaveImage(RgbImage image, const std::string& album, const std::string& fileName) {
+std::string DesktopGallery::AlbumFolder(const std::string& album) {
+    static const std::string device = "Pictures";
+    if (album == device) {
+        return {};
+    }
+    if (album.rfind(device + "/", 0) == 0) {
+        return album.substr(device.size() + 1);
+    }
+    return album;
+}
+
+void DesktopGallery::Report(SaveDone done, bool stored) {
+    if (done) {
+        queue.Post([done = std::move(done), stored] { done(stored); });
+    }
+}
+
+void DesktopGallery::SaveImage(RgbImage image, const std::string& album, const std::string& fileName, SaveDone done) {
     if (!IsSafeName(album, fileName)) {
         Log::Info("Picture not saved: album \"" + album + "\" and file \"" + fileName +
                   "\" would leave the pictures folder");
+        Report(std::move(done), false);
         return;
     }
     if (image.width <= 0 || image.height <= 0 ||
         image.pixels.size() != static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 3) {
         Log::Info("Picture " + fileName + " not saved: " + std::to_string(image.width) + "x" +
                   std::to_string(image.height) + " does not match " + std::to_string(image.pixels.size()) + " bytes");
+        Report(std::move(done), false);
         return;
     }
-    std::string path = folder + "/" + (album.empty() ? "" : album + "/") + fileName;
+    const std::string sub = AlbumFolder(album);
+    std::string path = folder + "/" + (sub.empty() ? "" : sub + "/") + fileName;
     {
         std::lock_guard lock(mutex);
-        jobs.push_back(Job{std::move(image), std::move(path)});
+        jobs.push_back(Job{std::move(image), std::move(path), std::move(done)});
     }
     wake.notify_one();
 }
@@ -148,7 +171,8 @@ void DesktopGallery::Run() {
         jobs.pop_front();
         busy = true;
         lock.unlock();
-        Write(job);
+        const bool stored = !Write(job).empty();
+        Report(std::move(job.done), stored);
         lock.lock();
         busy = false;
         if (jobs.empty()) {
@@ -157,30 +181,52 @@ void DesktopGallery::Run() {
     }
 }
 
-void DesktopGallery::Write(const Job& job) {
+std::string DesktopGallery::Write(const Job& job) {
     std::filesystem::path target(job.path);
     std::error_code ec;
     std::filesystem::create_directories(target.parent_path(), ec);
     if (ec) {
         Log::Info("Picture not saved: could not make " + target.parent_path().string() + ": " + ec.message());
-        return;
+        return {};
     }
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<std::uint8_t*>(job.image.pixels.data()), job.image.width, job.image.height, 24,
         job.image.width * 3, SDL_PIXELFORMAT_RGB24);
     if (!surface) {
         Log::Info("Picture not saved: " + std::string(SDL_GetError()));
-        return;
+        return {};
     }
     const std::string temp = (target.parent_path() / ("." + target.filename().string() + ".partial")).string();
     int result = IMG_SavePNG(surface, temp.c_str());
     SDL_FreeSurface(surface);
-    if (result != 0 || std::rename(temp.c_str(), job.path.c_str()) != 0) {
-        Log::Info("Picture not saved to " + job.path + ": " + (result != 0 ? SDL_GetError() : "rename failed"));
+    if (result != 0) {
+        Log::Info("Picture not saved to " + job.path + ": " + SDL_GetError());
         ::unlink(temp.c_str());
-        return;
+        return {};
     }
-    Log::Info("Picture saved to " + job.path);
+    // link() refuses a name that exists, where rename() would replace it: a taken name gets the
+    // next free suffix, so two pictures in the same millisecond both stay.
+    const std::string stem = target.stem().string();
+    const std::string ext = target.extension().string();
+    std::string placed;
+    for (int n = 1; n <= 1000 && placed.empty(); ++n) {
+        const std::string candidate =
+            n == 1 ? job.path : (target.parent_path() / (stem + " (" + std::to_string(n) + ")" + ext)).string();
+        if (::link(temp.c_str(), candidate.c_str()) == 0) {
+            placed = candidate;
+        } else if (errno != EEXIST) {
+            Log::Info("Picture not saved to " + candidate + ": " + std::strerror(errno));
+            ::unlink(temp.c_str());
+            return {};
+        }
+    }
+    ::unlink(temp.c_str());
+    if (placed.empty()) {
+        Log::Info("Picture not saved to " + job.path + ": no free name");
+        return {};
+    }
+    Log::Info("Picture saved to " + placed);
+    return placed;
 }
 
 }  // namespace rt::desktop

@@ -25,7 +25,7 @@ DesktopServices::DesktopServices(const DesktopOptions& options, MainThreadQueue&
       preferences(dataFolder),
       calendar(options.localeName, options.today),
       permissions(options.permissionMode, queue),
-      gallery(options.picturesDir.empty() ? DesktopGallery::DefaultFolder() : options.picturesDir),
+      gallery(options.picturesDir.empty() ? DesktopGallery::DefaultFolder() : options.picturesDir, queue),
       bridge(queue, dialogs, &preferences, &appInfo),
       ads(options.adsMode, options.adsLatency, options.rewardAfter) {
     Service<AppInfo>::Set(&appInfo);
