@@ -9,6 +9,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "platform/AudioSource.h"
 #include "platform/Button.h"
 #include "platform/Dropdown.h"
 #include "platform/Engine.h"
@@ -145,6 +146,8 @@ std::string Validate(const std::vector<std::string>& w) {
             if (n != 4 || !ToBool(w[4], b)) return "expect enabled takes PATH COMPONENT true|false";
         } else if (what == "interactable") {
             if (n != 3 || !ToBool(w[3], b)) return "expect interactable takes PATH true|false";
+        } else if (what == "playing") {
+            if (n != 3 || !ToBool(w[3], b)) return "expect playing takes PATH true|false";
         } else if (what == "value") {
             if (n != 3 || !ToNumber(w[3], d)) return "expect value takes PATH NUMBER";
         } else if (what == "option") {
@@ -538,6 +541,13 @@ bool ScriptPlayer::Check(const Command& c) {
             return false;
         }
         if (actual != want) Fail(c.line, "\"" + path + "\" is " + (actual ? "interactable" : "not interactable"));
+    } else if (what == "playing") {
+        bool want = false;
+        ToBool(w[3], want);
+        auto* source = any->GetComponent<rt::AudioSource>();
+        if (!source) Fail(c.line, "\"" + path + "\" has no AudioSource");
+        else if (source->IsPlaying() != want)
+            Fail(c.line, "\"" + path + "\" is " + (want ? "not playing" : "playing"));
     } else if (what == "option" || what == "options") {
         auto* list = any->GetComponent<rt::Dropdown>();
         double n = 0;

@@ -53,7 +53,8 @@ protected:
         // the first page of the strip.
         std::vector<std::string> paths = {"Canvas/ItemMenu/Prev", "Canvas/ItemMenu/Next", "Canvas/SaveLook",
                                           "Canvas/SaveGirls", "Canvas/Back", "Canvas/Selector/PrevGirl",
-                                          "Canvas/Selector/NextGirl", "Canvas/ItemWheel/SpinButton"};
+                                          "Canvas/Selector/NextGirl", "Canvas/ItemWheel/SpinButton",
+                                          "Canvas/RevisteBut", "Canvas/PhotoBut"};
         for (int t = 1; t <= 8; ++t) paths.push_back("Canvas/Tabs/Tab" + std::to_string(t));
         for (int i = 1; i <= 6; ++i) paths.push_back("Canvas/ItemMenu/Strip/Item" + std::to_string(i));
         for (const std::string& p : paths) {
