@@ -160,6 +160,8 @@ std::string Validate(const std::vector<std::string>& w) {
             if (n != 2) return "expect absent takes PATH";
         } else if (what == "banner") {
             if (n != 2 || (w[2] != "visible" && w[2] != "hidden")) return "expect banner takes visible or hidden";
+        } else if (what == "dialog") {
+            if (!(n == 2 && w[2] == "none") && n != 3) return "expect dialog takes none, or \"TITLE\" \"MESSAGE\"";
         } else if (what == "logged") {
             if (n != 3 || !WholeInRange(w[3], 0, MaxCheckedCount))
                 return "expect logged takes \"TEXT\" COUNT, COUNT from 0 to " + Whole(MaxCheckedCount);
@@ -489,6 +491,17 @@ bool ScriptPlayer::Check(const Command& c) {
     if (what == "banner") {
         const bool drawn = ads && ads->BannerDrawn();
         if (drawn != (path == "visible")) Fail(c.line, std::string("the test banner is ") + (drawn ? "visible" : "hidden"));
+        return !failed;
+    }
+    if (what == "dialog") {
+        const rt::AlertDialog* top = dialogs ? dialogs->Top() : nullptr;
+        if (w.size() == 3) {
+            if (top) Fail(c.line, "a dialog is on screen: \"" + top->Content().message + "\"");
+        } else if (!top) {
+            Fail(c.line, "no dialog is on screen");
+        } else if (top->Content().title != w[2] || top->Content().message != w[3]) {
+            Fail(c.line, "the dialog on screen reads \"" + top->Content().title + "\" \"" + top->Content().message + "\"");
+        }
         return !failed;
     }
     rt::GameObject* any = FindAny(path);
