@@ -136,7 +136,8 @@ rt::Routine ScreenShot::STG(rt::Handle<ScreenShot> self) {
     if (!self) co_return;
 
     rt::Engine& engine = Object().GetEngine();
-    rt::RgbImage picture = engine.GetBackend().CaptureScreen();
+    // The picture the player sees: the window's pixels, the canvas fitted in as on screen.
+    rt::RgbImage picture = engine.GetBackend().CaptureWindow();
     // One reading of the clock for the date and the millisecond, so they belong to the same moment.
     rt::Calendar* calendar = rt::Service<rt::Calendar>::Get();
     const rt::DateTime now = calendar ? calendar->Now() : rt::DateTime{};
