@@ -26,6 +26,19 @@
 #include "platform/Widgets.h"
 #include "shell/AgeData.h"
 #include "shell/GeneralManager.h"
+#include "shell/Tranzition.h"
+#include "shell/TranzitionOutNew.h"
+#include "shell/SettingsMenu.h"
+#include "shell/TextHyperlink.h"
+#include "shell/CloseApp.h"
+#include "shell/GoToLink.h"
+#include "shell/SoundButton.h"
+#include "shell/SoundControl.h"
+#include "shell/CanvasScript.h"
+#include "shell/ButtonsCooldown.h"
+#include "shell/VersionUpdate.h"
+#include "shell/DebugText.h"
+#include "shell/TestCompression.h"
 #include "wheels/WheelSpinLS.h"
 #include "wheels/Wheelspeen.h"
 
@@ -60,6 +73,19 @@ void RegisterGameTypes() {
     RegisterAdMob();
     RegisterAdBanner();
     RegisterAdInterstitial();
+    RegisterTranzition();
+    RegisterTranzitionOutNew();
+    RegisterSettingsMenu();
+    RegisterTextHyperlink();
+    RegisterCloseApp();
+    RegisterGoToLink();
+    RegisterSoundButton();
+    RegisterSoundControl();
+    RegisterCanvasScript();
+    RegisterButtonsCooldown();
+    RegisterVersionUpdate();
+    RegisterDebugText();
+    RegisterTestCompression();
 }
 
 }  // namespace app

@@ -9,6 +9,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "platform/AudioOutput.h"
 #include "platform/Button.h"
 #include "platform/Dropdown.h"
 #include "platform/Engine.h"
@@ -160,6 +161,10 @@ std::string Validate(const std::vector<std::string>& w) {
         } else if (what == "logged") {
             if (n != 3 || !WholeInRange(w[3], 0, MaxCheckedCount))
                 return "expect logged takes \"TEXT\" COUNT, COUNT from 0 to " + Whole(MaxCheckedCount);
+        } else if (what == "played") {
+            if (n < 3 || !WholeInRange(w[3], 0, MaxCheckedCount) || (n == 4 && (!ToNumber(w[4], d) || d < 0 || d > 1)))
+                return "expect played takes \"CLIP\" COUNT [VOLUME], COUNT from 0 to " + Whole(MaxCheckedCount) +
+                       ", VOLUME from 0 to 1";
         } else {
             return "unknown check \"" + what + "\"";
         }
@@ -481,6 +486,19 @@ bool ScriptPlayer::Check(const Command& c) {
             if (e.line.compare(0, path.size(), path) == 0) ++count;
         if (count != static_cast<int>(want))
             Fail(c.line, std::to_string(count) + " lines logged starting \"" + path + "\", expected " + w[3]);
+        return !failed;
+    }
+    if (what == "played") {
+        double want = 0, volume = -1;
+        ToNumber(w[3], want);
+        if (w.size() > 4) ToNumber(w[4], volume);
+        int count = 0;
+        if (const auto* audio = dynamic_cast<const rt::SilentAudioOutput*>(&engine.GetBackend().GetAudio()))
+            for (const auto& p : audio->PlayedRecord())
+                if (p.clip == path && (volume < 0 || std::abs(p.volume - volume) <= 0.01)) ++count;
+        if (count != static_cast<int>(want))
+            Fail(c.line, std::to_string(count) + " plays of \"" + path + "\"" +
+                             (volume < 0 ? std::string() : " at volume " + w[4]) + ", expected " + w[3]);
         return !failed;
     }
     if (what == "banner") {
