@@ -24,7 +24,10 @@
 #include "platform/Scenes.h"
 #include "platform/Services.h"
 #include "shell/AgeData.h"
+#include "shell/CanvasScript.h"
 #include "shell/GeneralManager.h"
+#include "shell/SettingsMenu.h"
+#include "shell/Tranzition.h"
 #include "support/FakeAdsSdk.h"
 #include "support/FakeCalendar.h"
 #include "support/MemoryDataFolder.h"
@@ -39,6 +42,9 @@ inline void ResetShellStatics() {
     AdMob::ResetStatics();
     AdBanner::ResetStatics();
     AdInterstitial::ResetStatics();
+    Tranzition::ResetStatics();
+    SettingsMenu::ResetStatics();
+    CanvasScript::ResetStatics();
 }
 
 class ShellTest : public ::testing::Test {
