@@ -140,7 +140,7 @@ std::string Validate(const std::vector<std::string>& w) {
         const std::string& what = w[1];
         if (what == "active" || what == "inactive") {
             if (n != 2) return "expect " + what + " takes PATH";
-        } else if (what == "text" || what == "sprite") {
+        } else if (what == "text" || what == "sprite" || what == "contains") {
             if (n != 3) return "expect " + what + " takes PATH \"VALUE\"";
         } else if (what == "enabled") {
             if (n != 4 || !ToBool(w[4], b)) return "expect enabled takes PATH COMPONENT true|false";
@@ -522,7 +522,7 @@ bool ScriptPlayer::Check(const Command& c) {
         Fail(c.line, "no object \"" + path + "\"");
         return false;
     }
-    if (what == "text") {
+    if (what == "text" || what == "contains") {
         std::string actual;
         bool found = true;
         if (auto* t = any->GetComponent<rt::Text>()) actual = t->GetText();
@@ -531,7 +531,10 @@ bool ScriptPlayer::Check(const Command& c) {
             actual = d->Options()[static_cast<std::size_t>(d->Value())];
         else found = false;
         if (!found) Fail(c.line, "\"" + path + "\" shows no text");
-        else if (actual != w[3]) Fail(c.line, "text of \"" + path + "\" is \"" + actual + "\", expected \"" + w[3] + "\"");
+        else if (what == "text" && actual != w[3])
+            Fail(c.line, "text of \"" + path + "\" is \"" + actual + "\", expected \"" + w[3] + "\"");
+        else if (what == "contains" && actual.find(w[3]) == std::string::npos)
+            Fail(c.line, "text of \"" + path + "\" does not contain \"" + w[3] + "\"");
     } else if (what == "sprite") {
         auto* img = any->GetComponent<rt::Image>();
         const std::string actual = img ? img->GetSprite().Path() : "";
