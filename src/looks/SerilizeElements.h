@@ -5,7 +5,7 @@
 #include <string>
 
 #include "looks/Serilizer.h"
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class SerilizeElements : public rt::Component {
 public:

@@ -1,9 +1,9 @@
 #include "shell/ButtonsCooldown.h"
 
-#include "platform/Button.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Registry.h"
+#include "platform/ui/Button.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Registry.h"
 
 namespace {
 

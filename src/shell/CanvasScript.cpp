@@ -1,7 +1,7 @@
 #include "shell/CanvasScript.h"
 
-#include "platform/Log.h"
-#include "platform/Registry.h"
+#include "platform/core/Log.h"
+#include "platform/core/Registry.h"
 
 namespace {
 bool NeverLoaded() { return false; }

@@ -1,9 +1,9 @@
 // The backdrop strip behind the older banner controller's banner.
 #pragma once
 
-#include "platform/Canvas.h"
-#include "platform/Component.h"
-#include "platform/Sprite.h"
+#include "platform/core/Canvas.h"
+#include "platform/core/Component.h"
+#include "platform/core/Resources.h"
 
 class CanvasScript : public rt::Component {
 public:

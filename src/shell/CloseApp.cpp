@@ -2,14 +2,14 @@
 
 #include "ads/AdBanner.h"
 #include "ads/AdMob.h"
-#include "platform/AndroidBridge.h"
-#include "platform/AppInfo.h"
-#include "platform/Button.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Preferences.h"
-#include "platform/Registry.h"
-#include "platform/Services.h"
+#include "platform/services/AndroidBridge.h"
+#include "platform/services/AppInfo.h"
+#include "platform/ui/Button.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/services/Preferences.h"
+#include "platform/core/Registry.h"
+#include "platform/core/Services.h"
 #include "shell/GeneralManager.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // A placeholder of the debug overlay, without behaviour.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class DebugText : public rt::Component {};
 

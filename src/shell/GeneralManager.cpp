@@ -6,18 +6,17 @@
 
 #include "ads/AdBanner.h"
 #include "ads/AdMob.h"
-#include "platform/AppInfo.h"
-#include "platform/Engine.h"
-#include "platform/Input.h"
-#include "platform/Log.h"
-#include "platform/Preferences.h"
-#include "platform/Registry.h"
-#include "platform/Services.h"
+#include "platform/services/AppInfo.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Input.h"
+#include "platform/core/Log.h"
+#include "platform/services/Preferences.h"
+#include "platform/core/Registry.h"
+#include "platform/core/Services.h"
 #include "shell/AgeData.h"
 #include "shell/SettingsMenu.h"
 
 bool GeneralManager::ActiveAds = true;
-std::int32_t GeneralManager::NrClickuri = 4;
 float GeneralManager::MusicVolume = 1;
 float GeneralManager::SoundVolume = 1;
 rt::Handle<rt::AudioSource> GeneralManager::musicSource;

@@ -1,12 +1,12 @@
 #include "shell/GoToLink.h"
 
-#include "platform/AndroidBridge.h"
-#include "platform/AppInfo.h"
-#include "platform/Button.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Registry.h"
-#include "platform/Services.h"
+#include "platform/services/AndroidBridge.h"
+#include "platform/services/AppInfo.h"
+#include "platform/ui/Button.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Registry.h"
+#include "platform/core/Services.h"
 #include "shell/GeneralManager.h"
 
 namespace {

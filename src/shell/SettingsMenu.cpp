@@ -4,12 +4,12 @@
 
 #include "ads/AdBanner.h"
 #include "ads/AdMob.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Preferences.h"
-#include "platform/Registry.h"
-#include "platform/Services.h"
-#include "platform/Sprite.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/services/Preferences.h"
+#include "platform/core/Registry.h"
+#include "platform/core/Services.h"
+#include "platform/core/Resources.h"
 #include "shell/AgeData.h"
 #include "shell/GeneralManager.h"
 

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/Button.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Handle.h"
-#include "platform/LinkText.h"
-#include "platform/Slider.h"
-#include "platform/Toggle.h"
+#include "platform/ui/Button.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Handle.h"
+#include "platform/ui/LinkText.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Toggle.h"
 
 class SettingsMenu : public rt::Component {
 public:

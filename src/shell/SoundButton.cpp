@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <limits>
 
-#include "platform/AudioSource.h"
-#include "platform/Button.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Registry.h"
+#include "platform/ui/AudioSource.h"
+#include "platform/ui/Button.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Registry.h"
 #include "shell/GeneralManager.h"
 
 void SoundButton::OnFirstEnabled() {

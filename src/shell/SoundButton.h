@@ -2,7 +2,7 @@
 // interstitial between scenes.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class SoundButton : public rt::Component {
 public:

@@ -1,5 +1,5 @@
 #include "shell/SoundControl.h"
 
-#include "platform/Registry.h"
+#include "platform/core/Registry.h"
 
 void RegisterSoundControl() { rt::Registry::Global().Register<SoundControl>("SoundControl"); }

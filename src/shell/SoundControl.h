@@ -1,7 +1,7 @@
 // A marker component of the sound settings, without behaviour.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class SoundControl : public rt::Component {};
 

@@ -1,5 +1,5 @@
 #include "shell/TestCompression.h"
 
-#include "platform/Registry.h"
+#include "platform/core/Registry.h"
 
 void RegisterTestCompression() { rt::Registry::Global().Register<TestCompression>("TestCompression"); }

@@ -1,7 +1,7 @@
 // A placeholder of a texture-compression check, without behaviour.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class TestCompression : public rt::Component {};
 

@@ -1,10 +1,10 @@
 #include "shell/TextHyperlink.h"
 
-#include "platform/AppInfo.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Registry.h"
-#include "platform/Services.h"
+#include "platform/services/AppInfo.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Registry.h"
+#include "platform/core/Services.h"
 
 void TextHyperlink::OnCreated() {
     text = rt::Handle<rt::LinkText>(Object().GetComponent<rt::LinkText>());

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/Handle.h"
-#include "platform/LinkText.h"
+#include "platform/core/Component.h"
+#include "platform/core/Handle.h"
+#include "platform/ui/LinkText.h"
 
 class TextHyperlink : public rt::Component {
 public:

@@ -2,11 +2,11 @@
 
 #include "ads/AdInterstitial.h"
 #include "ads/AdMob.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Registry.h"
-#include "platform/Scenes.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Registry.h"
+#include "platform/core/Scenes.h"
 #include "shell/GeneralManager.h"
 
 std::int32_t Tranzition::SceneIDs = 0;

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "platform/Component.h"
-#include "platform/Routine.h"
+#include "platform/core/Component.h"
+#include "platform/core/Routine.h"
 
 class Tranzition : public rt::Component {
 public:

@@ -4,10 +4,10 @@
 
 #include "ads/AdInterstitial.h"
 #include "ads/AdMob.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Registry.h"
-#include "platform/Scenes.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Registry.h"
+#include "platform/core/Scenes.h"
 #include "shell/GeneralManager.h"
 #include "shell/Tranzition.h"
 

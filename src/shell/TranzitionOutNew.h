@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/Routine.h"
+#include "platform/core/Component.h"
+#include "platform/core/Routine.h"
 
 class TranzitionOutNew : public rt::Component {
 public:

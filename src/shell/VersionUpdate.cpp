@@ -1,11 +1,11 @@
 #include "shell/VersionUpdate.h"
 
-#include "platform/AppInfo.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Registry.h"
-#include "platform/Services.h"
-#include "platform/Text.h"
+#include "platform/services/AppInfo.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Registry.h"
+#include "platform/core/Services.h"
+#include "platform/ui/Text.h"
 
 void VersionUpdate::OnFirstEnabled() {
     rt::Text* label = Object().GetComponent<rt::Text>();

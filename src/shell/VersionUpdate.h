@@ -1,7 +1,7 @@
 // Writes "V:" and the application's version into the label on its own object.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class VersionUpdate : public rt::Component {
 public:

@@ -8,12 +8,12 @@
 #include "dressup/CharacterInit.h"
 #include "dressup/LoadCharacterDressup.h"
 #include "dressup/Messege.h"
-#include "platform/AnimationPlayer.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Scenes.h"
-#include "platform/Widgets.h"
+#include "platform/ui/AnimationPlayer.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scenes.h"
+#include "platform/ui/Widgets.h"
 
 namespace {
 

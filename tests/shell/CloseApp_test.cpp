@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/AndroidBridge.h"
-#include "platform/AudioSource.h"
-#include "platform/Button.h"
-#include "platform/Slider.h"
+#include "platform/services/AndroidBridge.h"
+#include "platform/ui/AudioSource.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Slider.h"
 #include "shell/CloseApp.h"
 #include "shell/GoToLink.h"
 #include "shell/SoundButton.h"

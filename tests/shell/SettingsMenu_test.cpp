@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "platform/Button.h"
-#include "platform/LinkText.h"
-#include "platform/Slider.h"
-#include "platform/Toggle.h"
-#include "platform/Widgets.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/LinkText.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/Widgets.h"
 #include "shell/TextHyperlink.h"
 #include "support/ShellRig.h"
 

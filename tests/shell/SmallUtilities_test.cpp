@@ -1,8 +1,8 @@
 // Button groups that cool down after a tap, the version label and the older banner's backdrop.
 #include <gtest/gtest.h>
 
-#include "platform/Button.h"
-#include "platform/Text.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "shell/ButtonsCooldown.h"
 #include "shell/CanvasScript.h"
 #include "shell/VersionUpdate.h"

@@ -8,9 +8,9 @@
 #include <thread>
 #include <vector>
 
-#include "platform/AudioOutput.h"
-#include "platform/AudioSource.h"
-#include "platform/Button.h"
+#include "platform/core/AudioOutput.h"
+#include "platform/ui/AudioSource.h"
+#include "platform/ui/Button.h"
 #include "shell/SoundButton.h"
 #include "support/ShellRig.h"
 
