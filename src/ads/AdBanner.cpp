@@ -1,12 +1,12 @@
 #include "ads/AdBanner.h"
 
 #include "ads/AdMob.h"
-#include "platform/AppInfo.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/MainThreadQueue.h"
-#include "platform/Registry.h"
-#include "platform/Services.h"
+#include "platform/services/AppInfo.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/MainThreadQueue.h"
+#include "platform/core/Registry.h"
+#include "platform/core/Services.h"
 
 float AdBanner::bannerHeight = 0;
 

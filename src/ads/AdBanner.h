@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 
-#include "platform/AdsSdk.h"
-#include "platform/Canvas.h"
-#include "platform/Component.h"
-#include "platform/Routine.h"
-#include "platform/Sprite.h"
+#include "platform/services/AdsSdk.h"
+#include "platform/core/Canvas.h"
+#include "platform/core/Component.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Resources.h"
 
 class AdBanner : public rt::Component {
 public:

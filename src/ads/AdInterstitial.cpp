@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "ads/AdMob.h"
-#include "platform/AppInfo.h"
-#include "platform/Log.h"
-#include "platform/Registry.h"
-#include "platform/Services.h"
-#include "shell/GeneralManager.h"
+#include "platform/services/AppInfo.h"
+#include "platform/core/Log.h"
+#include "platform/core/Registry.h"
+#include "platform/core/Services.h"
+#include "model/ClickCounter.h"
 
 std::function<void()> AdInterstitial::OnInterstitialClose;
 
@@ -69,7 +69,7 @@ void AdInterstitial::Show() {
     if (ad && ad->IsLoaded()) {
         try {
             rt::Log::Info("Showing interstitial ad");
-            GeneralManager::NrClickuri = 0;
+            ClickCounter::NrClickuri = 0;
             ad->Show();
         } catch (...) {
             Close();

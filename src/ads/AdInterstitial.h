@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/AdsSdk.h"
-#include "platform/Component.h"
-#include "platform/Routine.h"
+#include "platform/services/AdsSdk.h"
+#include "platform/core/Component.h"
+#include "platform/core/Routine.h"
 
 class AdInterstitial : public rt::Component {
 public:

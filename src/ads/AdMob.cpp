@@ -2,12 +2,12 @@
 
 #include "ads/AdBanner.h"
 #include "ads/AdInterstitial.h"
-#include "platform/AppInfo.h"
-#include "platform/Log.h"
-#include "platform/Preferences.h"
-#include "platform/Registry.h"
-#include "platform/Services.h"
-#include "shell/AgeData.h"
+#include "platform/services/AppInfo.h"
+#include "platform/core/Log.h"
+#include "platform/services/Preferences.h"
+#include "platform/core/Registry.h"
+#include "platform/core/Services.h"
+#include "model/AgeState.h"
 
 bool AdMob::IsInitialized = false;
 bool AdMob::adsOn = false;
@@ -83,7 +83,7 @@ AdMob* AdMob::Instance() { return instance.Get(); }
 
 rt::AdRequest AdMob::BuildRequest() {
     rt::AdRequest::Builder builder;
-    builder.TagForChildDirectedTreatment(AgeData::IsUnderage);
+    builder.TagForChildDirectedTreatment(AgeState::IsUnderage);
     builder.AddExtra("max_ad_content_rating", "G");
     if (!adConsent) builder.AddExtra("npa", "1");
     return builder.Build();
@@ -96,7 +96,7 @@ void AdMob::Initialize() {
     rt::Log::Info(std::string("Internet Reachability: ") + TrueFalse(reachable));
     rt::Preferences* prefs = rt::Service<rt::Preferences>::Get();
     SetAdsOn((prefs ? prefs->GetInt(adsOnKey, 1) : 1) != 0);
-    SetAdConsent((prefs ? prefs->GetInt(adConsentKey, 1) : 1) == 1 && !AgeData::IsUnderage);
+    SetAdConsent((prefs ? prefs->GetInt(adConsentKey, 1) : 1) == 1 && !AgeState::IsUnderage);
     if (rt::AdsSdk* sdk = rt::Service<rt::AdsSdk>::Get()) sdk->Initialize(appID, {});
     else rt::Log::Info("AdMob: no ads SDK on this platform");
     rt::Log::Info("AdMob initialized");

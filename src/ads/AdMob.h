@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "platform/AdsSdk.h"
-#include "platform/Component.h"
-#include "platform/Handle.h"
+#include "platform/services/AdsSdk.h"
+#include "platform/core/Component.h"
+#include "platform/core/Handle.h"
 
 class AdBanner;
 class AdInterstitial;

@@ -2,7 +2,7 @@
 
 #include "dressup/CharacterInit.h"
 #include "dressup/CharacterSelect.h"
-#include "dressup/DragRoll.h"
+#include "wheels/DragRoll.h"
 #include "dressup/LoadCharacterDressup.h"
 #include "dressup/ParticlesCharacter.h"
 #include "dressup/SelectMenuScript.h"
@@ -26,10 +26,23 @@
 #include "looks/ScreenShot.h"
 #include "looks/SerilizeElements.h"
 #include "looks/loadPhotos.h"
-#include "platform/Registry.h"
-#include "platform/Widgets.h"
+#include "platform/core/Registry.h"
+#include "platform/ui/Widgets.h"
 #include "shell/AgeData.h"
 #include "shell/GeneralManager.h"
+#include "shell/Tranzition.h"
+#include "shell/TranzitionOutNew.h"
+#include "shell/SettingsMenu.h"
+#include "shell/TextHyperlink.h"
+#include "shell/CloseApp.h"
+#include "shell/GoToLink.h"
+#include "shell/SoundButton.h"
+#include "shell/SoundControl.h"
+#include "shell/CanvasScript.h"
+#include "shell/ButtonsCooldown.h"
+#include "shell/VersionUpdate.h"
+#include "shell/DebugText.h"
+#include "shell/TestCompression.h"
 #include "wheels/WheelSpinLS.h"
 #include "wheels/Wheelspeen.h"
 
@@ -68,6 +81,19 @@ void RegisterGameTypes() {
     RegisterAdMob();
     RegisterAdBanner();
     RegisterAdInterstitial();
+    RegisterTranzition();
+    RegisterTranzitionOutNew();
+    RegisterSettingsMenu();
+    RegisterTextHyperlink();
+    RegisterCloseApp();
+    RegisterGoToLink();
+    RegisterSoundButton();
+    RegisterSoundControl();
+    RegisterCanvasScript();
+    RegisterButtonsCooldown();
+    RegisterVersionUpdate();
+    RegisterDebugText();
+    RegisterTestCompression();
 }
 
 }  // namespace app

@@ -1,9 +1,9 @@
 #include "dressup/CharacterSelect.h"
 
 #include "dressup/CharacterInit.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Registry.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Registry.h"
 
 void CharacterSelect::OnFirstEnabled() { ShowName(); }
 

@@ -4,9 +4,9 @@
 #include <array>
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/Handle.h"
-#include "platform/Image.h"
+#include "platform/core/Component.h"
+#include "platform/core/Handle.h"
+#include "platform/ui/Image.h"
 
 class CharacterSelect : public rt::Component {
 public:

@@ -1,7 +1,7 @@
 #include "dressup/GirlLook.h"
 
 #include "dressup/CharacterInit.h"
-#include "platform/Registry.h"
+#include "platform/core/Registry.h"
 
 void GirlLook::OnEnabled() {
     shown = -1;

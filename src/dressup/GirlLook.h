@@ -4,10 +4,10 @@
 #include <array>
 
 #include "dressup/CharacterBlink.h"
-#include "platform/Component.h"
-#include "platform/Handle.h"
-#include "platform/Image.h"
-#include "platform/Sprite.h"
+#include "platform/core/Component.h"
+#include "platform/core/Handle.h"
+#include "platform/ui/Image.h"
+#include "platform/core/Sprite.h"
 
 // Sits on the view beside LoadCharacterDressup. Whenever the current character index changes (the
 // wheel, the name-plate arrows) the body layer and the blink frames switch to that girl's; an index

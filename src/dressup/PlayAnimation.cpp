@@ -1,20 +1,19 @@
 #include "dressup/PlayAnimation.h"
 
 #include "dressup/CharacterInit.h"
+#include "model/Wardrobe.h"
 #include "dressup/ElementeMenu.h"
 #include "dressup/LoadCharacterDressup.h"
 #include "dressup/SelectMenuScript.h"
-#include "platform/AnimationPlayer.h"
-#include "platform/Button.h"
-#include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/Registry.h"
+#include "platform/ui/AnimationPlayer.h"
+#include "platform/ui/Button.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/Image.h"
+#include "platform/core/Log.h"
+#include "platform/core/Registry.h"
 
-const std::array<std::string, 4> PlayAnimation::NumeStyle = {"L1-Btn-School", "L2-Btn-Classy", "L3-Btn-Rock",
-                                                             "L4-Btn-Retro"};
-const std::array<std::string, 8> PlayAnimation::NumeButoane = {"coafura",   "rochie",  "bluza",  "fusta",
-                                                               "pantaloni", "pantofi", "poseta", "colier"};
+const std::array<std::string, 4> PlayAnimation::NumeStyle = Wardrobe::Strings(Wardrobe::ButtonStyles);
+const std::array<std::string, 8> PlayAnimation::NumeButoane = Wardrobe::Strings(Wardrobe::CategoryWords);
 
 void PlayAnimation::OnFirstEnabled() {
     if (auto* button = Object().GetComponent<rt::Button>()) {

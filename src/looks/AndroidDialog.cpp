@@ -7,12 +7,12 @@
 #include "looks/NegativeButtonListner.h"
 #include "looks/PositiveButtonListner.h"
 #include "looks/loadPhotos.h"
-#include "platform/AndroidBridge.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Registry.h"
-#include "platform/Services.h"
+#include "platform/services/AndroidBridge.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Registry.h"
+#include "platform/core/Services.h"
 
 namespace {
 

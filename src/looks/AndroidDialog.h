@@ -4,8 +4,8 @@
 #include <string>
 
 #include "looks/DialogTypes.h"
-#include "platform/Component.h"
-#include "platform/Handle.h"
+#include "platform/core/Component.h"
+#include "platform/core/Handle.h"
 
 class AndroidDialog : public rt::Component {
 public:

@@ -1,11 +1,11 @@
 #include "looks/LoadRevista.h"
 
 #include "dressup/LoadCharacterDressup.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/Registry.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/core/Log.h"
+#include "platform/core/Registry.h"
 
 void LoadRevista::LoadRevistaF(int) {}
 

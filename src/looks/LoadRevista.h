@@ -4,8 +4,8 @@
 #include <array>
 #include <string>
 
-#include "dressup/TCharacter.h"
-#include "platform/Component.h"
+#include "model/TCharacter.h"
+#include "platform/core/Component.h"
 
 // Sits on the cover object; its first child carries the dressed-character view that draws the look.
 class LoadRevista : public rt::Component {

@@ -1,7 +1,7 @@
 #include "looks/PositiveButtonListner.h"
 
 #include "looks/AndroidDialog.h"
-#include "platform/MainThreadQueue.h"
+#include "platform/core/MainThreadQueue.h"
 
 void PositiveButtonListner::onClick(rt::AlertDialog*, int) {
     // Copies only: the handle is read on the main thread, where the scene may already have changed.

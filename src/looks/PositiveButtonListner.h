@@ -2,8 +2,8 @@
 #pragma once
 
 #include "looks/DialogTypes.h"
-#include "platform/AndroidBridge.h"
-#include "platform/Handle.h"
+#include "platform/services/AndroidBridge.h"
+#include "platform/core/Handle.h"
 
 class AndroidDialog;
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/Calendar.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Handle.h"
-#include "platform/Registry.h"
-#include "platform/Routine.h"
+#include "platform/services/Calendar.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Handle.h"
+#include "platform/core/Registry.h"
+#include "platform/core/Routine.h"
 
 class ScreenShot : public rt::Component {
 public:

@@ -4,12 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "dressup/CharacterInit.h"
-#include "platform/DataFolder.h"
-#include "platform/JsonRecords.h"
-#include "platform/Log.h"
-#include "platform/Registry.h"
-#include "platform/Services.h"
+#include "model/Roster.h"
+#include "model/Slots.h"
+#include "platform/services/DataFolder.h"
+#include "platform/core/JsonRecords.h"
+#include "platform/core/Log.h"
+#include "platform/core/Registry.h"
+#include "platform/core/Services.h"
 
 namespace {
 
@@ -69,18 +70,18 @@ FileRead ReadFile(const std::string& path) {
 // where that record is damaged. Empty when the text does not parse or holds no list.
 std::vector<std::shared_ptr<TCharacter>> SalvageRecords(const std::string& text) {
     std::vector<std::shared_ptr<TCharacter>> records;
-    rt::json::Node root;
+    rt::Value root;
     try {
         root = rt::json::Parse(text);
     } catch (const rt::json::JsonError&) {
         return records;
     }
-    const rt::json::Node* list = root.kind == rt::json::Node::Kind::Object ? root.Find("Poze") : nullptr;
-    if (!list || list->kind != rt::json::Node::Kind::Array) return records;
-    for (std::size_t j = 0; j < list->items.size(); ++j) {
+    const rt::Value* list = root.IsObject() ? root.Find("Poze") : nullptr;
+    if (!list || !list->IsArray()) return records;
+    for (std::size_t j = 0; j < list->Items().size(); ++j) {
         try {
             records.push_back(std::make_shared<TCharacter>(
-                rt::json::FromNode<TCharacter>(list->items[j], "Poze[" + std::to_string(j) + "]")));
+                rt::json::FromValue<TCharacter>(list->Items()[j], "Poze[" + std::to_string(j) + "]")));
         } catch (const rt::json::JsonError&) {
             records.push_back(nullptr);
         }
@@ -130,10 +131,10 @@ void SerilizeElements::SaveDataAddElement() {
 }
 
 bool SerilizeElements::AppendLook(const std::string& path) {
-    TCharacter* current = CharacterInit::Current();
+    TCharacter* current = Roster::Current();
     if (!current) {
         rt::Log::Info("SerilizeElements: no current girl to save a look of (character " +
-                      std::to_string(CharacterInit::CC) + ")");
+                      std::to_string(Roster::CC) + ")");
         return false;
     }
     FileRead album = ReadFile(path);
@@ -143,9 +144,9 @@ bool SerilizeElements::AppendLook(const std::string& path) {
         if (!SetAside(path, "look not saved")) return false;
         album.data = Serilizer{};
     }
-    current->IDP[9] = CharacterInit::CC;
+    current->IDP[Slot::Wearer] = Roster::CC;
     if (album.data.Poze.size() > MaxLooks - 1) album.data.Poze.erase(album.data.Poze.begin());
-    album.data.Poze.push_back(CharacterInit::Personaje[static_cast<std::size_t>(CharacterInit::CC)]);
+    album.data.Poze.push_back(Roster::Personaje[static_cast<std::size_t>(Roster::CC)]);
     return Write(path, album.data);
 }
 
@@ -166,13 +167,13 @@ void SerilizeElements::SaveCharacter() { SaveCharacterS(); }
 
 void SerilizeElements::SaveCharacterS() {
     Serilizer roster;
-    for (std::size_t j = 0; j < CharacterInit::Personaje.size(); ++j) {
-        if (!CharacterInit::Personaje[j]) {
+    for (std::size_t j = 0; j < Roster::Personaje.size(); ++j) {
+        if (!Roster::Personaje[j]) {
             rt::Log::Info("SerilizeElements: roster record " + std::to_string(j) +
                           " is not set up; characters file not written");
             return;
         }
-        roster.Poze.push_back(CharacterInit::Personaje[j]);
+        roster.Poze.push_back(Roster::Personaje[j]);
     }
     const std::string path = CharactersPath();
     // A damaged or unreadable file goes aside first, as the album's does: one bad value must not cost
@@ -189,8 +190,8 @@ void SerilizeElements::LoadCharacter() {
     const std::string path = CharactersPath();
     FileRead file = ReadFile(path);
     if (file.state == FileRead::State::Ok) {
-        for (std::size_t j = 0; j < CharacterInit::Personaje.size() && j < file.data.Poze.size(); ++j)
-            CharacterInit::Personaje[j] = file.data.Poze[j];
+        for (std::size_t j = 0; j < Roster::Personaje.size() && j < file.data.Poze.size(); ++j)
+            Roster::Personaje[j] = file.data.Poze[j];
         return;
     }
     LogReadFailure("restoring the girls", path, file);
@@ -199,9 +200,9 @@ void SerilizeElements::LoadCharacter() {
     const auto records = SalvageRecords(file.text);
     std::string restored, kept;
     auto note = [](std::string& list, std::size_t j) { list += (list.empty() ? "" : ", ") + std::to_string(j); };
-    for (std::size_t j = 0; j < CharacterInit::Personaje.size(); ++j) {
+    for (std::size_t j = 0; j < Roster::Personaje.size(); ++j) {
         if (j < records.size() && records[j]) {
-            CharacterInit::Personaje[j] = records[j];
+            Roster::Personaje[j] = records[j];
             note(restored, j);
         } else {
             note(kept, j);

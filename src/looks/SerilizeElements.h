@@ -5,8 +5,8 @@
 #include <string>
 
 #include "looks/Serilizer.h"
-#include "platform/Component.h"
-#include "platform/Registry.h"
+#include "platform/core/Component.h"
+#include "platform/core/EventBindings.h"
 
 class SerilizeElements : public rt::Component {
 public:

@@ -6,8 +6,8 @@
 #include "ads/AdMob.h"
 #include "looks/LoadRevista.h"
 #include "looks/SerilizeElements.h"
-#include "platform/Log.h"
-#include "platform/Registry.h"
+#include "platform/core/Log.h"
+#include "platform/core/Registry.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <optional>
 #include <string>
 
-#include "dressup/TCharacter.h"
+#include "model/TCharacter.h"
 #include "looks/Serilizer.h"
-#include "platform/Button.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Handle.h"
+#include "platform/ui/Button.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Handle.h"
 
 class loadPhotos : public rt::Component {
 public:

@@ -5,17 +5,14 @@
 
 #include "ads/AdBanner.h"
 #include "ads/AdMob.h"
-#include "platform/AudioSource.h"
-#include "platform/Calendar.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Preferences.h"
-#include "platform/Registry.h"
-#include "platform/Services.h"
+#include "platform/ui/AudioSource.h"
+#include "platform/services/Calendar.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/services/Preferences.h"
+#include "platform/core/Registry.h"
+#include "platform/core/Services.h"
 
-bool AgeData::IsActive = false;
-std::int32_t AgeData::Age = 0;
-bool AgeData::IsUnderage = false;
 
 namespace {
 

@@ -5,15 +5,18 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/Dropdown.h"
-#include "platform/GameObject.h"
-#include "platform/Handle.h"
-#include "platform/Routine.h"
-#include "platform/Sprite.h"
-#include "platform/Text.h"
+#include "model/AgeState.h"
+#include "platform/core/Component.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Handle.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Resources.h"
+#include "platform/ui/Text.h"
 
-class AgeData : public rt::Component {
+// The age gate's class-wide answer (IsActive, Age, IsUnderage) lives in the game model, so that the ads
+// manager reads it without depending on this component.
+class AgeData : public rt::Component, public AgeState {
 public:
     rt::Handle<rt::GameObject> agePanel;
     rt::Handle<rt::Dropdown> yearDropdown;
@@ -24,10 +27,6 @@ public:
     std::int32_t ageCutoff = 13;
     rt::AudioClip buttonSFX;
 
-    // True while the age question is on screen.
-    static bool IsActive;
-    static std::int32_t Age;
-    static bool IsUnderage;
     static inline const std::string ageKey = "Age";
     static void ResetStatics();
 

@@ -6,17 +6,17 @@
 
 #include "ads/AdBanner.h"
 #include "ads/AdMob.h"
-#include "platform/AppInfo.h"
-#include "platform/Engine.h"
-#include "platform/Input.h"
-#include "platform/Log.h"
-#include "platform/Preferences.h"
-#include "platform/Registry.h"
-#include "platform/Services.h"
+#include "platform/services/AppInfo.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Input.h"
+#include "platform/core/Log.h"
+#include "platform/services/Preferences.h"
+#include "platform/core/Registry.h"
+#include "platform/core/Services.h"
 #include "shell/AgeData.h"
+#include "shell/SettingsMenu.h"
 
 bool GeneralManager::ActiveAds = true;
-std::int32_t GeneralManager::NrClickuri = 4;
 float GeneralManager::MusicVolume = 1;
 float GeneralManager::SoundVolume = 1;
 rt::Handle<rt::AudioSource> GeneralManager::musicSource;
@@ -113,6 +113,11 @@ void GeneralManager::OnStep() {
     if (!engine.KeyDown(rt::Key::Home) && !engine.KeyDown(rt::Key::Back) && !engine.KeyDown(rt::Key::Menu)) return;
 
     if (AgeData::IsActive) return;
+    if (SettingsMenu::IsOpen) {
+        if (SettingsMenu* settings = engine.FindComponent<SettingsMenu>()) settings->CloseSettings();
+        else rt::Log::Info("GeneralManager: the settings panel is marked open but none is active");
+        return;
+    }
     if (rt::GameObject* rate = engine.Find("Rate")) {
         rate->SetActive(false);
         return;

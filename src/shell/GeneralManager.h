@@ -5,16 +5,18 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/AudioSource.h"
-#include "platform/Component.h"
-#include "platform/Handle.h"
+#include "model/ClickCounter.h"
+#include "platform/ui/AudioSource.h"
+#include "platform/core/Component.h"
+#include "platform/core/Handle.h"
 
-class GeneralManager : public rt::Component {
+// The click counter NrClickuri lives in the game model (ClickCounter), so that the interstitial resets it
+// without depending on this component.
+class GeneralManager : public rt::Component, public ClickCounter {
 public:
     static constexpr int FrameRate = 24;
 
     static bool ActiveAds;
-    static std::int32_t NrClickuri;
     static float MusicVolume;
     static float SoundVolume;
     static rt::Handle<rt::AudioSource> musicSource;

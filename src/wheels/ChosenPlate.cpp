@@ -1,8 +1,8 @@
 #include "wheels/ChosenPlate.h"
 
 #include "dressup/CharacterInit.h"
-#include "platform/AnimationPlayer.h"
-#include "platform/Registry.h"
+#include "platform/ui/AnimationPlayer.h"
+#include "platform/core/Registry.h"
 
 void ChosenPlate::OnStep() {
     if (!pending) return;

@@ -3,9 +3,9 @@
 
 #include <array>
 
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Handle.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Handle.h"
 
 // The wheel itself highlights a plate only when a girl is chosen on it; a returning player would
 // otherwise see four plain plates beside a doll who is already the current girl. One frame after the

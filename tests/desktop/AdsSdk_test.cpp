@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "desktop/RecordingCanvas.h"
-#include "platform/Services.h"
+#include "platform/core/Services.h"
 #include "platform/desktop/TestAdsSdk.h"
 #include "support/FakeAdsSdk.h"
 

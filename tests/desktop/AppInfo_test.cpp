@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "desktop/TempFolder.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "platform/desktop/DesktopAppInfo.h"
 
 namespace rt::desktop {

@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "desktop/TempFolder.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "platform/desktop/AtomicFile.h"
 #include "platform/desktop/FileDataFolder.h"
 

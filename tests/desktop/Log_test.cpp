@@ -4,7 +4,7 @@
 #include <string>
 
 #include "desktop/TempFolder.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "platform/desktop/FileDataFolder.h"
 #include "platform/desktop/FilePreferences.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "desktop/TempFolder.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "platform/desktop/FileDataFolder.h"
 #include "platform/desktop/FilePreferences.h"
 #include "support/MemoryDataFolder.h"

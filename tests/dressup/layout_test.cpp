@@ -8,12 +8,12 @@
 #include "dressup/CharacterInit.h"
 #include "dressup/LoadCharacterDressup.h"
 #include "dressup/Messege.h"
-#include "platform/AnimationPlayer.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Scenes.h"
-#include "platform/Widgets.h"
+#include "platform/ui/AnimationPlayer.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scenes.h"
+#include "platform/ui/Widgets.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ protected:
         // Every control a player taps, as the scene lays it out. Item buttons count where they show:
         // the first page of the strip.
         std::vector<std::string> paths = {"Canvas/ItemMenu/Prev", "Canvas/ItemMenu/Next", "Canvas/SaveLook",
-                                          "Canvas/SaveGirls", "Canvas/Back", "Canvas/Selector/PrevGirl",
+                                          "Canvas/SaveGirls", "Canvas/Back", "Canvas/ButtonSettings", "Canvas/Selector/PrevGirl",
                                           "Canvas/Selector/NextGirl", "Canvas/ItemWheel/SpinButton",
                                           "Canvas/RevisteBut", "Canvas/PhotoBut"};
         for (int t = 1; t <= 8; ++t) paths.push_back("Canvas/Tabs/Tab" + std::to_string(t));

@@ -14,6 +14,7 @@
 #include "platform/desktop/DesktopGallery.h"
 #include "platform/desktop/DialogOverlay.h"
 #include "platform/desktop/FileDataFolder.h"
+#include "platform/sdl/SdlPng.h"
 
 namespace rt::test {
 namespace {
@@ -61,7 +62,8 @@ protected:
 
     TempFolder tmp;
     desktop::FileDataFolder files{tmp.File("data")};
-    desktop::DesktopGallery pictures{tmp.File("pictures")};
+    SdlPng png;
+    desktop::DesktopGallery pictures{tmp.File("pictures"), png};
     desktop::DialogOverlay overlay;
     desktop::DesktopAndroidBridge desktopBridge{MainQueue(), overlay, nullptr, nullptr};
 };

@@ -4,8 +4,8 @@
 
 #include "looks/LooksRig.h"
 #include "looks/ScreenShot.h"
-#include "platform/AudioSource.h"
-#include "platform/Button.h"
+#include "platform/ui/AudioSource.h"
+#include "platform/ui/Button.h"
 
 namespace rt::test {
 namespace {

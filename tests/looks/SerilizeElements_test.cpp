@@ -7,11 +7,11 @@
 
 #include "dressup/CharacterInit.h"
 #include "looks/SerilizeElements.h"
-#include "platform/DataFolder.h"
-#include "platform/Engine.h"
-#include "platform/JsonRecords.h"
-#include "platform/Log.h"
-#include "platform/Services.h"
+#include "platform/services/DataFolder.h"
+#include "platform/core/Engine.h"
+#include "platform/core/JsonRecords.h"
+#include "platform/core/Log.h"
+#include "platform/core/Services.h"
 #include "support/MemoryDataFolder.h"
 
 namespace {

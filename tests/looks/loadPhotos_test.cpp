@@ -4,9 +4,9 @@
 #include "looks/LoadRevista.h"
 #include "looks/SerilizeElements.h"
 #include "looks/LooksRig.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/JsonRecords.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/core/JsonRecords.h"
 
 namespace rt::test {
 namespace {

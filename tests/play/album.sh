@@ -44,7 +44,11 @@ hair() {  # hair K: the cover's hair layer for look K of `looks`
 }
 road='frames 2
 await banner visible
+await logged "Loaded interstitial ad" 1
 press "Play"
+await logged "Showing interstitial ad" 1
+frames 2
+close-ad
 await active Canvas/WheelRoot/SpinButton
 tap Canvas/WheelRoot/SpinButton
 await active Canvas/NextButton
@@ -117,7 +121,7 @@ $open_at_one
 screenshot delete-dialog.png
 press "No"
 frames 2
-expect dialog none
+expect dialogs 0
 expect banner visible
 expect active Canvas/AlbumPanel
 expect sprite Canvas/AlbumPanel/Cover/Girl/Hair "$(hair 1)"
@@ -130,7 +134,7 @@ cat >"$out/five.txt" <<SCRIPT
 $road
 $open_at_one
 press "Delete"
-expect dialog none
+expect dialogs 0
 await logged "2" 2
 expect sprite Canvas/AlbumPanel/Cover/Girl/Hair "$(hair 3)"
 expect active Canvas/AlbumPanel
@@ -179,7 +183,7 @@ frames 1
 screenshot look-saved.png
 press "Ok"
 frames 2
-expect dialog none
+expect dialogs 0
 tap Canvas/RevisteBut
 frames 2
 expect logged "3" 1
@@ -208,7 +212,7 @@ frames 1
 screenshot look-not-saved.png
 press "Ok"
 frames 2
-expect dialog none
+expect dialogs 0
 expect interactable Canvas/RevisteBut false
 quit
 SCRIPT

@@ -20,7 +20,11 @@ play() {  # play NAME [flags...]
 pictures() { find "$out/$1-pictures" -name '*.png' 2>/dev/null | wc -l; }
 road='frames 2
 await banner visible
+await logged "Loaded interstitial ad" 1
 press "Play"
+await logged "Showing interstitial ad" 1
+frames 2
+close-ad
 await active Canvas/WheelRoot/SpinButton
 tap Canvas/WheelRoot/SpinButton
 await active Canvas/NextButton
@@ -39,7 +43,7 @@ expect banner hidden
 screenshot without-interface.png
 expect active Canvas/PhotoBut
 expect active Canvas/CameraFlash
-expect playing Canvas/PhotoBut true
+expect played "Audio/shutter" 1 1
 expect banner visible
 screenshot flash.png
 await logged "Picture saved to $out/granted-pictures/$album/" 1
@@ -49,7 +53,7 @@ screenshot photo-saved.png
 press "Ok"
 frames 30
 expect inactive Canvas/CameraFlash
-expect dialog none
+expect dialogs 0
 quit
 SCRIPT
 play granted
@@ -97,7 +101,7 @@ expect logged "Permission android.permission.WRITE_EXTERNAL_STORAGE denied" 1
 expect banner visible
 expect inactive Canvas/CameraFlash
 expect active Canvas/ItemMenu
-expect dialog none
+expect dialogs 0
 quit
 SCRIPT
 play denied --permission denied

@@ -9,15 +9,15 @@
 
 #include <unistd.h>
 
-#include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/Widgets.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/Image.h"
+#include "platform/core/Log.h"
+#include "platform/ui/Widgets.h"
 #include "platform/sdl/SdlBackend.h"
 
 namespace {
 
-const std::string DataDir = std::string(DRESSUP_CONTENT_DIR) + "/../tests/platform/data";
+const std::string DataDir = std::string(DRESSUP_CONTENT_DIR) + "/../tests/core/data";
 
 class SdlCapture : public ::testing::Test {
 protected:

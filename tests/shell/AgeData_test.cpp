@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/Dropdown.h"
-#include "platform/Text.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/Text.h"
 #include "support/ShellRig.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "platform/AudioSource.h"
+#include "platform/ui/AudioSource.h"
 #include "support/ShellRig.h"
 
 namespace {

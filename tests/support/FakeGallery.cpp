@@ -1,6 +1,6 @@
 #include "support/FakeGallery.h"
 
-#include "platform/MainThreadQueue.h"
+#include "platform/core/MainThreadQueue.h"
 
 namespace rt::test {
 

@@ -5,7 +5,7 @@
 #include <mutex>
 #include <string>
 
-#include "platform/DataFolder.h"
+#include "platform/services/DataFolder.h"
 
 namespace rt::test {
 

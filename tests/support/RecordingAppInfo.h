@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/AppInfo.h"
+#include "platform/services/AppInfo.h"
 
 namespace rt::test {
 

@@ -14,17 +14,20 @@
 #include "ads/AdInterstitial.h"
 #include "ads/AdMob.h"
 #include "app/RegisterGame.h"
-#include "platform/AdsSdk.h"
-#include "platform/AppInfo.h"
-#include "platform/Calendar.h"
-#include "platform/DataFolder.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Preferences.h"
-#include "platform/Scenes.h"
-#include "platform/Services.h"
+#include "platform/services/AdsSdk.h"
+#include "platform/services/AppInfo.h"
+#include "platform/services/Calendar.h"
+#include "platform/services/DataFolder.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/services/Preferences.h"
+#include "platform/core/Scenes.h"
+#include "platform/core/Services.h"
 #include "shell/AgeData.h"
+#include "shell/CanvasScript.h"
 #include "shell/GeneralManager.h"
+#include "shell/SettingsMenu.h"
+#include "shell/Tranzition.h"
 #include "support/FakeAdsSdk.h"
 #include "support/FakeCalendar.h"
 #include "support/MemoryDataFolder.h"
@@ -39,6 +42,9 @@ inline void ResetShellStatics() {
     AdMob::ResetStatics();
     AdBanner::ResetStatics();
     AdInterstitial::ResetStatics();
+    Tranzition::ResetStatics();
+    SettingsMenu::ResetStatics();
+    CanvasScript::ResetStatics();
 }
 
 class ShellTest : public ::testing::Test {

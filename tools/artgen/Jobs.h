@@ -31,5 +31,6 @@ void AddWheelJobs(std::vector<Job>& jobs);
 void AddCoverJobs(std::vector<Job>& jobs);
 void AddAudioJobs(std::vector<Job>& jobs);
 void AddAlbumJobs(std::vector<Job>& jobs);
+void AddShellJobs(std::vector<Job>& jobs);
 
 }  // namespace artgen

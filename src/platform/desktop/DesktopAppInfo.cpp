@@ -11,8 +11,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/JsonRecords.h"
-#include "platform/Log.h"
+#include "platform/core/JsonRecords.h"
+#include "platform/core/Log.h"
 
 extern char** environ;
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/AppInfo.h"
+#include "platform/services/AppInfo.h"
 
 namespace rt::desktop {
 

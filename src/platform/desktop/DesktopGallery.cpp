@@ -1,16 +1,13 @@
 #include "platform/desktop/DesktopGallery.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
+#include "platform/desktop/AtomicFile.h"
+#include "platform/services/DataFolder.h"
 
 namespace rt::desktop {
 namespace {
@@ -44,19 +41,8 @@ std::string FromUserDirs() {
 
 }  // namespace
 
-DesktopGallery::DesktopGallery(std::string picturesFolder, MainThreadQueue& queue)
-    : folder(std::move(picturesFolder)), queue(queue) {
-    worker = std::thread([this] { Run(); });
-}
-
-DesktopGallery::~DesktopGallery() {
-    {
-        std::lock_guard lock(mutex);
-        stopping = true;
-    }
-    wake.notify_all();
-    worker.join();
-}
+DesktopGallery::DesktopGallery(std::string picturesFolder, Png& png, MainThreadQueue& queue)
+    : folder(std::move(picturesFolder)), png(png), queue(queue), worker("gallery") {}
 
 std::string DesktopGallery::DefaultFolder() {
     const char* env = std::getenv("XDG_PICTURES_DIR");
@@ -119,8 +105,7 @@ void DesktopGallery::SaveImage(RgbImage image, const std::string& album, const s
         Report(std::move(done), false);
         return;
     }
-    if (image.width <= 0 || image.height <= 0 ||
-        image.pixels.size() != static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 3) {
+    if (!Png::IsWhole(image)) {
         Log::Info("Picture " + fileName + " not saved: " + std::to_string(image.width) + "x" +
                   std::to_string(image.height) + " does not match " + std::to_string(image.pixels.size()) + " bytes");
         Report(std::move(done), false);
@@ -128,101 +113,44 @@ void DesktopGallery::SaveImage(RgbImage image, const std::string& album, const s
     }
     const std::string sub = AlbumFolder(album);
     std::string path = folder + "/" + (sub.empty() ? "" : sub + "/") + fileName;
-    {
-        std::lock_guard lock(mutex);
-        jobs.push_back(Job{std::move(image), std::move(path), std::move(done)});
-    }
-    wake.notify_one();
+    // The task owns the picture; a shared pointer keeps the task copyable for std::function.
+    auto picture = std::make_shared<RgbImage>(std::move(image));
+    worker.Post([this, picture, path = std::move(path), done = std::move(done)]() mutable {
+        const bool stored = !Write(*picture, path).empty();
+        Report(std::move(done), stored);
+    });
 }
 
-std::optional<RgbImage> DesktopGallery::ReadPicture(const std::string& path) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) {
-        return std::nullopt;
-    }
-    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgb) {
-        return std::nullopt;
-    }
-    RgbImage image{rgb->w, rgb->h, {}};
-    image.pixels.reserve(static_cast<std::size_t>(rgb->w) * static_cast<std::size_t>(rgb->h) * 3);
-    for (int y = 0; y < rgb->h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(rgb->pixels) + static_cast<std::ptrdiff_t>(y) * rgb->pitch;
-        image.pixels.insert(image.pixels.end(), row, row + static_cast<std::ptrdiff_t>(rgb->w) * 3);
-    }
-    SDL_FreeSurface(rgb);
-    return image;
-}
-
-void DesktopGallery::WaitIdle() {
-    std::unique_lock lock(mutex);
-    idle.wait(lock, [this] { return jobs.empty() && !busy; });
-}
-
-void DesktopGallery::Run() {
-    std::unique_lock lock(mutex);
-    for (;;) {
-        wake.wait(lock, [this] { return stopping || !jobs.empty(); });
-        if (jobs.empty()) {
-            return;
-        }
-        Job job = std::move(jobs.front());
-        jobs.pop_front();
-        busy = true;
-        lock.unlock();
-        const bool stored = !Write(job).empty();
-        Report(std::move(job.done), stored);
-        lock.lock();
-        busy = false;
-        if (jobs.empty()) {
-            idle.notify_all();
-        }
-    }
-}
-
-std::string DesktopGallery::Write(const Job& job) {
-    std::filesystem::path target(job.path);
+std::string DesktopGallery::Write(const RgbImage& image, const std::string& path) {
+    std::filesystem::path target(path);
     std::error_code ec;
     std::filesystem::create_directories(target.parent_path(), ec);
     if (ec) {
         Log::Info("Picture not saved: could not make " + target.parent_path().string() + ": " + ec.message());
         return {};
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint8_t*>(job.image.pixels.data()), job.image.width, job.image.height, 24,
-        job.image.width * 3, SDL_PIXELFORMAT_RGB24);
-    if (!surface) {
-        Log::Info("Picture not saved: " + std::string(SDL_GetError()));
+    std::string error;
+    const std::optional<std::string> bytes = png.Encode(image, error);
+    if (!bytes) {
+        Log::Info("Picture not saved: " + error);
         return {};
     }
-    const std::string temp = (target.parent_path() / ("." + target.filename().string() + ".partial")).string();
-    int result = IMG_SavePNG(surface, temp.c_str());
-    SDL_FreeSurface(surface);
-    if (result != 0) {
-        Log::Info("Picture not saved to " + job.path + ": " + SDL_GetError());
-        ::unlink(temp.c_str());
-        return {};
-    }
-    // link() refuses a name that exists, where rename() would replace it: a taken name gets the
-    // next free suffix, so two pictures in the same millisecond both stay.
+    // Pictures are written one after another on this worker, so the first free name stays free
+    // until the write: a taken name gets the next suffix and no picture is replaced.
     const std::string stem = target.stem().string();
     const std::string ext = target.extension().string();
-    std::string placed;
-    for (int n = 1; n <= 1000 && placed.empty(); ++n) {
-        const std::string candidate =
-            n == 1 ? job.path : (target.parent_path() / (stem + " (" + std::to_string(n) + ")" + ext)).string();
-        if (::link(temp.c_str(), candidate.c_str()) == 0) {
-            placed = candidate;
-        } else if (errno != EEXIST) {
-            Log::Info("Picture not saved to " + candidate + ": " + std::strerror(errno));
-            ::unlink(temp.c_str());
+    std::string placed = path;
+    for (int n = 2; std::filesystem::exists(placed, ec) || ec; ++n) {
+        if (ec || n > 1000) {
+            Log::Info("Picture not saved to " + path + ": no free name");
             return {};
         }
+        placed = (target.parent_path() / (stem + " (" + std::to_string(n) + ")" + ext)).string();
     }
-    ::unlink(temp.c_str());
-    if (placed.empty()) {
-        Log::Info("Picture not saved to " + job.path + ": no free name");
+    try {
+        AtomicWriteFile(placed, *bytes);
+    } catch (const IoError& e) {
+        Log::Info("Picture not saved to " + placed + ": " + e.what());
         return {};
     }
     Log::Info("Picture saved to " + placed);

@@ -1,6 +1,6 @@
 #include "platform/desktop/DesktopServices.h"
 
-#include "platform/Services.h"
+#include "platform/core/Services.h"
 
 namespace rt::desktop {
 namespace {
@@ -18,14 +18,14 @@ std::string ProductFolderName(const std::string& productName) {
 
 }  // namespace
 
-DesktopServices::DesktopServices(const DesktopOptions& options, MainThreadQueue& queue)
+DesktopServices::DesktopServices(const DesktopOptions& options, Png& png, MainThreadQueue& queue)
     : appInfo(options.settingsPath, options.forceReachable),
       dataFolder(options.dataDir.empty() ? FileDataFolder::DefaultFolder(ProductFolderName(appInfo.ProductName()))
                                          : options.dataDir),
       preferences(dataFolder),
       calendar(options.localeName, options.today),
       permissions(options.permissionMode, queue),
-      gallery(options.picturesDir.empty() ? DesktopGallery::DefaultFolder() : options.picturesDir, queue),
+      gallery(options.picturesDir.empty() ? DesktopGallery::DefaultFolder() : options.picturesDir, png, queue),
       bridge(queue, dialogs, &preferences, &appInfo),
       ads(options.adsMode, options.adsLatency, options.rewardAfter) {
     Service<AppInfo>::Set(&appInfo);

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/MainThreadQueue.h"
-#include "platform/Overlay.h"
+#include "platform/core/MainThreadQueue.h"
+#include "platform/core/Overlay.h"
 #include "platform/desktop/DesktopAndroidBridge.h"
 #include "platform/desktop/DesktopAppInfo.h"
 #include "platform/desktop/DesktopGallery.h"
@@ -39,7 +39,8 @@ struct DesktopOptions {
 // pointing here), then finishes pending pictures and stops the worker threads.
 class DesktopServices {
 public:
-    explicit DesktopServices(const DesktopOptions& options, MainThreadQueue& queue = MainQueue());
+    // png encodes the gallery's pictures; it must outlive these services.
+    DesktopServices(const DesktopOptions& options, Png& png, MainThreadQueue& queue = MainQueue());
     ~DesktopServices();
     DesktopServices(const DesktopServices&) = delete;
     DesktopServices& operator=(const DesktopServices&) = delete;

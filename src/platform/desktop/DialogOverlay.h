@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/AndroidBridge.h"
-#include "platform/Overlay.h"
+#include "platform/services/AndroidBridge.h"
+#include "platform/core/Overlay.h"
 
 namespace rt::desktop {
 
@@ -36,6 +36,8 @@ public:
 
     // The dialog on top, or nullptr.
     AlertDialog* Top() const { return stack.empty() ? nullptr : stack.back().get(); }
+    // How many dialogs are up (the newest on top).
+    std::size_t Count() const { return stack.size(); }
     // Where the top dialog's parts are for a screen of the last drawn size (1080x1920 before the
     // first draw).
     Layout CurrentLayout() const;

@@ -4,7 +4,7 @@
 #include <mutex>
 #include <string>
 
-#include "platform/DataFolder.h"
+#include "platform/services/DataFolder.h"
 #include "platform/desktop/AtomicFile.h"
 
 namespace rt::desktop {

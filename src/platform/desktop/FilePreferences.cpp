@@ -1,7 +1,7 @@
 #include "platform/desktop/FilePreferences.h"
 
-#include "platform/JsonRecords.h"
-#include "platform/Log.h"
+#include "platform/core/JsonRecords.h"
+#include "platform/core/Log.h"
 
 namespace rt::desktop {
 
@@ -30,29 +30,29 @@ void FilePreferences::Load() {
     if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
         return;  // an empty file holds no preferences; nothing is damaged
     }
-    json::Node root;
+    Value root;
     try {
         root = json::Parse(text, limits);
     } catch (const json::JsonError& e) {
         MoveAside(e.what());
         return;
     }
-    if (root.kind != json::Node::Kind::Object) {
+    if (root.GetKind() != Value::Kind::Object) {
         MoveAside("the top level is not an object");
         return;
     }
     // Key by key: a bad value counts as absent for its key alone, the others keep theirs.
     Values loaded;
-    for (const auto& [section, body] : root.members) {
+    for (const auto& [section, body] : root.Members()) {
         if (section != "int" && section != "float") {
             Log::Info("Preferences file " + path + ": unknown section \"" + section + "\" ignored");
             continue;
         }
-        if (body.kind != json::Node::Kind::Object) {
+        if (body.GetKind() != Value::Kind::Object) {
             Log::Info("Preferences file " + path + ": section \"" + section + "\" is not an object; its keys are absent");
             continue;
         }
-        for (const auto& [key, value] : body.members) {
+        for (const auto& [key, value] : body.Members()) {
             try {
                 if (section == "int") {
                     loaded[key] = json::ToInt32(value, section + "." + key);

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "platform/DataFolder.h"
-#include "platform/PreferenceMap.h"
+#include "platform/services/DataFolder.h"
+#include "platform/services/PreferenceMap.h"
 
 namespace rt::desktop {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <mutex>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace rt::desktop {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/AdsSdk.h"
-#include "platform/Overlay.h"
+#include "platform/services/AdsSdk.h"
+#include "platform/core/Overlay.h"
 #include "platform/desktop/TaskThread.h"
 
 namespace rt::desktop {

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "platform/sdl/SdlAudioOutput.h"
 #include "platform/sdl/SdlResources.h"
 #include "platform/sdl/SdlText.h"

@@ -5,7 +5,7 @@
 #include <SDL_mixer.h>
 
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "platform/sdl/SdlAudioOutput.h"
 
 namespace rt {

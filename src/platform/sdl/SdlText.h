@@ -7,8 +7,8 @@
 #include <string>
 #include <tuple>
 
-#include "platform/Canvas.h"
-#include "platform/Math.h"
+#include "platform/core/Canvas.h"
+#include "platform/core/Math.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
