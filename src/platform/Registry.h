@@ -2,8 +2,10 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -193,7 +195,11 @@ struct ArgOf<int> {
 template <>
 struct ArgOf<float> {
     static constexpr ArgKind kind = ArgKind::Float;
-    static float From(const Value& v) { return static_cast<float>(v.ToDouble().value_or(0)); }
+    // Values beyond float range (refused when a scene is loaded) give 0 rather than an overflowing cast.
+    static float From(const Value& v) {
+        const double d = v.ToDouble().value_or(0);
+        return std::fabs(d) <= static_cast<double>(std::numeric_limits<float>::max()) ? static_cast<float>(d) : 0.f;
+    }
 };
 template <>
 struct ArgOf<bool> {
@@ -271,7 +277,10 @@ public:
                                        int index = -1;
                                        for (std::size_t i = 0; i < names.size(); ++i)
                                            if (v.IsString() && v.AsString() == names[i]) index = static_cast<int>(i);
-                                       if (index < 0 && v.IsNumber()) index = static_cast<int>(v.AsNumber());
+                                       if (auto n = v.ToInteger(); index < 0 && n && *n >= 0 &&
+                                                                   *n < static_cast<std::int64_t>(names.size()))
+                                           index = static_cast<int>(*n);
+                                       if (index < 0) return;  // a member the enumeration does not have
                                        (static_cast<C&>(c).*method)(static_cast<E>(index));
                                    }});
         return *this;

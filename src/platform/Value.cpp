@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "platform/JsonRecords.h"
 
@@ -62,6 +63,13 @@ std::optional<double> Value::ToDouble() const {
         }
     }
     return std::nullopt;
+}
+
+std::optional<float> Value::ToFloat() const {
+    if (kind != Kind::Number || !std::isfinite(number) ||
+        std::fabs(number) > static_cast<double>(std::numeric_limits<float>::max()))
+        return std::nullopt;
+    return static_cast<float>(number);
 }
 
 std::string Value::Describe() const {
