@@ -101,7 +101,16 @@ int main(int argc, char** argv) {
     serviceOptions.adsMode = rt::desktop::ParseAdsMode(options->ads).value_or(rt::desktop::AdsMode::Fill);
     serviceOptions.permissionMode =
         rt::desktop::ParsePermissionMode(options->permission).value_or(rt::desktop::PermissionMode::Granted);
-    rt::desktop::DesktopServices services(serviceOptions, engine.Queue());
+    // A second game on the same data folder would tidy away the first one's files and race it on
+    // every save: it stops here, before it reads or writes anything there.
+    std::unique_ptr<rt::desktop::DesktopServices> servicesOwner;
+    try {
+        servicesOwner = std::make_unique<rt::desktop::DesktopServices>(serviceOptions, engine.Queue());
+    } catch (const rt::desktop::DataFolderInUse& e) {
+        std::cerr << "dressup: " << e.what() << "; only one game at a time can use a data folder\n";
+        return 3;
+    }
+    rt::desktop::DesktopServices& services = *servicesOwner;
     services.SetQuitHandler([&engine] { engine.RequestQuit(); });
     for (rt::Overlay* overlay : services.Overlays()) engine.AddOverlay(overlay);
     engine.SetPauseHandler([&services](bool paused) {
