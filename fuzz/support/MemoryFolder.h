@@ -27,6 +27,11 @@ public:
         files[to] = it->second;
         files.erase(from);
     }
+    bool RenameNoReplace(const std::string& from, const std::string& to) override {
+        if (files.count(to)) return false;
+        Rename(from, to);
+        return true;
+    }
 };
 
 }  // namespace fuzz

@@ -10,6 +10,7 @@
 #include "platform/Button.h"
 #include "platform/Dropdown.h"
 #include "platform/Engine.h"
+#include "platform/FileText.h"
 #include "platform/Image.h"
 #include "platform/LinkText.h"
 #include "platform/Log.h"
@@ -123,14 +124,13 @@ std::string Validate(const std::vector<std::string>& w) {
 }  // namespace
 
 bool ScriptPlayer::Load(const std::string& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = "cannot read the script \"" + file + "\"";
+    std::string why;
+    const auto text = rt::ReadFileText(file, rt::MaxTextFileBytes, why);
+    if (!text) {
+        error = "cannot read the script \"" + file + "\": " + why;
         return false;
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return Parse(ss.str(), error);
+    return Parse(*text, error);
 }
 
 bool ScriptPlayer::Parse(const std::string& text, std::string& error) {

@@ -1,6 +1,7 @@
 #include "platform/Log.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <mutex>
@@ -11,6 +12,9 @@ namespace {
 struct LogState {
     std::mutex mutex;
     std::ofstream file;
+    std::string path;
+    std::size_t size = 0;
+    std::size_t maxBytes = Log::MaxFileBytes;
     bool echo = true;
     bool capturing = false;
     std::vector<Log::Entry> captured;
@@ -19,6 +23,19 @@ struct LogState {
 LogState& State() {
     static LogState state;
     return state;
+}
+
+// Keeps one old log: the full file becomes "<path>.1" and writing goes on in a fresh one. Should
+// the rename fail, the full file is started again rather than left to grow.
+void RotateLocked(LogState& s) {
+    s.file.close();
+    std::error_code ec;
+    std::filesystem::rename(s.path, s.path + ".1", ec);
+    if (ec) {
+        std::cerr << "cannot rotate log file " << s.path << ": " << ec.message() << '\n';
+    }
+    s.file.open(s.path, std::ios::out | std::ios::trunc);
+    s.size = 0;
 }
 
 }  // namespace
@@ -35,17 +52,30 @@ void Log::Write(LogLevel level, std::string_view line) {
     if (s.file.is_open()) {
         s.file << (level == LogLevel::Error ? "E " : "I ") << line << '\n';
         s.file.flush();
+        s.size += line.size() + 3;
+        if (s.size >= s.maxBytes) {
+            RotateLocked(s);
+        }
     }
     if (s.capturing) {
         s.captured.push_back({level, std::string(line)});
     }
 }
 
-void Log::OpenFile(const std::string& path) {
+void Log::OpenFile(const std::string& path, std::size_t maxBytes) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
     s.file.close();
-    s.file.open(path, std::ios::app);
+    s.path = path;
+    s.maxBytes = maxBytes;
+    std::error_code ec;
+    const auto existing = std::filesystem::file_size(path, ec);
+    s.size = ec ? 0 : static_cast<std::size_t>(existing);
+    if (s.size >= maxBytes) {
+        RotateLocked(s);
+    } else {
+        s.file.open(path, std::ios::app);
+    }
     if (!s.file.is_open()) {
         std::cerr << "cannot open log file " << path << '\n';
     }

@@ -1,6 +1,7 @@
 // The debug log: plain text lines at the ordinary or the error level, to standard error and a log file.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -18,8 +19,13 @@ public:
     static void Error(std::string_view line);
     static void Write(LogLevel level, std::string_view line);
 
-    // Opens (appends to) the log file; a failure to open is reported on standard error only.
-    static void OpenFile(const std::string& path);
+    // The log file is rotated when it reaches this size: it becomes "<path>.1" (replacing the
+    // older one) and a fresh file starts, so at most twice this stays on disk.
+    static constexpr std::size_t MaxFileBytes = std::size_t{1} << 20;
+
+    // Opens (appends to) the log file, rotating it first when it is already full; a failure to open
+    // is reported on standard error only. maxBytes is for tests.
+    static void OpenFile(const std::string& path, std::size_t maxBytes = MaxFileBytes);
     static void CloseFile();
     // Silences standard error (the file and the capture still receive lines); for quiet test runs.
     static void SetEcho(bool echo);

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/Engine.h"
+#include "platform/FileText.h"
 #include "platform/Log.h"
 #include "platform/Registry.h"
 
@@ -408,10 +409,10 @@ std::optional<std::string> SceneManager::ReadContentFile(const std::string& rela
         const std::filesystem::path p = std::filesystem::path(root) / relativePath;
         std::error_code ec;
         if (!std::filesystem::is_regular_file(p, ec)) continue;
-        std::ifstream in(p, std::ios::binary);
-        std::ostringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
+        std::string error;
+        auto text = ReadFileText(p.string(), MaxTextFileBytes, error);
+        if (!text) Log::Error("content file not read: " + error);
+        return text;
     }
     return std::nullopt;
 }

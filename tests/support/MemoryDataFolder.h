@@ -19,6 +19,7 @@ public:
     bool FileExists(const std::string& path) override;
     void DeleteFile(const std::string& path) override;
     void Rename(const std::string& from, const std::string& to) override;
+    bool RenameNoReplace(const std::string& from, const std::string& to) override;
 
     // The next count writes (or renames) throw IoError and change nothing.
     void FailNextWrites(int count);

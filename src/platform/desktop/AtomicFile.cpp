@@ -46,6 +46,54 @@ std::string FreshTempName(const std::string& folder, const std::string& name) {
 
 bool Injected(const FaultHook& hook, WriteStep step) { return hook && hook(step); }
 
+// Copies from into a new file to (which must not exist) and fsyncs it; 0 or the errno of the failure.
+int CopyFile(const std::string& from, const std::string& to, mode_t mode) {
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) {
+        return errno;
+    }
+    const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (out < 0) {
+        const int err = errno;
+        ::close(in);
+        return err;
+    }
+    int err = 0;
+    char buffer[16384];
+    for (;;) {
+        const ssize_t n = ::read(in, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            err = n < 0 ? errno : 0;
+            break;
+        }
+        for (ssize_t done = 0; done < n && err == 0;) {
+            const ssize_t w = ::write(out, buffer + done, static_cast<std::size_t>(n - done));
+            if (w < 0 && errno != EINTR) {
+                err = errno;
+            } else if (w > 0) {
+                done += w;
+            }
+        }
+        if (err != 0) {
+            break;
+        }
+    }
+    if (err == 0 && ::fsync(out) != 0) {
+        err = errno;
+    }
+    if (::close(out) != 0 && err == 0) {
+        err = errno;
+    }
+    ::close(in);
+    if (err != 0) {
+        ::unlink(to.c_str());
+    }
+    return err;
+}
+
 }  // namespace
 
 const char* WriteStepName(WriteStep step) {
@@ -54,6 +102,8 @@ const char* WriteStepName(WriteStep step) {
         case WriteStep::Write: return "write";
         case WriteStep::Fsync: return "fsync";
         case WriteStep::Close: return "close";
+        case WriteStep::Link: return "backup link";
+        case WriteStep::BackupCopy: return "backup copy";
         case WriteStep::Rename: return "rename";
         case WriteStep::FolderFsync: return "folder fsync";
     }
@@ -129,8 +179,13 @@ void AtomicWriteFile(const std::string& path, std::string_view bytes, const Faul
     std::string backup;
     if (hadOld) {
         backup = FreshTempName(folder, name);
-        if (::link(path.c_str(), backup.c_str()) != 0) {
-            backup.clear();
+        if (Injected(hook, WriteStep::Link) || ::link(path.c_str(), backup.c_str()) != 0) {
+            // No hard links on this file system: a copy keeps the same promise. Without either, the
+            // old file could not be put back after a failed folder fsync, so the write stops here.
+            const int err = Injected(hook, WriteStep::BackupCopy) ? EIO : CopyFile(path, backup, old.st_mode & 07777);
+            if (err != 0) {
+                fail(WriteStep::BackupCopy, err);
+            }
         }
     }
     auto dropBackup = [&] {

@@ -24,6 +24,7 @@ public:
     bool FileExists(const std::string& path) override;
     void DeleteFile(const std::string& path) override;
     void Rename(const std::string& from, const std::string& to) override;
+    bool RenameNoReplace(const std::string& from, const std::string& to) override;
 
     // For tests: consulted before every step of every later write.
     void SetFaultHook(FaultHook hook);

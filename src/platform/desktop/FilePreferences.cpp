@@ -51,11 +51,11 @@ void FilePreferences::Load() {
 
 void FilePreferences::MoveAside(const std::string& why) {
     std::string aside = path + ".damaged";
-    for (int n = 2; folder.FileExists(aside); ++n) {
-        aside = path + ".damaged." + std::to_string(n);
-    }
     try {
-        folder.Rename(path, aside);
+        // Never over an older copy, nor over a file made under that name a moment ago.
+        for (int n = 2; !folder.RenameNoReplace(path, aside); ++n) {
+            aside = path + ".damaged." + std::to_string(n);
+        }
         Log::Info("Preferences file " + path + " is damaged (" + why + "); starting empty, kept as " + aside);
     } catch (const IoError& e) {
         Log::Info("Preferences file " + path + " is damaged (" + why + "); starting empty, not moved aside: " +
