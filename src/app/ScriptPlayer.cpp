@@ -15,6 +15,7 @@
 #include "platform/LinkText.h"
 #include "platform/Log.h"
 #include "platform/Png.h"
+#include "platform/Scenes.h"
 #include "platform/Slider.h"
 #include "platform/Text.h"
 #include "platform/Toggle.h"
@@ -82,8 +83,15 @@ struct Shape {
     const char* name;
     std::size_t min, max;
 };
-const Shape Shapes[] = {{"tap", 1, 2}, {"drag", 3, 4}, {"key", 1, 1}, {"wait", 1, 1}, {"frames", 1, 1},
+const Shape Shapes[] = {{"tap", 1, 2},   {"drag", 3, 5},  {"key", 1, 1},        {"wait", 1, 1},
+                        {"frames", 1, 1}, {"focus", 1, 1}, {"pause", 1, 1},      {"scene", 1, 1},
                         {"screenshot", 1, 1}, {"expect", 2, 4}, {"quit", 0, 0}};
+
+// "drag X Y DX DY [FRAMES]" starts at a point; "drag PATH DX DY [FRAMES]" at an object.
+bool DragFromPoint(const std::vector<std::string>& w) {
+    double d = 0;
+    return w.size() >= 5 && ToNumber(w[1], d) && ToNumber(w[2], d);
+}
 
 std::string Validate(const std::vector<std::string>& w) {
     const Shape* shape = nullptr;
@@ -96,9 +104,14 @@ std::string Validate(const std::vector<std::string>& w) {
     bool b = false;
     if (w[0] == "tap" && n == 2 && (!ToNumber(w[1], d) || !ToNumber(w[2], d))) return "tap takes PATH or X Y";
     if (w[0] == "drag") {
-        if (!ToNumber(w[2], d) || !ToNumber(w[3], d)) return "drag takes PATH DX DY [FRAMES]";
-        if (n == 4 && (!ToNumber(w[4], d) || d < 1 || d != std::floor(d))) return "drag FRAMES is a whole number of 1 or more";
+        const std::size_t first = DragFromPoint(w) ? 3 : 2;  // the word of DX
+        if (!ToNumber(w[first], d) || !ToNumber(w[first + 1], d) || n > first + 2)
+            return "drag takes PATH DX DY [FRAMES] or X Y DX DY [FRAMES]";
+        if (n == first + 2 && (!ToNumber(w[n], d) || d < 1 || d != std::floor(d)))
+            return "drag FRAMES is a whole number of 1 or more";
     }
+    if (w[0] == "focus" && w[1] != "lost" && w[1] != "gained") return "focus takes lost or gained";
+    if (w[0] == "pause" && w[1] != "on" && w[1] != "off") return "pause takes on or off";
     if (w[0] == "key" && w[1] != "back" && w[1] != "home" && w[1] != "menu") return "key takes back, home or menu";
     if (w[0] == "wait" && (!ToNumber(w[1], d) || d < 0)) return "wait takes seconds of 0 or more";
     if (w[0] == "frames" && (!ToNumber(w[1], d) || d < 1 || d != std::floor(d))) return "frames takes a whole number of 1 or more";
@@ -252,11 +265,19 @@ bool ScriptPlayer::Execute(const Command& c, rt::InputState& input) {
     }
     if (cmd == "drag") {
         rt::Vec2 from;
-        if (!pointerAt(w[1], from)) return true;
+        const std::size_t first = DragFromPoint(w) ? 3 : 2;
+        if (first == 3) {
+            double x = 0, y = 0;
+            ToNumber(w[1], x);
+            ToNumber(w[2], y);
+            from = {static_cast<float>(x), static_cast<float>(y)};
+        } else if (!pointerAt(w[1], from)) {
+            return true;
+        }
         double dx = 0, dy = 0, frames = 10;
-        ToNumber(w[2], dx);
-        ToNumber(w[3], dy);
-        if (w.size() == 5) ToNumber(w[4], frames);
+        ToNumber(w[first], dx);
+        ToNumber(w[first + 1], dy);
+        if (w.size() == first + 3) ToNumber(w[first + 2], frames);
         input.pointer.push_back({PointerEvent::Type::Down, from});
         input.pointerPosition = from;
         const int n = static_cast<int>(frames);
@@ -271,6 +292,20 @@ bool ScriptPlayer::Execute(const Command& c, rt::InputState& input) {
     }
     if (cmd == "key") {
         input.keysDown.insert(w[1] == "back" ? rt::Key::Back : w[1] == "home" ? rt::Key::Home : rt::Key::Menu);
+        return true;
+    }
+    if (cmd == "focus") {
+        input.focused = w[1] == "gained";
+        input.focusChanged = true;
+        return true;
+    }
+    if (cmd == "pause") {
+        input.paused = w[1] == "on";
+        input.pauseChanged = true;
+        return true;
+    }
+    if (cmd == "scene") {
+        if (!engine.Scenes().LoadScene(w[1])) Fail(c.line, "no scene \"" + w[1] + "\" in the build list");
         return true;
     }
     if (cmd == "wait") {
