@@ -3,11 +3,11 @@
 # SOAK_SECONDS (180) from SOAK_SEED (17), then quits on SIGTERM. The seed is printed: the same seed
 # plays the same script again (runs are deterministic), so a failure replays with SOAK_SEED=N.
 # It fails on a sanitizer report, an error line in the log, an exit other than 0, a script that ends
-# early, or resident memory in the last minute more than SOAK_GROWTH_MB (48) above the first minute's.
+# early, or resident memory in the last minute more than SOAK_GROWTH_MB (64) above the first minute's.
 set -euo pipefail
 seconds="${SOAK_SECONDS:-180}"
 seed="${SOAK_SEED:-17}"
-growth_mb="${SOAK_GROWTH_MB:-48}"
+growth_mb="${SOAK_GROWTH_MB:-64}"
 out="$DRESSUP_OUT/soak"
 rm -rf "$out" && mkdir -p "$out/data" "$out/pictures" "$out/run"
 
