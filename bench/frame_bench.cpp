@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/Widgets.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/Image.h"
+#include "platform/core/Log.h"
+#include "platform/ui/Widgets.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlResources.h"
 

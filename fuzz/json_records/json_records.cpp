@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "looks/Serilizer.h"
-#include "platform/JsonRecords.h"
-#include "platform/Value.h"
+#include "platform/core/JsonRecords.h"
+#include "platform/core/Value.h"
 #include "support/Check.h"
 
 namespace {

@@ -5,9 +5,9 @@
 
 #include "dressup/CharacterInit.h"
 #include "looks/SerilizeElements.h"
-#include "platform/JsonRecords.h"
-#include "platform/Log.h"
-#include "platform/Services.h"
+#include "platform/core/JsonRecords.h"
+#include "platform/core/Log.h"
+#include "platform/core/Services.h"
 #include "support/Check.h"
 #include "support/MemoryFolder.h"
 

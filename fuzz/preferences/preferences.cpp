@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "platform/desktop/FilePreferences.h"
 #include "support/Check.h"
 #include "support/MemoryFolder.h"

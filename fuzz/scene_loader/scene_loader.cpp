@@ -6,9 +6,9 @@
 #include "dressup/CharacterInit.h"
 #include "dressup/LoadCharacterDressup.h"
 #include "dressup/SelectMenuScript.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Scenes.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scenes.h"
 #include "wheels/WheelSpinLS.h"
 #include "wheels/Wheelspeen.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/ScriptPlayer.h"
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "support/Check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

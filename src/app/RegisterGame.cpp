@@ -2,7 +2,7 @@
 
 #include "dressup/CharacterInit.h"
 #include "dressup/CharacterSelect.h"
-#include "dressup/DragRoll.h"
+#include "wheels/DragRoll.h"
 #include "dressup/LoadCharacterDressup.h"
 #include "dressup/ParticlesCharacter.h"
 #include "dressup/SelectMenuScript.h"
@@ -15,10 +15,17 @@
 #include "dressup/Messege.h"
 #include "dressup/Message.h"
 #include "dressup/StyleBackground.h"
+#include "dressup/GirlLook.h"
+#include "wheels/ChosenPlate.h"
 #include "dressup/TextBoxes.h"
+#include "ads/AdBanner.h"
+#include "ads/AdInterstitial.h"
+#include "ads/AdMob.h"
 #include "looks/SerilizeElements.h"
-#include "platform/Registry.h"
-#include "platform/Widgets.h"
+#include "platform/core/Registry.h"
+#include "platform/ui/Widgets.h"
+#include "shell/AgeData.h"
+#include "shell/GeneralManager.h"
 #include "wheels/WheelSpinLS.h"
 #include "wheels/Wheelspeen.h"
 
@@ -43,9 +50,16 @@ void RegisterGameTypes() {
     RegisterMessage();
     RegisterTextBoxes();
     RegisterStyleBackground();
+    RegisterGirlLook();
+    RegisterChosenPlate();
     RegisterSerilizeElements();
     RegisterWheelSpinLS();
     RegisterWheelspeen();
+    RegisterGeneralManager();
+    RegisterAgeData();
+    RegisterAdMob();
+    RegisterAdBanner();
+    RegisterAdInterstitial();
 }
 
 }  // namespace app

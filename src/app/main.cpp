@@ -1,27 +1,32 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "app/Options.h"
 #include "app/RegisterGame.h"
 #include "app/ScriptPlayer.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Png.h"
-#include "platform/Scenes.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scenes.h"
+#include "platform/core/Services.h"
 #include "platform/desktop/DesktopServices.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/sdl/SdlPng.h"
+#include "shell/GeneralManager.h"
 
 namespace {
 
 // Mean absolute difference per channel of two screenshots of the same size; 0 when they match.
 int Compare(const app::Options& o) {
-    const auto a = rt::ReadPng(o.compareA);
-    const auto b = rt::ReadPng(o.compareB);
+    rt::SdlPng png;
+    const auto a = png.Read(o.compareA);
+    const auto b = png.Read(o.compareB);
     if (!a || !b) {
         std::cerr << "dressup: cannot read \"" << (a ? o.compareB : o.compareA) << "\"\n";
         return 2;
@@ -36,6 +41,182 @@ int Compare(const app::Options& o) {
     const double mean = a->pixels.empty() ? 0 : sum / static_cast<double>(a->pixels.size());
     std::cout << "mean difference " << mean << " (tolerance " << o.tolerance << ")\n";
     return mean <= o.tolerance ? 0 : 1;
+}
+
+// Why a folder given on the command line cannot serve, or "": a file where a folder is meant is
+// refused, and so is a missing folder the game only reads from.
+std::string FolderProblem(const std::string& flag, const std::string& dir, bool mustExist) {
+    if (dir.empty()) return "";  // not given
+    std::error_code ec;
+    const auto status = std::filesystem::status(dir, ec);
+    const bool exists = !ec && std::filesystem::exists(status);
+    if (exists && !std::filesystem::is_directory(status)) return flag + " \"" + dir + "\" is not a folder";
+    if (!exists && mustExist) return flag + " \"" + dir + "\" does not exist";
+    return "";
+}
+
+// The start scene must be a scene file of the content; a name that is none ends the run.
+std::string SceneProblem(rt::SceneManager& scenes, const std::string& name) {
+    if (scenes.ReadContentFile("scenes/" + name + ".json")) return "";
+    std::string known;
+    for (const std::string& s : scenes.BuildList()) known += (known.empty() ? "" : ", ") + s;
+    return "--scene \"" + name + "\": no such scene (the build list has " + known + ")";
+}
+
+// The first flag that names a folder which cannot serve, or "".
+std::string FoldersProblem(const app::Options& options) {
+    for (const std::string& problem : {FolderProblem("--data-dir", options.dataDir, false),
+                                       FolderProblem("--pictures-dir", options.picturesDir, false),
+                                       FolderProblem("--content", options.contentDir, true)})
+        if (!problem.empty()) return problem;
+    return "";
+}
+
+// Content roots searched in order: the pack, then the built-in content; resources also under the generated art.
+rt::EngineOptions EngineOptionsFor(const app::Options& options, const app::SeedChoice& seed) {
+    rt::EngineOptions engineOptions;
+    engineOptions.deterministic = options.deterministic;
+    engineOptions.seed = seed.seed;
+    engineOptions.pace = !options.headless;
+    if (!options.contentDir.empty()) {
+        engineOptions.contentRoots.push_back(options.contentDir);
+        engineOptions.resourceRoots.push_back(options.contentDir);
+        // A pack laid out like the built-in content keeps its texts under text/.
+        engineOptions.resourceRoots.push_back(options.contentDir + "/text");
+    }
+    engineOptions.contentRoots.push_back(DRESSUP_CONTENT_DIR);
+    engineOptions.resourceRoots.push_back(DRESSUP_GEN_DIR);
+    engineOptions.resourceRoots.push_back(std::string(DRESSUP_CONTENT_DIR) + "/text");
+    return engineOptions;
+}
+
+std::unique_ptr<rt::SdlBackend> MakeBackend(const app::Options& options, const rt::EngineOptions& engineOptions,
+                                            std::string& error) {
+    rt::SdlOptions sdlOptions;
+    sdlOptions.headless = options.headless;
+    sdlOptions.windowWidth = options.windowWidth;
+    sdlOptions.windowHeight = options.windowHeight;
+    sdlOptions.fullscreen = options.fullscreen;
+    sdlOptions.resourceRoots = engineOptions.resourceRoots;
+    if (options.headless) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        // A test may name another driver (disk) to hear what the game plays.
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+    }
+    return rt::SdlBackend::Create(sdlOptions, error);
+}
+
+rt::desktop::DesktopOptions ServiceOptionsFor(const app::Options& options) {
+    rt::desktop::DesktopOptions serviceOptions;
+    serviceOptions.settingsPath = std::string(DRESSUP_CONTENT_DIR) + "/settings.json";
+    serviceOptions.dataDir = options.dataDir;
+    serviceOptions.picturesDir = options.picturesDir;
+    // Test ads answer within a few frames of an unpaced deterministic run, as 300 ms do on a paced one.
+    if (options.deterministic) serviceOptions.adsLatency = std::chrono::milliseconds(30);
+    serviceOptions.adsMode = rt::desktop::ParseAdsMode(options.ads).value_or(rt::desktop::AdsMode::Fill);
+    if (options.todayYear > 0) serviceOptions.today = rt::DateTime{options.todayYear, options.todayMonth, options.todayDay};
+    serviceOptions.permissionMode =
+        rt::desktop::ParsePermissionMode(options.permission).value_or(rt::desktop::PermissionMode::Granted);
+    return serviceOptions;
+}
+
+// The services see the engine's quit request, draw their overlays over it and hear its pauses.
+void Connect(rt::Engine& engine, rt::desktop::DesktopServices& services) {
+    services.SetQuitHandler([&engine] { engine.RequestQuit(); });
+    for (rt::Overlay* overlay : services.Overlays()) engine.AddOverlay(overlay);
+    services.ads.SetScreenSize(engine.ScreenWidth(), engine.ScreenHeight());
+    engine.SetPauseHandler([&services](bool paused) {
+        if (paused) services.OnPause();
+    });
+}
+
+// Opens the log file in the data folder; the lines held until now go into it.
+void OpenLog(rt::desktop::DesktopServices& services) {
+    rt::Log::OpenFile(rt::DataFolder::PathCombine(services.dataFolder.PersistentDataPath(), "log.txt"));
+    // Said once here, so that a folder that loses every save is not a surprise later.
+    if (const std::string problem = services.dataFolder.CheckReadBack(); !problem.empty())
+        rt::Log::Error("data folder " + services.dataFolder.PersistentDataPath() + ": " + problem +
+                       "; saves and preferences will not be kept");
+}
+
+// Loads the first scene (--scene, or the first of the build list); 0, or the exit code when there is none.
+int LoadFirstScene(rt::Engine& engine, const app::Options& options) {
+    if (!engine.Scenes().LoadBuildList() || engine.Scenes().BuildList().empty()) {
+        std::cerr << "dressup: no scenes to play\n";
+        return 1;
+    }
+    const std::string first = options.scene.empty() ? engine.Scenes().BuildList().front() : options.scene;
+    if (const std::string problem = SceneProblem(engine.Scenes(), first); !problem.empty()) {
+        std::cerr << "dressup: " << problem << "\n";
+        return 2;
+    }
+    rt::SceneReport report = engine.Scenes().LoadNow(first);
+    if (!report.Ok()) rt::Log::Error("scene \"" + first + "\" loaded with errors:\n" + report.ToString());
+    return 0;
+}
+
+// Quits in the order the game relies on: components hear OnQuit, then every object goes while the services
+// they use still exist, then the services save and finish their pictures.
+void ShutDown(rt::Engine& engine, rt::desktop::DesktopServices& services) {
+    engine.NotifyQuit();
+    engine.DestroyAll();
+    services.OnQuit();
+    for (rt::Overlay* overlay : services.Overlays()) engine.RemoveOverlay(overlay);
+    rt::Log::CloseFile();
+}
+
+// Plays the game until it quits or --frames have run; the exit code of the run.
+int Play(const app::Options& options) {
+    // The log file lies in the data folder, which is known only once the services are up.
+    rt::Log::HoldUntilOpen();
+    app::RegisterGameTypes();
+    const app::SeedChoice seed = app::ChooseSeed(options, [] {
+        std::random_device device;
+        return (static_cast<std::uint64_t>(device()) << 32) ^ device();
+    });
+    const rt::EngineOptions engineOptions = EngineOptionsFor(options, seed);
+    std::string error;
+    // Declared before the engine so it outlives every object that holds its textures and voices.
+    std::unique_ptr<rt::SdlBackend> backend = MakeBackend(options, engineOptions, error);
+    if (!backend) {
+        std::cerr << "dressup: " << error << "\n";
+        return 1;
+    }
+    rt::Log::Info("video: renderer " + backend->RendererName());
+    rt::Log::Info(app::SeedLogLine(seed));
+
+    rt::Engine engine(engineOptions, backend.get());
+    // The manager of the first scene sets the same rate; a run started elsewhere counts the same frames.
+    engine.SetTargetFrameRate(GeneralManager::FrameRate);
+    rt::SdlPng png;
+    rt::Service<rt::Png>::Set(&png);
+    // A second game on the same data folder would tidy away the first one's files and race it on
+    // every save: it stops here, before it reads or writes anything there.
+    std::unique_ptr<rt::desktop::DesktopServices> servicesOwner;
+    try {
+        servicesOwner = std::make_unique<rt::desktop::DesktopServices>(ServiceOptionsFor(options), png, engine.Queue());
+    } catch (const rt::desktop::DataFolderInUse& e) {
+        std::cerr << "dressup: " << e.what() << "; only one game at a time can use a data folder\n";
+        return 3;
+    }
+    rt::desktop::DesktopServices& services = *servicesOwner;
+    backend->SetTitle(services.appInfo.ProductName());
+    Connect(engine, services);
+    OpenLog(services);
+    std::unique_ptr<app::ScriptPlayer> script;
+    if (!options.script.empty()) {
+        script = std::make_unique<app::ScriptPlayer>(engine);
+        script->SetPlatform(&services.dialogs, &services.ads);
+        if (!script->Load(options.script, error)) {
+            std::cerr << error << "\n";
+            return 1;
+        }
+        script->Attach();
+    }
+    if (const int code = LoadFirstScene(engine, options)) return code;
+    engine.Run(options.frames);
+    ShutDown(engine, services);
+    return script ? script->ExitCode() : 0;
 }
 
 }  // namespace
@@ -57,87 +238,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!options->compareA.empty()) return Compare(*options);
-
-    app::RegisterGameTypes();
-
-    rt::EngineOptions engineOptions;
-    engineOptions.deterministic = options->deterministic;
-    engineOptions.seed = options->seed;
-    engineOptions.pace = !options->headless;
-    if (!options->contentDir.empty()) {
-        engineOptions.contentRoots.push_back(options->contentDir);
-        engineOptions.resourceRoots.push_back(options->contentDir);
-        // A pack laid out like the built-in content keeps its texts under text/.
-        engineOptions.resourceRoots.push_back(options->contentDir + "/text");
+    if (const std::string problem = FoldersProblem(*options); !problem.empty()) {
+        std::cerr << "dressup: " << problem << "\n";
+        return 2;
     }
-    engineOptions.contentRoots.push_back(DRESSUP_CONTENT_DIR);
-    engineOptions.resourceRoots.push_back(DRESSUP_GEN_DIR);
-    engineOptions.resourceRoots.push_back(std::string(DRESSUP_CONTENT_DIR) + "/text");
-
-    rt::SdlOptions sdlOptions;
-    sdlOptions.headless = options->headless;
-    sdlOptions.windowWidth = options->windowWidth;
-    sdlOptions.windowHeight = options->windowHeight;
-    sdlOptions.fullscreen = options->fullscreen;
-    sdlOptions.resourceRoots = engineOptions.resourceRoots;
-    if (options->headless) {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-    }
-    // Declared before the engine so it outlives every object that holds its textures and voices.
-    std::unique_ptr<rt::SdlBackend> backend = rt::SdlBackend::Create(sdlOptions, error);
-    if (!backend) {
-        std::cerr << "dressup: " << error << "\n";
-        return 1;
-    }
-    rt::Log::Info("video: renderer " + backend->RendererName());
-
-    rt::Engine engine(engineOptions, backend.get());
-
-    rt::desktop::DesktopOptions serviceOptions;
-    serviceOptions.settingsPath = std::string(DRESSUP_CONTENT_DIR) + "/settings.json";
-    serviceOptions.dataDir = options->dataDir;
-    serviceOptions.picturesDir = options->picturesDir;
-    serviceOptions.adsMode = rt::desktop::ParseAdsMode(options->ads).value_or(rt::desktop::AdsMode::Fill);
-    serviceOptions.permissionMode =
-        rt::desktop::ParsePermissionMode(options->permission).value_or(rt::desktop::PermissionMode::Granted);
-    // A second game on the same data folder would tidy away the first one's files and race it on
-    // every save: it stops here, before it reads or writes anything there.
-    std::unique_ptr<rt::desktop::DesktopServices> servicesOwner;
-    try {
-        servicesOwner = std::make_unique<rt::desktop::DesktopServices>(serviceOptions, engine.Queue());
-    } catch (const rt::desktop::DataFolderInUse& e) {
-        std::cerr << "dressup: " << e.what() << "; only one game at a time can use a data folder\n";
-        return 3;
-    }
-    rt::desktop::DesktopServices& services = *servicesOwner;
-    services.SetQuitHandler([&engine] { engine.RequestQuit(); });
-    for (rt::Overlay* overlay : services.Overlays()) engine.AddOverlay(overlay);
-    engine.SetPauseHandler([&services](bool paused) {
-        if (paused) services.OnPause();
-    });
-    rt::Log::OpenFile(rt::DataFolder::PathCombine(services.dataFolder.PersistentDataPath(), "log.txt"));
-    std::unique_ptr<app::ScriptPlayer> script;
-    if (!options->script.empty()) {
-        script = std::make_unique<app::ScriptPlayer>(engine);
-        if (!script->Load(options->script, error)) {
-            std::cerr << error << "\n";
-            return 1;
-        }
-        script->Attach();
-    }
-    if (!engine.Scenes().LoadBuildList() || engine.Scenes().BuildList().empty()) {
-        std::cerr << "dressup: no scenes to play\n";
-        return 1;
-    }
-    const std::string first = options->scene.empty() ? engine.Scenes().BuildList().front() : options->scene;
-    rt::SceneReport report = engine.Scenes().LoadNow(first);
-    if (!report.Ok()) rt::Log::Error("scene \"" + first + "\" loaded with errors:\n" + report.ToString());
-    engine.Run(options->frames);
-    engine.NotifyQuit();
-    engine.DestroyAll();
-    services.OnQuit();
-    for (rt::Overlay* overlay : services.Overlays()) engine.RemoveOverlay(overlay);
-    rt::Log::CloseFile();
-    return script ? script->ExitCode() : 0;
+    return Play(*options);
 }

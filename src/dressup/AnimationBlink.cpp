@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Registry.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/core/Registry.h"
 
 void AnimationBlink::OnStep() {
     if (Ung < 360.f)

@@ -1,7 +1,7 @@
 // Makes an image's opacity pulse smoothly, once about every 63 frames.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class AnimationBlink : public rt::Component {
 public:

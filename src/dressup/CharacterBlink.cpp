@@ -1,9 +1,9 @@
 #include "dressup/CharacterBlink.h"
 
-#include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/Registry.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/Image.h"
+#include "platform/core/Log.h"
+#include "platform/core/Registry.h"
 
 namespace {
 

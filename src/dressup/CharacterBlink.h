@@ -3,9 +3,9 @@
 
 #include <array>
 
-#include "platform/Component.h"
-#include "platform/Routine.h"
-#include "platform/Sprite.h"
+#include "platform/core/Component.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Sprite.h"
 
 class CharacterBlink : public rt::Component {
 public:

@@ -1,7 +1,7 @@
 #include "dressup/CharacterBlink2.h"
 
-#include "platform/Engine.h"
-#include "platform/Registry.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Registry.h"
 
 void CharacterBlink2::OnStep() {
     blinkInterval -= Object().GetEngine().DeltaTime();

@@ -1,7 +1,7 @@
 // The blink timers of CharacterBlink without any picture, for screens whose girl does not blink.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class CharacterBlink2 : public rt::Component {
 public:

@@ -1,19 +1,23 @@
 #include "dressup/CharacterSelect.h"
 
 #include "dressup/CharacterInit.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Registry.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Registry.h"
 
 void CharacterSelect::OnFirstEnabled() { ShowName(); }
 
+// The selector steps through the roster's girls only: a fifth plate would name a girl with no
+// record, and every view of the current girl would then silently do nothing.
 void CharacterSelect::NextCharacter() {
-    CharacterInit::CC = CharacterInit::CC > 3 ? 0 : CharacterInit::CC + 1;
+    const int last = static_cast<int>(CharacterInit::Personaje.size()) - 1;
+    CharacterInit::CC = CharacterInit::CC >= 0 && CharacterInit::CC < last ? CharacterInit::CC + 1 : 0;
     ShowName();
 }
 
 void CharacterSelect::PrevCharacter() {
-    CharacterInit::CC = CharacterInit::CC < 1 ? 4 : CharacterInit::CC - 1;
+    const int last = static_cast<int>(CharacterInit::Personaje.size()) - 1;
+    CharacterInit::CC = CharacterInit::CC > 0 && CharacterInit::CC <= last ? CharacterInit::CC - 1 : last;
     ShowName();
 }
 

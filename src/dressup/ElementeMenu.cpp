@@ -1,15 +1,14 @@
 #include "dressup/ElementeMenu.h"
 
 #include "dressup/CharacterInit.h"
+#include "model/Wardrobe.h"
 #include "dressup/SelectMenuScript.h"
-#include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/Image.h"
+#include "platform/core/Log.h"
 
-const std::array<std::string, 4> ElementeMenu::NumeStyle = {"L1-Btn-School", "L2-Btn-Classy", "L3-Btn-Rock",
-                                                            "L4-Btn-Retro"};
-const std::array<std::string, 8> ElementeMenu::NumeButoane = {"coafura",   "rochie",  "bluza",  "fusta",
-                                                              "pantaloni", "pantofi", "poseta", "colier"};
+const std::array<std::string, 4> ElementeMenu::NumeStyle = Wardrobe::Strings(Wardrobe::ButtonStyles);
+const std::array<std::string, 8> ElementeMenu::NumeButoane = Wardrobe::Strings(Wardrobe::CategoryWords);
 
 std::string ElementeMenu::ButtonPath(const std::array<std::string, 4>& styles, const std::array<std::string, 8>& words,
                                      int style, int category, int n) {

@@ -1,25 +1,24 @@
 #include "dressup/LoadCharacterDressup.h"
 
 #include "dressup/CharacterInit.h"
+#include "model/Slots.h"
+#include "model/Wardrobe.h"
 #include "dressup/Messege.h"
 #include "dressup/ParticlesCharacter.h"
 #include "dressup/PlayAnimation.h"
 #include "dressup/SelectMenuScript.h"
-#include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/Registry.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/Image.h"
+#include "platform/core/Log.h"
+#include "platform/core/Registry.h"
 
-const std::array<std::string, 4> LoadCharacterDressup::NumeStyle = {"L1-school", "L2-classy", "L3-rock",
-                                                                    "L4-retro"};
+const std::array<std::string, 4> LoadCharacterDressup::NumeStyle = Wardrobe::Strings(Wardrobe::LayerStyles);
 bool LoadCharacterDressup::KeepNumber = false;
 
 void LoadCharacterDressup::ResetStatics() { KeepNumber = false; }
 
 std::string LoadCharacterDressup::CategoryWord(int slot) {
-    static const std::array<const char*, 8> words = {"-coafura", "-rochie",    "-bluza",  "-fusta",
-                                                     "-pantaloni", "-pantofi", "-poseta", "-colier"};
-    return slot >= 1 && slot <= 8 ? words[static_cast<std::size_t>(slot - 1)] : "";
+    return Slot::IsCategory(slot) ? "-" + Wardrobe::CategoryWord(slot) : "";
 }
 
 std::string LoadCharacterDressup::LayerPath(int style, const std::string& word, int n) {
@@ -41,7 +40,7 @@ void LoadCharacterDressup::LoadAll() {
     Draw(*current, CharCC);
 }
 
-void LoadCharacterDressup::LoadSpecific(const TCharacter& P) { Draw(P, P.IDP[9]); }
+void LoadCharacterDressup::LoadSpecific(const TCharacter& P) { Draw(P, P.IDP[Slot::Wearer]); }
 
 void LoadCharacterDressup::Draw(const TCharacter& R, int style) {
     if (LayerPath(style, "", 0).empty()) {
@@ -49,117 +48,129 @@ void LoadCharacterDressup::Draw(const TCharacter& R, int style) {
         return;
     }
     const auto& s = R.IDP;
-    SetLayer(HairLayer, s[1] != 0 ? LayerPath(style, "-coafura", s[1]) : HairDefault, false);
+    SetLayer(HairLayer, s[Slot::Hair] != 0 ? LayerPath(style, CategoryWord(Slot::Hair), s[Slot::Hair]) : HairDefault,
+             false);
 
-    if (s[2] != 0)
-        SetLayer(LowerLayer, LayerPath(style, "-rochie", s[2]), true);
-    else if (s[4] != 0)
-        SetLayer(LowerLayer, LayerPath(style, "-fusta", s[4]), true);
-    else if (s[5] != 0)
-        SetLayer(LowerLayer, LayerPath(style, "-pantaloni", s[5]), true);
+    // A dress, a skirt and trousers share the lower layer; the first one worn in this order is drawn.
+    if (s[Slot::Dress] != 0)
+        SetLayer(LowerLayer, LayerPath(style, CategoryWord(Slot::Dress), s[Slot::Dress]), true);
+    else if (s[Slot::Skirt] != 0)
+        SetLayer(LowerLayer, LayerPath(style, CategoryWord(Slot::Skirt), s[Slot::Skirt]), true);
+    else if (s[Slot::Trousers] != 0)
+        SetLayer(LowerLayer, LayerPath(style, CategoryWord(Slot::Trousers), s[Slot::Trousers]), true);
     else
         ShowLayer(LowerLayer, false);
 
-    if (s[3] != 0)
-        SetLayer(TopLayer, LayerPath(style, "-bluza", s[3]), true);
+    if (s[Slot::Top] != 0)
+        SetLayer(TopLayer, LayerPath(style, CategoryWord(Slot::Top), s[Slot::Top]), true);
     else
         ShowLayer(TopLayer, false);
 
-    if (s[6] != 0) {
-        const std::string shoes = LayerPath(style, "-pantofi", s[6]);
+    if (s[Slot::Shoes] != 0) {
+        const std::string shoes = LayerPath(style, CategoryWord(Slot::Shoes), s[Slot::Shoes]);
         SetLayer(ShoesLayer, shoes, true);
-        rt::Log::Info(shoes);
+        if (shoes != loggedShoes) rt::Log::Info(shoes);
+        loggedShoes = shoes;
     } else {
         SetLayer(ShoesLayer, ShoesDefault, false);
+        loggedShoes.clear();
     }
 
-    if (s[7] != 0)
-        SetLayer(BagLayer, LayerPath(style, "-poseta", s[7]), true);
+    if (s[Slot::Bag] != 0)
+        SetLayer(BagLayer, LayerPath(style, CategoryWord(Slot::Bag), s[Slot::Bag]), true);
     else
         ShowLayer(BagLayer, false);
 
-    if (s[8] != 0)
-        SetLayer(NecklaceLayer, LayerPath(style, "-colier", s[8]), true);
+    if (s[Slot::Necklace] != 0)
+        SetLayer(NecklaceLayer, LayerPath(style, CategoryWord(Slot::Necklace), s[Slot::Necklace]), true);
     else
         ShowLayer(NecklaceLayer, false);
 }
 
 void LoadCharacterDressup::LoadCloths(int id) {
     const int c = SelectMenuScript::CurrentMenu;
-    if (c < 1 || c > 8) {
+    if (!Slot::IsCategory(c)) {
         rt::Log::Info("LoadCharacterDressup: category " + std::to_string(c) + " is not 1 to 8; nothing chosen");
         return;
     }
     TCharacter* current = CharacterInit::Current();
     if (!current) return;
     auto& R = current->IDP;
-    const int style = CharacterInit::CC;
 
+    // Choosing the item she wears takes it off, unless the item wheel holds KeepNumber up.
     if (!KeepNumber && id == R[static_cast<std::size_t>(c)]) id = 0;
     R[static_cast<std::size_t>(c)] = id;
+    if (id == 0)
+        TakeOff(c);
+    else
+        PutOn(c, id, R);
+}
 
-    if (id == 0) {
-        switch (c) {
-            case 1: SetLayer(HairLayer, HairDefault, false); break;
-            case 2:
-            case 4:
-            case 5: ShowLayer(LowerLayer, false); break;
-            case 3: ShowLayer(TopLayer, false); break;
-            case 6: SetLayer(ShoesLayer, ShoesDefault, false); break;
-            case 7: ShowLayer(BagLayer, false); break;
-            case 8: ShowLayer(NecklaceLayer, false); break;
-        }
-        return;
+void LoadCharacterDressup::TakeOff(int slot) {
+    switch (slot) {
+        case Slot::Hair: SetLayer(HairLayer, HairDefault, false); break;
+        case Slot::Dress:
+        case Slot::Skirt:
+        case Slot::Trousers: ShowLayer(LowerLayer, false); break;
+        case Slot::Top: ShowLayer(TopLayer, false); break;
+        case Slot::Shoes: SetLayer(ShoesLayer, ShoesDefault, false); break;
+        case Slot::Bag: ShowLayer(BagLayer, false); break;
+        case Slot::Necklace: ShowLayer(NecklaceLayer, false); break;
     }
+}
 
-    const std::string path = LayerPath(style, CategoryWord(c), id);
-    switch (c) {
-        case 1:
+// Each case keeps the order its effects have always run in, so a missing layer, burst or bubble is logged
+// in the same order as before.
+void LoadCharacterDressup::PutOn(int slot, int id, std::array<int32_t, 10>& R) {
+    const std::string path = LayerPath(CharacterInit::CC, CategoryWord(slot), id);
+    switch (slot) {
+        case Slot::Hair:
             Burst(0);
             CountChoice();
             SetLayer(HairLayer, path, false);
             break;
-        case 2:
+        case Slot::Dress:
+            // A dress covers the top and takes the place of a skirt or trousers.
             SetLayer(LowerLayer, path, true);
             Burst(2);
             CountChoice();
             ShowLayer(TopLayer, false);
-            R[3] = R[4] = R[5] = 0;
+            R[Slot::Top] = R[Slot::Skirt] = R[Slot::Trousers] = 0;
             break;
-        case 3:
+        case Slot::Top:
             SetLayer(TopLayer, path, true);
             CountChoice();
             Burst(7);
-            if (R[2] != 0) {
+            if (R[Slot::Dress] != 0) {
                 ShowLayer(LowerLayer, false);
-                R[2] = 0;
+                R[Slot::Dress] = 0;
             }
             break;
-        case 4:
+        case Slot::Skirt:
             Burst(3);
             SetLayer(LowerLayer, path, true);
-            R[2] = 0;
-            R[5] = 0;
+            R[Slot::Dress] = 0;
+            R[Slot::Trousers] = 0;
             CountChoice();
             break;
-        case 5:
+        case Slot::Trousers:
             Burst(3);
-            R[2] = 0;
-            R[4] = 0;
+            R[Slot::Dress] = 0;
+            R[Slot::Skirt] = 0;
             CountChoice();
             SetLayer(LowerLayer, path, true);
             break;
-        case 6:
+        case Slot::Shoes:
             SetLayer(ShoesLayer, path, true);
             CountChoice();
             Burst(4);
             break;
-        case 7:
+        case Slot::Bag:
             SetLayer(BagLayer, path, true);
             CountChoice();
             Burst(CharacterInit::CC == 0 ? 5 : 6);
             break;
-        case 8:
+        case Slot::Necklace:
             SetLayer(NecklaceLayer, path, true);
             CountChoice();
             Burst(1);

@@ -2,12 +2,13 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
-#include "dressup/TCharacter.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Handle.h"
+#include "model/TCharacter.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Handle.h"
 
 class LoadCharacterDressup : public rt::Component {
 public:
@@ -59,11 +60,17 @@ public:
 
 private:
     void Draw(const TCharacter& R, int style);
+    // The garment of slot off: the layer shows its default or nothing.
+    void TakeOff(int slot);
+    // Item id of slot on, in the current girl's style, with the garments it excludes taken off in R.
+    void PutOn(int slot, int id, std::array<int32_t, 10>& R);
     void CountChoice();
     void Burst(int entry);
     // Layer image helpers; a missing child or image is logged and skipped.
     void SetLayer(int child, const std::string& path, bool enable);
     void ShowLayer(int child, bool on);
+    // The worn shoes' path last written to the log: a redraw of the same shoes adds no line.
+    std::string loggedShoes;
 };
 
 void RegisterLoadCharacterDressup();

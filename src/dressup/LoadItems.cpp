@@ -1,6 +1,6 @@
 #include "dressup/LoadItems.h"
 
-#include "platform/Registry.h"
+#include "platform/core/Registry.h"
 
 const std::array<std::string, 4> LoadItems::NumeCamere = {"baie", "bucatarie", "dormitor", "living"};
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class LoadItems : public rt::Component {
 public:

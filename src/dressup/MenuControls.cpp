@@ -1,8 +1,8 @@
 #include "dressup/MenuControls.h"
 
-#include "platform/Log.h"
-#include "platform/Registry.h"
-#include "platform/Screen.h"
+#include "platform/core/Log.h"
+#include "platform/core/Registry.h"
+#include "platform/core/Screen.h"
 
 float MenuControls::HorizontalStep(float procRect, float screenHeight) {
     return procRect * (screenHeight * 18.f / 37.f) / 10000.f;

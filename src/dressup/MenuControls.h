@@ -1,10 +1,10 @@
 // A strip of buttons shown one page at a time, moved by one page step per next or previous press.
 #pragma once
 
-#include "platform/Button.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Handle.h"
+#include "platform/ui/Button.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Handle.h"
 
 class MenuControls : public rt::Component {
 public:

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "dressup/CharacterInit.h"
-#include "platform/AnimationPlayer.h"
-#include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/Registry.h"
+#include "platform/ui/AnimationPlayer.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/Image.h"
+#include "platform/core/Log.h"
+#include "platform/core/Registry.h"
 
 void Message::OnFirstEnabled() {
     ShowMessage();

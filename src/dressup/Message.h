@@ -3,9 +3,9 @@
 
 #include <array>
 
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Handle.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Handle.h"
 
 class Message : public rt::Component {
 public:

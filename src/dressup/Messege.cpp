@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/AnimationPlayer.h"
-#include "platform/GameObject.h"
-#include "platform/Registry.h"
+#include "platform/ui/AnimationPlayer.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Registry.h"
 
 void Messege::ShowMessege() {
     i = i + 1 > 5 ? 1 : i + 1;

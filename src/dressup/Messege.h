@@ -1,10 +1,10 @@
 // The speech bubble that pops up now and then while a girl is dressed: one of five animated texts.
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Handle.h"
-#include "platform/Image.h"
-#include "platform/Routine.h"
+#include "platform/core/Component.h"
+#include "platform/core/Handle.h"
+#include "platform/ui/Image.h"
+#include "platform/core/Routine.h"
 
 class LoadCharacterDressup;
 

@@ -3,9 +3,9 @@
 
 #include <array>
 
-#include "platform/Component.h"
-#include "platform/Handle.h"
-#include "platform/ParticleSystem.h"
+#include "platform/core/Component.h"
+#include "platform/core/Handle.h"
+#include "platform/ui/ParticleSystem.h"
 
 class ParticlesCharacter : public rt::Component {
 public:

@@ -1,20 +1,19 @@
 #include "dressup/PlayAnimation.h"
 
 #include "dressup/CharacterInit.h"
+#include "model/Wardrobe.h"
 #include "dressup/ElementeMenu.h"
 #include "dressup/LoadCharacterDressup.h"
 #include "dressup/SelectMenuScript.h"
-#include "platform/AnimationPlayer.h"
-#include "platform/Button.h"
-#include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/Registry.h"
+#include "platform/ui/AnimationPlayer.h"
+#include "platform/ui/Button.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/Image.h"
+#include "platform/core/Log.h"
+#include "platform/core/Registry.h"
 
-const std::array<std::string, 4> PlayAnimation::NumeStyle = {"L1-Btn-School", "L2-Btn-Classy", "L3-Btn-Rock",
-                                                             "L4-Btn-Retro"};
-const std::array<std::string, 8> PlayAnimation::NumeButoane = {"coafura",   "rochie",  "bluza",  "fusta",
-                                                               "pantaloni", "pantofi", "poseta", "colier"};
+const std::array<std::string, 4> PlayAnimation::NumeStyle = Wardrobe::Strings(Wardrobe::ButtonStyles);
+const std::array<std::string, 8> PlayAnimation::NumeButoane = Wardrobe::Strings(Wardrobe::CategoryWords);
 
 void PlayAnimation::OnFirstEnabled() {
     if (auto* button = Object().GetComponent<rt::Button>()) {
@@ -38,6 +37,7 @@ void PlayAnimation::ShowChildren(bool on) {
 }
 
 void PlayAnimation::StartAnimation() {
+    keepPick = LoadCharacterDressup::KeepNumber;
     if (auto* own = Object().GetComponent<rt::Image>()) own->SetEnabled(true);
     ShowChildren(true);
     rt::Image* picture = Object().ChildCount() > 1 ? Object().Child(1)->GetComponent<rt::Image>() : nullptr;
@@ -58,11 +58,15 @@ void PlayAnimation::StartAnimation() {
 
 void PlayAnimation::SelectCharacter() {
     LoadCharacterDressup* view = Personaj ? Personaj->GetComponent<LoadCharacterDressup>() : nullptr;
-    if (view)
+    if (view) {
+        const bool held = LoadCharacterDressup::KeepNumber;
+        LoadCharacterDressup::KeepNumber = held || keepPick;
         view->LoadCloths(ItemID);
-    else
+        LoadCharacterDressup::KeepNumber = held;
+    } else
         rt::Log::Info("PlayAnimation: the dressed-character view (Personaj) is missing");
     if (auto* own = Object().GetComponent<rt::Image>()) own->SetEnabled(false);
+    keepPick = false;
     ShowChildren(false);
     if (auto* player = Object().GetComponent<rt::AnimationPlayer>()) {
         player->Play("Default");
@@ -71,6 +75,7 @@ void PlayAnimation::SelectCharacter() {
 }
 
 void PlayAnimation::StopAnim() {
+    keepPick = false;
     if (auto* own = Object().GetComponent<rt::Image>()) own->SetEnabled(false);
     ShowChildren(false);
     if (auto* player = Object().GetComponent<rt::AnimationPlayer>()) player->SetEnabled(false);

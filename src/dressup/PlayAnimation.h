@@ -4,9 +4,9 @@
 #include <array>
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Handle.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Handle.h"
 
 class PlayAnimation : public rt::Component {
 public:
@@ -19,7 +19,7 @@ public:
 
     void OnFirstEnabled() override;
 
-    // Shows the preview of ItemID.
+    // Shows the preview of ItemID; remembers whether KeepNumber is held now.
     void StartAnimation();
     // Puts the previewed item on and hides the preview.
     void SelectCharacter();
@@ -28,6 +28,9 @@ public:
 
 private:
     void ShowChildren(bool on);
+    // Opened while KeepNumber was held (by the item wheel): the tap that follows puts the pick on
+    // even when it is the item already worn, instead of taking it off.
+    bool keepPick = false;
 };
 
 void RegisterPlayAnimation();

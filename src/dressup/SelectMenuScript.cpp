@@ -1,10 +1,11 @@
 #include "dressup/SelectMenuScript.h"
 
 #include "dressup/ElementeMenu.h"
-#include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/Registry.h"
+#include "model/Slots.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/Image.h"
+#include "platform/core/Log.h"
+#include "platform/core/Registry.h"
 
 int SelectMenuScript::CurrentMenu = 1;
 
@@ -16,7 +17,7 @@ void SelectMenuScript::OnFirstEnabled() {
 }
 
 void SelectMenuScript::ChangeSelected(int ID) {
-    if (ID < 1 || ID > 8) {
+    if (!Slot::IsCategory(ID)) {
         rt::Log::Info("SelectMenuScript: tab " + std::to_string(ID) + " is not 1 to 8");
         return;
     }

@@ -1,9 +1,9 @@
 #include "dressup/StyleBackground.h"
 
 #include "dressup/CharacterInit.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Registry.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/core/Registry.h"
 
 void StyleBackground::OnEnabled() {
     shown = -1;

@@ -3,8 +3,8 @@
 
 #include <array>
 
-#include "platform/Component.h"
-#include "platform/Sprite.h"
+#include "platform/core/Component.h"
+#include "platform/core/Sprite.h"
 
 // Sits on an object with an Image; whenever the current character index changes (the wheel, the
 // name-plate arrows) the image shows that style's background. An index without a style keeps the

@@ -1,8 +1,8 @@
 #include "dressup/TextBoxes.h"
 
-#include "platform/AnimationPlayer.h"
-#include "platform/Log.h"
-#include "platform/Registry.h"
+#include "platform/ui/AnimationPlayer.h"
+#include "platform/core/Log.h"
+#include "platform/core/Registry.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Three texts shown one after another when their screen opens; the last one stays.
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Handle.h"
-#include "platform/Routine.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Handle.h"
+#include "platform/core/Routine.h"
 
 class TextBoxes : public rt::Component {
 public:

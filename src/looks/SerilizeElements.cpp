@@ -1,11 +1,16 @@
 #include "looks/SerilizeElements.h"
 
-#include "dressup/CharacterInit.h"
-#include "platform/DataFolder.h"
-#include "platform/JsonRecords.h"
-#include "platform/Log.h"
-#include "platform/Registry.h"
-#include "platform/Services.h"
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/Roster.h"
+#include "model/Slots.h"
+#include "platform/services/DataFolder.h"
+#include "platform/core/JsonRecords.h"
+#include "platform/core/Log.h"
+#include "platform/core/Registry.h"
+#include "platform/core/Services.h"
 
 namespace {
 
@@ -33,6 +38,14 @@ FileRead ReadFile(const std::string& path) {
     }
     try {
         if (!folder->FileExists(path)) return r;
+        // A file the reader would refuse is not read into memory first.
+        const rt::json::Limits limits;
+        if (auto size = folder->FileSize(path); size && *size > limits.maxBytes) {
+            r.state = FileRead::State::Damaged;
+            r.error = std::to_string(*size) + " bytes, more than the reader's limit of " +
+                      std::to_string(limits.maxBytes);
+            return r;
+        }
         r.text = folder->ReadAllText(path);
     } catch (const rt::IoError& e) {
         r.state = FileRead::State::Unreadable;
@@ -51,6 +64,29 @@ FileRead ReadFile(const std::string& path) {
         r.error = e.what();
     }
     return r;
+}
+
+// The records of a characters file whose whole text does not read: entry j is record j, or empty
+// where that record is damaged. Empty when the text does not parse or holds no list.
+std::vector<std::shared_ptr<TCharacter>> SalvageRecords(const std::string& text) {
+    std::vector<std::shared_ptr<TCharacter>> records;
+    rt::Value root;
+    try {
+        root = rt::json::Parse(text);
+    } catch (const rt::json::JsonError&) {
+        return records;
+    }
+    const rt::Value* list = root.IsObject() ? root.Find("Poze") : nullptr;
+    if (!list || !list->IsArray()) return records;
+    for (std::size_t j = 0; j < list->Items().size(); ++j) {
+        try {
+            records.push_back(std::make_shared<TCharacter>(
+                rt::json::FromValue<TCharacter>(list->Items()[j], "Poze[" + std::to_string(j) + "]")));
+        } catch (const rt::json::JsonError&) {
+            records.push_back(nullptr);
+        }
+    }
+    return records;
 }
 
 void LogReadFailure(const std::string& what, const std::string& path, const FileRead& r) {
@@ -92,71 +128,86 @@ void SerilizeElements::SaveDataAddElement() {
 }
 
 void SerilizeElements::AppendLook(const std::string& path) {
-    TCharacter* current = CharacterInit::Current();
+    TCharacter* current = Roster::Current();
     if (!current) {
         rt::Log::Info("SerilizeElements: no current girl to save a look of (character " +
-                      std::to_string(CharacterInit::CC) + ")");
+                      std::to_string(Roster::CC) + ")");
         return;
     }
     FileRead album = ReadFile(path);
     if (album.state == FileRead::State::Damaged || album.state == FileRead::State::Unreadable) {
         // Saving goes on with an empty album; keep the old content first so it is not lost.
         LogReadFailure("saving a look", path, album);
-        rt::DataFolder* folder = Folder();
-        if (!folder) return;
-        try {
-            KeepDamagedCopy(path, album.text, album.state == FileRead::State::Unreadable);
-        } catch (const rt::IoError& e) {
-            rt::Log::Info("SerilizeElements: could not set aside " + path + " (" + e.what() + "); look not saved");
-            return;
-        }
+        if (!SetAside(path, "look not saved")) return;
         album.data = Serilizer{};
     }
-    current->IDP[9] = CharacterInit::CC;
+    current->IDP[Slot::Wearer] = Roster::CC;
     if (album.data.Poze.size() > MaxLooks - 1) album.data.Poze.erase(album.data.Poze.begin());
-    album.data.Poze.push_back(CharacterInit::Personaje[static_cast<std::size_t>(CharacterInit::CC)]);
+    album.data.Poze.push_back(Roster::Personaje[static_cast<std::size_t>(Roster::CC)]);
     Write(path, album.data);
 }
 
-void SerilizeElements::KeepDamagedCopy(const std::string& path, const std::string& text, bool moveFile) {
-    rt::DataFolder& folder = *Folder();
-    for (int n = 1; n <= 100000; ++n) {
-        const std::string aside = path + ".damaged-" + std::to_string(n);
-        if (folder.FileExists(aside)) continue;
-        if (moveFile)
-            folder.Rename(path, aside);  // its text cannot be read, so the file itself goes aside
-        else
-            folder.WriteAllText(aside, text);
+bool SerilizeElements::SetAside(const std::string& path, const std::string& otherwise) {
+    rt::DataFolder* folder = Folder();
+    if (!folder) return false;
+    try {
+        const std::string aside = folder->MoveAside(path);
         rt::Log::Info("SerilizeElements: kept the old content of " + path + " as " + aside);
-        return;
+        return true;
+    } catch (const rt::IoError& e) {
+        rt::Log::Info("SerilizeElements: could not set aside " + path + " (" + e.what() + "); " + otherwise);
+        return false;
     }
-    throw rt::IoError("no free name beside " + path);
 }
 
 void SerilizeElements::SaveCharacter() { SaveCharacterS(); }
 
 void SerilizeElements::SaveCharacterS() {
     Serilizer roster;
-    for (std::size_t j = 0; j < CharacterInit::Personaje.size(); ++j) {
-        if (!CharacterInit::Personaje[j]) {
+    for (std::size_t j = 0; j < Roster::Personaje.size(); ++j) {
+        if (!Roster::Personaje[j]) {
             rt::Log::Info("SerilizeElements: roster record " + std::to_string(j) +
                           " is not set up; characters file not written");
             return;
         }
-        roster.Poze.push_back(CharacterInit::Personaje[j]);
+        roster.Poze.push_back(Roster::Personaje[j]);
     }
-    Write(CharactersPath(), roster);
+    const std::string path = CharactersPath();
+    // A damaged or unreadable file goes aside first, as the album's does: one bad value must not cost
+    // the old text of all four outfits.
+    FileRead old = ReadFile(path);
+    if (old.state == FileRead::State::Damaged || old.state == FileRead::State::Unreadable) {
+        LogReadFailure("saving the girls", path, old);
+        if (!SetAside(path, "characters file not written")) return;
+    }
+    Write(path, roster);
 }
 
 void SerilizeElements::LoadCharacter() {
     const std::string path = CharactersPath();
     FileRead file = ReadFile(path);
-    if (file.state != FileRead::State::Ok) {
-        LogReadFailure("restoring the girls", path, file);
+    if (file.state == FileRead::State::Ok) {
+        for (std::size_t j = 0; j < Roster::Personaje.size() && j < file.data.Poze.size(); ++j)
+            Roster::Personaje[j] = file.data.Poze[j];
         return;
     }
-    for (std::size_t j = 0; j < CharacterInit::Personaje.size() && j < file.data.Poze.size(); ++j)
-        CharacterInit::Personaje[j] = file.data.Poze[j];
+    LogReadFailure("restoring the girls", path, file);
+    if (file.state != FileRead::State::Damaged) return;
+    // The girls whose records still read get their outfits back; the others keep theirs.
+    const auto records = SalvageRecords(file.text);
+    std::string restored, kept;
+    auto note = [](std::string& list, std::size_t j) { list += (list.empty() ? "" : ", ") + std::to_string(j); };
+    for (std::size_t j = 0; j < Roster::Personaje.size(); ++j) {
+        if (j < records.size() && records[j]) {
+            Roster::Personaje[j] = records[j];
+            note(restored, j);
+        } else {
+            note(kept, j);
+        }
+    }
+    rt::Log::Info("SerilizeElements: restoring the girls from a damaged file: restored " +
+                  (restored.empty() ? std::string("none") : restored) + ", unchanged " +
+                  (kept.empty() ? std::string("none") : kept));
 }
 
 void SerilizeElements::DeleteElement(int ID) {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "looks/Serilizer.h"
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class SerilizeElements : public rt::Component {
 public:
@@ -23,8 +23,10 @@ public:
     // Writes the four roster records to the characters file.
     void SaveCharacter();
 
+    // Writes the roster; a damaged or unreadable characters file is set aside first.
     static void SaveCharacterS();
-    // Replaces roster records 0 upward by those in the characters file; a bad file changes nothing.
+    // Replaces roster records 0 upward by those in the characters file. From a damaged file the
+    // records that still read are restored and the others stay; an unreadable file changes nothing.
     static void LoadCharacter();
     // Removes look ID from the album; nothing is written when the album or the index is bad.
     static void DeleteElement(int ID);
@@ -38,8 +40,9 @@ public:
 
 private:
     static void AppendLook(const std::string& path);
-    // Copies text (or moves the file) to the first free "<path>.damaged-<n>"; throws IoError.
-    static void KeepDamagedCopy(const std::string& path, const std::string& text, bool moveFile);
+    // Moves a damaged or unreadable file to "<path>.damaged-<n>" (the newest few are kept); false,
+    // logged with otherwise, when it cannot be moved.
+    static bool SetAside(const std::string& path, const std::string& otherwise);
     static bool Write(const std::string& path, const Serilizer& S);
 };
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "dressup/TCharacter.h"
+#include "model/TCharacter.h"
 
 struct Serilizer {
     std::vector<std::shared_ptr<TCharacter>> Poze;

@@ -2,14 +2,15 @@
 
 #include <string>
 
-#include "dressup/CharacterInit.h"
 #include "dressup/LoadCharacterDressup.h"
-#include "dressup/TCharacter.h"
 #include "looks/SerilizeElements.h"
-#include "platform/AnimationPlayer.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Registry.h"
+#include "model/Roster.h"
+#include "model/TCharacter.h"
+#include "wheels/WheelMotion.h"
+#include "platform/ui/AnimationPlayer.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Registry.h"
 
 float WheelSpinLS::currentSpeed = 0;
 float WheelSpinLS::speedDecr = 0;
@@ -17,10 +18,18 @@ bool WheelSpinLS::spining = false;
 
 namespace {
 
-constexpr float kStopSpeed = -0.5f;
-constexpr int kHiddenWhenStopped = 3;
-
-bool ValidCharacter(int i) { return i >= 0 && i < 4; }
+// Sector borders of the four girls, in wheel degrees; sector 0 wraps around 0. They are uneven by a few
+// degrees because they are the borders the disc was designed with, and tools/artgen paints its wedges at them.
+constexpr float kSector0Below = 47;   // and above kSector0Above
+constexpr float kSector1Below = 139;
+constexpr float kSector2Below = 230;
+constexpr float kSector0Above = 321;
+// A turn to a rest angle moves this many degrees a frame...
+constexpr float kTurnStep = 5;
+// ...and ends once the disc is this close to the target: a step of 5 cannot land on it exactly.
+constexpr float kTurnArrival = 20;
+// A target no more than this below the disc is reached by turning down.
+constexpr float kTurnSlack = 2;
 
 bool WearsAnything(const TCharacter& record) {
     for (auto slot : record.IDP)
@@ -59,15 +68,15 @@ void WheelSpinLS::OnFirstEnabled() {
     Directions = DirectionLeft::stop;
     // A roster nobody has filled yet (first run, no characters file) starts blank, so that every
     // later look-up of the current girl finds a record.
-    for (auto& record : CharacterInit::Personaje)
+    for (auto& record : Roster::Personaje)
         if (!record) record = std::make_shared<TCharacter>();
     SerilizeElements::LoadCharacter();
-    if (!ValidCharacter(CharacterInit::CC)) {
-        rt::Log::Info("Wheel: current character index " + std::to_string(CharacterInit::CC) + " reset to 0");
-        CharacterInit::CC = 0;
+    if (!Roster::IsCharacter(Roster::CC)) {
+        rt::Log::Info("Wheel: current character index " + std::to_string(Roster::CC) + " reset to 0");
+        Roster::CC = 0;
     }
     ShowReset = false;
-    const TCharacter* record = CharacterInit::Current();
+    const TCharacter* record = Roster::Current();
     if (record && WearsAnything(*record)) {
         ShowReset = true;
         if (ButtonReset) ButtonReset->SetActive(true);
@@ -75,14 +84,14 @@ void WheelSpinLS::OnFirstEnabled() {
     } else if (ButtonReset) {
         ButtonReset->SetActive(false);
     }
-    Object().Rotate(RestAngle(CharacterInit::CC));
+    Object().Rotate(RestAngle(Roster::CC));
 }
 
 void WheelSpinLS::StartSpin() {
     if (spining) return;
     spining = true;
-    currentSpeed = rt::Engine::Current()->Rng().Range(initialSpeedMin, initialSpeedMax);
-    speedDecr = currentSpeed * 20 / 100;
+    currentSpeed = Object().GetEngine().Rng().Range(initialSpeedMin, initialSpeedMax);
+    speedDecr = currentSpeed * WheelMotion::SlowDownPercent / 100;
     PlayLabels(-1);
 }
 
@@ -91,9 +100,9 @@ void WheelSpinLS::OnStep() {
         // Degrees per frame, on purpose not scaled by frame time: the slow-down is.
         Object().Rotate(-currentSpeed);
         currentSpeed -= Object().GetEngine().DeltaTime() * speedDecr;
-        if (currentSpeed <= kStopSpeed) {
+        if (currentSpeed <= WheelMotion::StopSpeed) {
             spining = false;
-            HideParentChild(Object(), kHiddenWhenStopped);
+            HideParentChild(Object(), WheelMotion::HiddenWhenStopped);
             GetElementAndUpdate();
         }
     }
@@ -101,9 +110,9 @@ void WheelSpinLS::OnStep() {
 }
 
 int WheelSpinLS::SectorOf(float a) {
-    if (a < 47 || a > 321) return 0;
-    if (a < 139) return 1;
-    if (a < 230) return 2;
+    if (a < kSector0Below || a > kSector0Above) return 0;
+    if (a < kSector1Below) return 1;
+    if (a < kSector2Below) return 2;
     return 3;
 }
 
@@ -115,11 +124,11 @@ void WheelSpinLS::GetElementAndUpdate() {
 }
 
 void WheelSpinLS::ChangeSceneN(int i) {
-    if (!ValidCharacter(i)) {
+    if (!Roster::IsCharacter(i)) {
         rt::Log::Info("Wheel: no character " + std::to_string(i) + " to choose");
         return;
     }
-    CharacterInit::CC = i;
+    Roster::CC = i;
     if (NextButton)
         NextButton->SetActive(true);
     else
@@ -141,29 +150,30 @@ void WheelSpinLS::GoToNormal() {
     if (Directions == DirectionLeft::stop) {
         // The only shortest-way rule: a target past the half turn seen from below it.
         if (target > 180 && disc.Rotation() < 180) target -= 360;
-        if (disc.Rotation() < target - 2) {
+        // The first step of a turn starts with a one-degree nudge the other way, as the wheel always has.
+        if (disc.Rotation() < target - kTurnSlack) {
             disc.Rotate(-1);
             Directions = DirectionLeft::right;
-            disc.Rotate(5);
+            disc.Rotate(kTurnStep);
         } else {
             disc.Rotate(1);
             Directions = DirectionLeft::left;
-            disc.Rotate(-5);
+            disc.Rotate(-kTurnStep);
         }
     } else if (Directions == DirectionLeft::right) {
-        disc.Rotate(5);
+        disc.Rotate(kTurnStep);
     } else if (Directions == DirectionLeft::left) {
-        disc.Rotate(-5);
+        disc.Rotate(-kTurnStep);
     }
     const float a = disc.Rotation();
-    if (a > target - 20 && a < target + 20) {
+    if (a > target - kTurnArrival && a < target + kTurnArrival) {
         Directions = DirectionLeft::stop;
         Normalize = true;
     }
 }
 
 void WheelSpinLS::ResetButton() {
-    TCharacter* record = CharacterInit::Current();
+    TCharacter* record = Roster::Current();
     if (!record) return;
     record->IDP.fill(0);
     if (ButtonReset) ButtonReset->SetActive(false);
@@ -185,7 +195,7 @@ void WheelSpinLS::PlayLabels(int active) {
 
 void WheelSpinLS::UpdateResetButton() {
     ShowReset = false;
-    const TCharacter* record = CharacterInit::Current();
+    const TCharacter* record = Roster::Current();
     if (record && WearsAnything(*record)) ShowReset = true;
     if (ButtonReset) ButtonReset->SetActive(ShowReset);
 }

@@ -3,9 +3,9 @@
 
 #include <array>
 
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Handle.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Handle.h"
 
 enum class DirectionLeft { left = 0, right = 1, stop = 2 };
 
@@ -48,7 +48,8 @@ public:
 
     // Character in the sector of wheel angle a.
     static int SectorOf(float a);
-    // Rest angle of character i.
+    // Rest angle of character i: the girls sit a quarter turn apart, 3 degrees past each quarter, well inside
+    // their sectors; tools/artgen draws each girl at this angle.
     static float RestAngle(int i) { return static_cast<float>(i * 90 + 3); }
 
 private:

@@ -3,9 +3,10 @@
 #include <string>
 
 #include "dressup/LoadCharacterDressup.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Registry.h"
+#include "wheels/WheelMotion.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Registry.h"
 
 float Wheelspeen::currentSpeed = 0;
 float Wheelspeen::speedDecr = 0;
@@ -13,8 +14,6 @@ bool Wheelspeen::spining = false;
 
 namespace {
 
-constexpr float kStopSpeed = -0.5f;
-constexpr int kHiddenWhenStopped = 3;
 
 // Holds KeepNumber up for exactly one call, even when the call throws.
 class KeepNumberScope {
@@ -41,8 +40,8 @@ void Wheelspeen::OnFirstEnabled() {
 void Wheelspeen::StartSpin() {
     if (spining) return;
     spining = true;
-    currentSpeed = rt::Engine::Current()->Rng().Range(initialSpeedMin, initialSpeedMax);
-    speedDecr = currentSpeed * 20 / 100;
+    currentSpeed = Object().GetEngine().Rng().Range(initialSpeedMin, initialSpeedMax);
+    speedDecr = currentSpeed * WheelMotion::SlowDownPercent / 100;
     if (Prot)
         Prot->SetActive(true);
     else
@@ -53,16 +52,19 @@ void Wheelspeen::OnStep() {
     if (!spining) return;
     Object().Rotate(-currentSpeed);
     currentSpeed -= Object().GetEngine().DeltaTime() * speedDecr;
-    if (currentSpeed > kStopSpeed) return;
+    if (currentSpeed > WheelMotion::StopSpeed) return;
     spining = false;
     PickItem();
     rt::GameObject* parent = Object().Parent();
-    if (parent && kHiddenWhenStopped < parent->ChildCount())
-        parent->Child(kHiddenWhenStopped)->SetActive(false);
+    if (parent && WheelMotion::HiddenWhenStopped < parent->ChildCount())
+        parent->Child(WheelMotion::HiddenWhenStopped)->SetActive(false);
     else
-        rt::Log::Info("Item wheel: the disc's parent has no child " + std::to_string(kHiddenWhenStopped) + " to hide");
+        rt::Log::Info("Item wheel: the disc's parent has no child " + std::to_string(WheelMotion::HiddenWhenStopped) +
+                      " to hide");
 }
 
+// Eight sectors of about 45 degrees; item 1 wraps around 0. The borders are those the disc was designed with,
+// uneven by a degree or so, and tools/artgen paints the numbers' wedges at them.
 int Wheelspeen::ItemOf(float a) {
     if (a < 21.5f || a > 338) return 1;
     if (a < 65.5f) return 2;

@@ -1,9 +1,9 @@
 // The item wheel: a disc that spins to a random item of the category on show and opens its preview.
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Handle.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Handle.h"
 
 class Wheelspeen : public rt::Component {
 public:

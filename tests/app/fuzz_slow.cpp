@@ -10,11 +10,11 @@
 
 #include "app/RegisterGame.h"
 #include "looks/Serilizer.h"
-#include "platform/Engine.h"
-#include "platform/JsonRecords.h"
-#include "platform/Log.h"
-#include "platform/Scenes.h"
-#include "platform/Value.h"
+#include "platform/core/Engine.h"
+#include "platform/core/JsonRecords.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scenes.h"
+#include "platform/core/Value.h"
 
 namespace {
 

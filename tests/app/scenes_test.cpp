@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "app/RegisterGame.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Scenes.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scenes.h"
 
 namespace {
 

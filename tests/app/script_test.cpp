@@ -8,10 +8,10 @@
 
 #include "app/RegisterGame.h"
 #include "app/ScriptPlayer.h"
-#include "platform/Component.h"
-#include "platform/Engine.h"
-#include "platform/Registry.h"
-#include "platform/Scenes.h"
+#include "platform/core/Component.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Registry.h"
+#include "platform/core/Scenes.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "desktop/RecordingCanvas.h"
-#include "platform/Services.h"
+#include "platform/core/Services.h"
 #include "platform/desktop/TestAdsSdk.h"
 #include "support/FakeAdsSdk.h"
 
@@ -97,10 +97,10 @@ TEST(TestAdsSdk, BannerLoadsOnTheWorkerAndIsDrawnAsALabelledBottomStrip) {
     rt::test::RecordingCanvas canvas(1080, 1920);
     ads.Draw(canvas);
     EXPECT_TRUE(ads.Visible());
-    EXPECT_EQ(banner->GetHeightInPixels(), 150.0f);
+    EXPECT_EQ(banner->GetHeightInPixels(), 90.0f);
     ASSERT_EQ(canvas.fills.size(), 1u);
     EXPECT_EQ(canvas.fills[0].y + canvas.fills[0].h, 1920.0f);
-    EXPECT_EQ(canvas.fills[0].h, 150.0f);
+    EXPECT_EQ(canvas.fills[0].h, 90.0f);
     EXPECT_EQ(canvas.texts[0], "Test Ad");
 
     banner->Hide();

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "desktop/TempFolder.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "platform/desktop/DesktopAppInfo.h"
 
 namespace rt::desktop {
@@ -49,6 +49,17 @@ TEST(DesktopAppInfo, ReadsFactsFromTheContentSettings) {
     EXPECT_EQ(info.Identifier(), "com.stylewheel.dressup");
     EXPECT_EQ(info.Version(), "1.0.0");
     EXPECT_FALSE(info.IsAndroid());
+    const AppSettings s = info.Settings();
+    EXPECT_EQ(s.storeHost, "https://apps.example.com");
+    EXPECT_EQ(s.siteHost, "https://stylewheel.example.com");
+    EXPECT_EQ(s.developerId, "Style+Wheel+Studio");
+    EXPECT_EQ(s.adAppId, "adapp-prod-7730410");
+    EXPECT_EQ(s.bannerUnitId, "adunit-prod-banner-1001");
+    EXPECT_EQ(s.interstitialUnitId, "adunit-prod-interstitial-1002");
+    EXPECT_EQ(s.rewardedUnitId, "adunit-prod-rewarded-1003");
+    EXPECT_EQ(s.testBannerUnitId, "ca-app-pub-3940256099942544/6300978111");
+    EXPECT_EQ(s.testInterstitialUnitId, "ca-app-pub-3940256099942544/1033173712");
+    EXPECT_EQ(s.testRewardedUnitId, "ca-app-pub-3940256099942544/5224354917");
 }
 
 TEST(DesktopAppInfo, MissingOrDamagedSettingsAreLoggedAndLeaveFactsEmpty) {

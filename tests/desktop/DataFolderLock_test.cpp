@@ -8,9 +8,10 @@
 #include <fstream>
 
 #include "desktop/TempFolder.h"
-#include "platform/Services.h"
+#include "platform/core/Services.h"
 #include "platform/desktop/DataFolderLock.h"
 #include "platform/desktop/DesktopServices.h"
+#include "platform/sdl/SdlPng.h"
 
 namespace rt::desktop {
 namespace {
@@ -87,12 +88,13 @@ TEST(DataFolderLock, ASecondServicesOnTheFolderStopsBeforeTidyingIt) {
     options.dataDir = tmp.File("data");
     options.picturesDir = tmp.File("pictures");
     options.forceReachable = false;
-    DesktopServices first(options, queue);
+    SdlPng png;
+    DesktopServices first(options, png, queue);
     // A save of the first game in progress.
     const std::string partial = tmp.File("data/.Saves.json.partial-AbC123");
     std::ofstream(partial) << "half a save";
     std::ofstream(tmp.File("data/Preferences.json")) << "damaged {";
-    EXPECT_THROW(DesktopServices second(options, queue), DataFolderInUse);
+    EXPECT_THROW(DesktopServices second(options, png, queue), DataFolderInUse);
     EXPECT_TRUE(std::filesystem::exists(partial)) << "the second game removed the first one's temporary file";
     EXPECT_TRUE(std::filesystem::exists(tmp.File("data/Preferences.json"))) << "the second game set a file aside";
     EXPECT_EQ(Service<DataFolder>::Get(), &first.dataFolder);

@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
 
 #include "desktop/TempFolder.h"
+#include "platform/core/Log.h"
 #include "platform/desktop/AtomicFile.h"
 #include "platform/desktop/FileDataFolder.h"
 
@@ -51,6 +58,98 @@ TEST(FileDataFolder, MakesItsFolderOnFirstUseAndRoundTripsText) {
     folder.DeleteFile(file + ".old");
     folder.DeleteFile(file + ".old");
     EXPECT_TRUE(tmp.Entries("nested/game").empty());
+}
+
+TEST(FileDataFolder, MoveAsideNumbersPastTheHighestCopyAndKeepsTheNewestFive) {
+    TempFolder tmp;
+    FileDataFolder folder(tmp.path);
+    const std::string file = tmp.File("SavesCharacter.json");
+    // Copies 2 and 9 from earlier runs; names that only look alike are not copies.
+    for (const char* other : {"SavesCharacter.json.damaged-2", "SavesCharacter.json.damaged-9",
+                              "SavesCharacter.json.damaged-x", "Saves.json.damaged-40", "SavesCharacter.json.damaged-"})
+        folder.WriteAllText(tmp.File(other), other);
+    const std::pair<int, std::set<std::string>> steps[] = {
+        {10, {"damaged-2", "damaged-9", "damaged-10"}},
+        {11, {"damaged-2", "damaged-9", "damaged-10", "damaged-11"}},
+        {12, {"damaged-2", "damaged-9", "damaged-10", "damaged-11", "damaged-12"}},
+        {13, {"damaged-9", "damaged-10", "damaged-11", "damaged-12", "damaged-13"}},
+        {14, {"damaged-10", "damaged-11", "damaged-12", "damaged-13", "damaged-14"}},
+    };
+    for (const auto& [number, copies] : steps) {
+        folder.WriteAllText(file, "bad " + std::to_string(number));
+        const std::string aside = folder.MoveAside(file);
+        EXPECT_EQ(aside, file + ".damaged-" + std::to_string(number));
+        EXPECT_EQ(folder.ReadAllText(aside), "bad " + std::to_string(number));
+        EXPECT_FALSE(folder.FileExists(file));
+        std::set<std::string> present;
+        for (const std::string& name : tmp.Entries())
+            if (name.rfind("SavesCharacter.json.damaged-", 0) == 0 && name != "SavesCharacter.json.damaged-x" &&
+                name != "SavesCharacter.json.damaged-")
+                present.insert(name.substr(std::string("SavesCharacter.json.").size()));
+        EXPECT_EQ(present, copies) << "after copy " << number;
+    }
+    EXPECT_TRUE(folder.FileExists(tmp.File("Saves.json.damaged-40")));
+    EXPECT_TRUE(folder.FileExists(tmp.File("SavesCharacter.json.damaged-x")));
+    EXPECT_THROW(folder.MoveAside(file), IoError) << "nothing to move";
+}
+
+TEST(FileDataFolder, AHugeDamagedFileIsMovedNotCopied) {
+    TempFolder tmp;
+    FileDataFolder folder(tmp.path);
+    const std::string file = tmp.File("Saves.json");
+    {
+        std::ofstream out(file, std::ios::binary);
+        out.seekp(50 << 20);
+        out << "x";
+    }
+    struct stat before {};
+    ASSERT_EQ(::stat(file.c_str(), &before), 0);
+    EXPECT_EQ(folder.FileSize(file), std::optional<std::uint64_t>((50u << 20) + 1));
+    const std::string aside = folder.MoveAside(file);
+    struct stat after {};
+    ASSERT_EQ(::stat(aside.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the same file under a new name";
+    EXPECT_EQ(tmp.Entries(), std::set<std::string>{"Saves.json.damaged-1"});
+    EXPECT_FALSE(folder.FileSize(file).has_value());
+    EXPECT_FALSE(folder.FileSize(tmp.path).has_value()) << "a folder has no file size";
+}
+
+TEST(AtomicFile, ReplacingAFileTheOwnerCannotReadGivesAReadableOne) {
+    struct Case {
+        mode_t old;
+        mode_t replaced;
+    };
+    for (Case c : {Case{0000, 0644}, {0200, 0644}, {0044, 0644}, {0400, 0400}, {0600, 0600}, {0640, 0640}}) {
+        TempFolder tmp;
+        const std::string file = tmp.File("Saves.json");
+        AtomicWriteFile(file, "old");
+        ASSERT_EQ(::chmod(file.c_str(), c.old), 0);
+        AtomicWriteFile(file, "new");
+        struct stat st {};
+        ASSERT_EQ(::stat(file.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.replaced) << std::oct << "old mode " << c.old;
+    }
+}
+
+TEST(FileDataFolder, AFolderThatCannotKeepFilesIsReportedOnce) {
+    TempFolder tmp;
+    {
+        FileDataFolder good(tmp.File("data"));
+        EXPECT_EQ(good.CheckReadBack(), "");
+        EXPECT_TRUE(tmp.Entries("data").empty()) << "the check leaves nothing behind";
+    }
+    const std::string file = tmp.File("a-file");
+    std::ofstream(file) << "x";
+    FileDataFolder bad(file + "/data");
+    EXPECT_NE(bad.CheckReadBack(), "");
+    Log::SetEcho(false);
+    Log::StartCapture();
+    for (int k = 0; k < 5; ++k) bad.PersistentDataPath();
+    const auto lines = Log::StopCapture();
+    Log::SetEcho(true);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].level, LogLevel::Error);
+    EXPECT_NE(lines[0].line.find(file + "/data"), std::string::npos) << lines[0].line;
 }
 
 TEST(FileDataFolder, ReadingAMissingFileOrAFolderThrowsIoError) {

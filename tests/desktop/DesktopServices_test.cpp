@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "desktop/TempFolder.h"
-#include "platform/Services.h"
+#include "platform/core/Services.h"
 #include "platform/desktop/DesktopServices.h"
+#include "platform/sdl/SdlPng.h"
 
 namespace rt::desktop {
 namespace {
@@ -19,7 +20,8 @@ TEST(DesktopServices, WiresEveryServiceAndUnwiresThemAtTheEnd) {
     options.localeName = "de_DE.UTF-8";
     int quits = 0;
     {
-        DesktopServices services(options, queue);
+        SdlPng png;
+        DesktopServices services(options, png, queue);
         services.SetQuitHandler([&] { ++quits; });
         EXPECT_EQ(Service<AppInfo>::Get(), &services.appInfo);
         EXPECT_EQ(Service<DataFolder>::Get(), &services.dataFolder);
@@ -60,7 +62,8 @@ TEST(DesktopServices, DefaultDataFolderIsNamedAfterTheProduct) {
         DesktopOptions options;
         options.settingsPath = DRESSUP_CONTENT_DIR "/settings.json";
         options.picturesDir = tmp.File("pictures");
-        DesktopServices services(options, queue);
+        SdlPng png;
+        DesktopServices services(options, png, queue);
         EXPECT_EQ(services.dataFolder.PersistentDataPath(), tmp.File("Style Wheel Dress Up"));
     }
     if (saved) {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "desktop/TempFolder.h"
-#include "platform/FileText.h"
-#include "platform/Log.h"
+#include "platform/core/FileText.h"
+#include "platform/core/Log.h"
 #include "platform/desktop/FileDataFolder.h"
 #include "platform/desktop/FilePreferences.h"
 
@@ -69,15 +69,15 @@ TEST(FileSafety, DamagedPreferencesNeverReplaceAnEarlierCopy) {
     TempFolder tmp;
     FileDataFolder folder(tmp.path);
     const std::string prefs = tmp.File("Preferences.json");
-    std::ofstream(prefs + ".damaged") << "first damaged copy";
-    std::ofstream(prefs + ".damaged.2") << "second damaged copy";
+    std::ofstream(prefs + ".damaged-1") << "first damaged copy";
+    std::ofstream(prefs + ".damaged-2") << "second damaged copy";
     std::ofstream(prefs) << "{ third";
     Log::SetEcho(false);
     FilePreferences loaded(folder);
     Log::SetEcho(true);
-    EXPECT_EQ(Slurp(prefs + ".damaged"), "first damaged copy");
-    EXPECT_EQ(Slurp(prefs + ".damaged.2"), "second damaged copy");
-    EXPECT_EQ(Slurp(prefs + ".damaged.3"), "{ third");
+    EXPECT_EQ(Slurp(prefs + ".damaged-1"), "first damaged copy");
+    EXPECT_EQ(Slurp(prefs + ".damaged-2"), "second damaged copy");
+    EXPECT_EQ(Slurp(prefs + ".damaged-3"), "{ third");
     EXPECT_FALSE(folder.FileExists(prefs));
 }
 

@@ -3,8 +3,9 @@
 #include <fstream>
 
 #include "desktop/TempFolder.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "platform/desktop/DesktopGallery.h"
+#include "platform/sdl/SdlPng.h"
 #include "platform/desktop/DesktopPermissions.h"
 
 namespace rt::desktop {
@@ -82,11 +83,12 @@ RgbImage Gradient(int w, int h) {
 
 TEST(DesktopGallery, WritesAnRgbPngUnderAlbumAndFileName) {
     TempFolder tmp;
+    SdlPng png;
     const std::string album = "Pictures/Style Wheel Dress Up";
     const std::string name = "2026-03-14 09-05-27-48.png";
     RgbImage img = Gradient(5, 3);
     {
-        DesktopGallery gallery(tmp.path);
+        DesktopGallery gallery(tmp.path, png);
         gallery.SaveImage(img, album, name);
         gallery.WaitIdle();
     }
@@ -99,17 +101,18 @@ TEST(DesktopGallery, WritesAnRgbPngUnderAlbumAndFileName) {
     EXPECT_EQ(header.substr(1, 3), "PNG");
     EXPECT_EQ(static_cast<int>(header[25]), 2) << "colour type should be RGB without alpha";
 
-    std::optional<RgbImage> back = DesktopGallery::ReadPicture(path);
+    std::optional<RgbImage> back = png.Read(path);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->width, 5);
     EXPECT_EQ(back->height, 3);
     EXPECT_EQ(back->pixels, img.pixels);
-    EXPECT_FALSE(DesktopGallery::ReadPicture(tmp.File("absent.png")));
+    EXPECT_FALSE(png.Read(tmp.File("absent.png")));
 }
 
 TEST(DesktopGallery, RefusesNamesThatLeaveThePicturesFolderAndBadPictures) {
     TempFolder tmp;
-    DesktopGallery gallery(tmp.File("pics"));
+    SdlPng png;
+    DesktopGallery gallery(tmp.File("pics"), png);
     struct Case {
         std::string album;
         std::string file;

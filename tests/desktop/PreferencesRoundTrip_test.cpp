@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-#include "platform/JsonRecords.h"
+#include "platform/core/JsonRecords.h"
 #include "platform/desktop/FilePreferences.h"
 #include "support/MemoryDataFolder.h"
 
@@ -71,7 +71,7 @@ TEST(PreferencesRoundTrip, FloatTextsJustPastTheLargestFloatAreStillRefused) {
         {"1e400", false},
     };
     for (const Case& c : cases) {
-        const json::Node n = json::Parse(c.text);
+        const Value n = json::Parse(c.text);
         bool ok = true;
         try {
             const float f = json::ToFloat(n, "v");

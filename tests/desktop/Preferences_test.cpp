@@ -2,9 +2,11 @@
 
 #include <fstream>
 #include <memory>
+#include <set>
+#include <string>
 
 #include "desktop/TempFolder.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "platform/desktop/FileDataFolder.h"
 #include "platform/desktop/FilePreferences.h"
 #include "support/MemoryDataFolder.h"
@@ -79,27 +81,101 @@ TEST(FilePreferences, RejectsNonFiniteFloats) {
     EXPECT_TRUE(prefs.Save());
 }
 
-TEST(FilePreferences, DamagedFilesReadAsEmptyAndAreMovedAsideWithoutOverwriting) {
+TEST(FilePreferences, OneBadValueCostsOnlyItsOwnKey) {
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* absent;  // the key with the bad value
+    };
+    const std::string good = "\"RateApp\":1},\"float\":{\"SoundVolume\":0.25}}";
+    const Case cases[] = {
+        {"a string for an int", "{\"int\":{\"Age\":\"x\"," + good, "Age"},
+        {"a fraction for an int", "{\"int\":{\"Age\":1.5," + good, "Age"},
+        {"an int out of range", "{\"int\":{\"Age\":2147483648," + good, "Age"},
+        {"true for an int", "{\"int\":{\"Age\":true," + good, "Age"},
+        {"a float out of range", "{\"int\":{\"RateApp\":1},\"float\":{\"MusicVolume\":1e99,\"SoundVolume\":0.25}}",
+         "MusicVolume"},
+        {"null for a float", "{\"float\":{\"MusicVolume\":null,\"SoundVolume\":0.25},\"int\":{\"RateApp\":1}}",
+         "MusicVolume"},
+        {"an unknown section", "{\"colour\":{\"Age\":3},\"int\":{" + good, "Age"},
+        {"a section that is no object", "{\"float\":[1],\"int\":{\"RateApp\":1},\"float\":{\"SoundVolume\":0.25}}",
+         "MusicVolume"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rt::test::MemoryDataFolder folder;
+        const std::string file = "/data/" + std::string(FilePreferences::DefaultFileName);
+        folder.WriteAllText(file, c.text);
+        Log::StartCapture();
+        FilePreferences prefs(folder);
+        const auto lines = Log::StopCapture();
+        EXPECT_FALSE(prefs.HasKey(c.absent));
+        EXPECT_EQ(prefs.GetInt("RateApp", -1), 1);
+        EXPECT_EQ(prefs.GetFloat("SoundVolume", -1), 0.25f);
+        EXPECT_EQ(folder.Files().size(), 1u) << "nothing is moved aside";
+        ASSERT_EQ(lines.size(), 1u) << "one line for the bad key";
+        EXPECT_NE(lines[0].line.find("Preferences.json"), std::string::npos) << lines[0].line;
+    }
+}
+
+TEST(FilePreferences, AnEmptyFileIsNoPreferencesNotADamagedOne) {
+    for (const std::string text : {"", " \n\t"}) {
+        rt::test::MemoryDataFolder folder;
+        folder.WriteAllText("/data/Preferences.json", text);
+        Log::StartCapture();
+        FilePreferences prefs(folder);
+        EXPECT_TRUE(Log::StopCapture().empty());
+        EXPECT_EQ(folder.Files().size(), 1u);
+        prefs.SetInt("Age", 9);
+        EXPECT_TRUE(prefs.Save());
+        EXPECT_EQ(FilePreferences(folder).GetInt("Age"), 9);
+    }
+}
+
+TEST(FilePreferences, AFileThatDoesNotParseIsMovedAsideAndOnlyTheNewestFiveCopiesStay) {
     const std::string damaged[] = {
-        "{\"int\":{\"Age\":1",  "[1,2]", "{\"int\":{\"Age\":\"x\"}}", "{\"int\":{\"Age\":1.5}}",
-        "{\"float\":{\"M\":1e99}}", "{\"colour\":{}}", "\xff\xfe", "",
+        "{\"int\":{\"Age\":1", "[1,2]", "\xff\xfe", "\"text\"", "{\"int\":{}}}", "{\"int\":{\"Age\":1}", "nul",
     };
     TempFolder tmp;
     FileDataFolder folder(tmp.path);
-    std::string file = tmp.File(FilePreferences::DefaultFileName);
+    const std::string file = tmp.File(FilePreferences::DefaultFileName);
     for (std::size_t i = 0; i < std::size(damaged); ++i) {
         SCOPED_TRACE("case " + std::to_string(i));
         Spit(file, damaged[i]);
         Log::StartCapture();
         FilePreferences prefs(folder);
-        auto lines = Log::StopCapture();
-        EXPECT_EQ(lines.size(), 1u);
+        const auto lines = Log::StopCapture();
         EXPECT_FALSE(prefs.HasKey("Age"));
         EXPECT_FALSE(folder.FileExists(file));
-        std::string aside = file + ".damaged" + (i == 0 ? "" : "." + std::to_string(i + 1));
-        EXPECT_EQ(Slurp(aside), damaged[i]);
+        EXPECT_EQ(Slurp(file + ".damaged-" + std::to_string(i + 1)), damaged[i]);
+        // One line for the damage, and from the sixth copy on one for the copy removed.
+        EXPECT_EQ(lines.size(), i < 5 ? 1u : 2u);
+        if (i >= 5) {
+            const std::string removed = "Removed the old damaged copy " + file + ".damaged-" + std::to_string(i - 4);
+            EXPECT_EQ(lines.front().line.rfind(removed, 0), 0u) << lines.front().line;
+        }
     }
-    EXPECT_EQ(Slurp(file + ".damaged"), damaged[0]);
+    EXPECT_EQ(tmp.Entries(), (std::set<std::string>{"Preferences.json.damaged-3", "Preferences.json.damaged-4",
+                                                    "Preferences.json.damaged-5", "Preferences.json.damaged-6",
+                                                    "Preferences.json.damaged-7"}));
+}
+
+TEST(FilePreferences, UnreadableOrOversizedFilesAreMovedAsideAndReplacedByAReadableOne) {
+    for (bool oversized : {false, true}) {
+        SCOPED_TRACE(oversized ? "oversized" : "unreadable");
+        rt::test::MemoryDataFolder folder;
+        const std::string file = "/data/Preferences.json";
+        const std::string text =
+            oversized ? "{\"int\":{\"Age\":4}" + std::string(2u << 20, ' ') + "}" : "{\"int\":{\"Age\":4}}";
+        folder.WriteAllText(file, text);
+        if (!oversized) folder.MakeUnreadable(file);
+        FilePreferences prefs(folder);
+        EXPECT_FALSE(prefs.HasKey("Age"));
+        EXPECT_EQ(folder.Files().at(file + ".damaged-1"), text);
+        prefs.SetInt("RateApp", 1);
+        ASSERT_TRUE(prefs.Save());
+        EXPECT_EQ(folder.ReadAllText(file), "{\"int\":{\"RateApp\":1},\"float\":{}}");
+    }
 }
 
 enum class Kind { File, Memory };

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Canvas.h"
+#include "platform/core/Canvas.h"
 
 namespace rt::test {
 

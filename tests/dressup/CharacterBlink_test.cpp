@@ -7,7 +7,7 @@
 #include "dressup/AnimationBlink.h"
 #include "dressup/CharacterBlink.h"
 #include "dressup/CharacterBlink2.h"
-#include "platform/Random.h"
+#include "platform/core/Random.h"
 
 namespace {
 

@@ -56,15 +56,19 @@ TEST_F(RosterTest, ResetCharReplacesOneRecord) {
     EXPECT_EQ(CharacterInit::Personaje[3]->IDP[1], 4);
 }
 
-TEST_F(RosterTest, SelectorStepsThroughFiveNamePlates) {
+TEST_F(RosterTest, SelectorStepsThroughTheRostersFourGirlsBothWays) {
     struct Case {
         int from;
         bool next;
         int to;
         const char* plate;
     };
-    const std::vector<Case> cases = {{3, true, 4, "VioletLS"}, {4, true, 0, "AmeliaLS"}, {1, true, 2, "LydiaLS"},
-                                     {0, false, 4, "VioletLS"}, {1, false, 0, "AmeliaLS"}, {4, false, 3, "MiaLS"}};
+    const std::vector<Case> cases = {
+        {0, true, 1, "ElleLS"},    {1, true, 2, "LydiaLS"},  {2, true, 3, "MiaLS"},    {3, true, 0, "AmeliaLS"},
+        {0, false, 3, "MiaLS"},    {1, false, 0, "AmeliaLS"}, {2, false, 1, "ElleLS"},  {3, false, 2, "LydiaLS"},
+        // An index from elsewhere that is no girl's comes back into the roster.
+        {4, true, 0, "AmeliaLS"},  {4, false, 3, "MiaLS"},   {-1, true, 0, "AmeliaLS"}, {-1, false, 3, "MiaLS"},
+    };
     CharacterSelect* select = BuildSelect();
     EXPECT_EQ(Plate(select), "Sprites/butoane&co/AmeliaLS");
     for (const auto& c : cases) {
@@ -74,8 +78,26 @@ TEST_F(RosterTest, SelectorStepsThroughFiveNamePlates) {
         else
             select->PrevCharacter();
         EXPECT_EQ(CharacterInit::CC, c.to) << c.from << (c.next ? " next" : " prev");
-        EXPECT_EQ(Plate(select), std::string("Sprites/butoane&co/") + c.plate);
+        EXPECT_EQ(Plate(select), std::string("Sprites/butoane&co/") + c.plate) << c.from << (c.next ? " next" : " prev");
     }
+}
+
+TEST_F(RosterTest, NoRunOfPressesEverShowsTheFifthPlate) {
+    CharacterSelect* select = BuildSelect();
+    std::vector<int> forward, backward;
+    for (int k = 0; k < 9; ++k) {
+        select->NextCharacter();
+        forward.push_back(CharacterInit::CC);
+        EXPECT_NE(Plate(select), "Sprites/butoane&co/VioletLS");
+    }
+    for (int k = 0; k < 9; ++k) {
+        select->PrevCharacter();
+        backward.push_back(CharacterInit::CC);
+        EXPECT_NE(Plate(select), "Sprites/butoane&co/VioletLS");
+    }
+    EXPECT_EQ(forward, (std::vector<int>{1, 2, 3, 0, 1, 2, 3, 0, 1}));
+    EXPECT_EQ(backward, (std::vector<int>{0, 3, 2, 1, 0, 3, 2, 1, 0}));
+    EXPECT_NE(CharacterInit::Current(), nullptr);
 }
 
 TEST_F(RosterTest, FirstEnablingShowsTheCurrentPlate) {

@@ -14,12 +14,12 @@
 #include "dressup/ParticlesCharacter.h"
 #include "dressup/PlayAnimation.h"
 #include "dressup/SelectMenuScript.h"
-#include "platform/AnimationPlayer.h"
-#include "platform/Button.h"
-#include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/ParticleSystem.h"
+#include "platform/ui/AnimationPlayer.h"
+#include "platform/ui/Button.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/Image.h"
+#include "platform/core/Log.h"
+#include "platform/ui/ParticleSystem.h"
 
 class DressupTest : public ::testing::Test {
 protected:

@@ -83,6 +83,30 @@ TEST_F(LoadCharacterDressupTest, WornShoesGoToTheDebugLog) {
     EXPECT_TRUE(found);
 }
 
+TEST_F(LoadCharacterDressupTest, RedrawingTheSameShoesAddsNoLogLine) {
+    Doll d = BuildDoll();
+    auto shoeLines = [](const std::vector<rt::Log::Entry>& lines) {
+        std::vector<std::string> out;
+        for (const auto& l : lines)
+            if (l.line.find("pantofi") != std::string::npos) out.push_back(l.line.substr(l.line.rfind('/') + 1));
+        return out;
+    };
+    CharacterInit::Personaje[0]->IDP[6] = 8;
+    CharacterInit::Personaje[1]->IDP[6] = 8;
+    rt::Log::StartCapture();
+    for (int k = 0; k < 10; ++k) d.dressup->LoadAll();  // ten redraws, one pair of shoes
+    CharacterInit::CC = 1;
+    d.dressup->LoadAll();  // another girl's shoes
+    d.dressup->LoadAll();
+    CharacterInit::CC = 0;
+    CharacterInit::Personaje[0]->IDP[6] = 0;
+    d.dressup->LoadAll();  // shoes off
+    CharacterInit::Personaje[0]->IDP[6] = 8;
+    d.dressup->LoadAll();  // and on again: a new event
+    EXPECT_EQ(shoeLines(rt::Log::StopCapture()),
+              (std::vector<std::string>{"E-L1-pantofi8", "E-L2-pantofi8", "E-L1-pantofi8"}));
+}
+
 struct ChoiceCase {
     const char* what;
     int cc;
@@ -188,23 +212,48 @@ TEST_F(LoadCharacterDressupTest, TakingOffIsNotCounted) {
     EXPECT_EQ(d.dressup->numberclicks, 2);
 }
 
-TEST_F(LoadCharacterDressupTest, LoadCloths2OpensThePreviewAndKeepNumberCountsAtTheTap) {
-    Doll d = BuildDoll();
-    CharacterInit::Personaje[0]->IDP[6] = 4;
-    SelectMenuScript::CurrentMenu = 6;
-    LoadCharacterDressup::KeepNumber = true;
-    d.dressup->LoadCloths2(4);
-    LoadCharacterDressup::KeepNumber = false;
-    EXPECT_EQ(d.pick->ItemID, 4);
-    EXPECT_EQ(d.preview->GetComponent<rt::AnimationPlayer>()->CurrentState(), "ItemPick");
-    d.preview->GetComponent<rt::Button>()->Click();
-    EXPECT_EQ(CharacterInit::Personaje[0]->IDP[6], 0) << "the flag is read when the preview is tapped";
+TEST_F(LoadCharacterDressupTest, APreviewOpenedUnderKeepNumberPutsThePickOnWhenTapped) {
+    struct Case {
+        const char* what;
+        bool keepAtOpen;   // KeepNumber while LoadCloths2 runs (the item wheel's call)
+        bool closeFirst;   // the preview is closed and reopened by an item button before the tap
+        bool keepAtTap;    // KeepNumber at the tap
+        int shoesAfter;
+    };
+    const Case cases[] = {
+        {"opened by the item wheel", true, false, false, 4},
+        {"opened by an item button", false, false, false, 0},
+        {"flag held at the tap", false, false, true, 4},
+        {"wheel's preview closed, reopened by a button", true, true, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Restart();
+        Doll d = BuildDoll();
+        CharacterInit::Personaje[0]->IDP[6] = 4;
+        SelectMenuScript::CurrentMenu = 6;
+        LoadCharacterDressup::KeepNumber = c.keepAtOpen;
+        d.dressup->LoadCloths2(4);
+        LoadCharacterDressup::KeepNumber = false;
+        EXPECT_EQ(d.pick->ItemID, 4);
+        EXPECT_EQ(d.preview->GetComponent<rt::AnimationPlayer>()->CurrentState(), "ItemPick");
+        if (c.closeFirst) {
+            d.pick->StopAnim();
+            d.dressup->LoadCloths2(4);
+        }
+        LoadCharacterDressup::KeepNumber = c.keepAtTap;
+        d.preview->GetComponent<rt::Button>()->Click();
+        EXPECT_EQ(CharacterInit::Personaje[0]->IDP[6], c.shoesAfter);
+        EXPECT_EQ(d.LayerText(2), c.shoesAfter ? "L1-school/E-L1-pantofi4" : "E-L1-pantofi0");
+        EXPECT_EQ(LoadCharacterDressup::KeepNumber, c.keepAtTap) << "the flag is left as the tap found it";
 
-    CharacterInit::Personaje[0]->IDP[6] = 4;
-    d.dressup->LoadCloths2(4);
-    LoadCharacterDressup::KeepNumber = true;
-    d.preview->GetComponent<rt::Button>()->Click();
-    EXPECT_EQ(CharacterInit::Personaje[0]->IDP[6], 4);
+        // The pick is kept once: the next tap on the worn item takes it off again.
+        LoadCharacterDressup::KeepNumber = false;
+        CharacterInit::Personaje[0]->IDP[6] = 4;
+        d.dressup->LoadCloths2(4);
+        d.preview->GetComponent<rt::Button>()->Click();
+        EXPECT_EQ(CharacterInit::Personaje[0]->IDP[6], 0);
+    }
 }
 
 TEST_F(LoadCharacterDressupTest, FifthCharacterDrawsNothingAndChoosesNothing) {

@@ -3,7 +3,7 @@
 
 #include "DressupRig.h"
 #include "dressup/MenuControls.h"
-#include "platform/HeadlessBackend.h"
+#include "platform/core/HeadlessBackend.h"
 
 namespace {
 

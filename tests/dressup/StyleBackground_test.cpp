@@ -2,8 +2,8 @@
 
 #include "dressup/CharacterInit.h"
 #include "dressup/StyleBackground.h"
-#include "platform/Engine.h"
-#include "platform/Image.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/Image.h"
 
 namespace {
 

@@ -1,16 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "dressup/CharacterInit.h"
 #include "looks/SerilizeElements.h"
-#include "platform/DataFolder.h"
-#include "platform/Engine.h"
-#include "platform/JsonRecords.h"
-#include "platform/Log.h"
-#include "platform/Services.h"
+#include "platform/services/DataFolder.h"
+#include "platform/core/Engine.h"
+#include "platform/core/JsonRecords.h"
+#include "platform/core/Log.h"
+#include "platform/core/Services.h"
 #include "support/MemoryDataFolder.h"
 
 namespace {
@@ -182,6 +183,94 @@ TEST_F(SerilizeElementsTest, BadCharactersFileLeavesTheRoster) {
     folder->DeleteFile(Characters());
     SerilizeElements::LoadCharacter();
     EXPECT_EQ(CharacterInit::Personaje[0]->IDP, (Slots{0, 4}));
+}
+
+TEST_F(SerilizeElementsTest, DamagedCharactersFileRestoresWhatReadsAndIsKeptAsideBeforeTheNextSave) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::array<int32_t, 4> hairAfterLoad;  // hair of girls 0 to 3 after LoadCharacter
+    };
+    auto record = [](int hair) { return "{\"IDP\":[0," + std::to_string(hair) + ",0,0,0,0,0,0,0,0]}"; };
+    const std::vector<Case> cases = {
+        {"girl 2 has a word for an item", "{\"Poze\":[" + record(5) + "," + record(6) + ",{\"IDP\":[0,\"x\"]}," +
+                                              record(8) + "]}", {5, 6, 12, 8}},
+        {"girl 0 has eleven slots", "{\"Poze\":[{\"IDP\":[0,1,2,3,4,5,6,7,8,9,10]}," + record(6) + "]}",
+         {10, 6, 12, 13}},
+        {"girl 1 is null", "{\"Poze\":[" + record(5) + ",null," + record(7) + "]}", {5, 11, 7, 13}},
+        {"the text is cut short", "{\"Poze\":[" + record(5) + "," + record(6), {10, 11, 12, 13}},
+        {"the text is no JSON", "Poze: 5, 6, 7, 8", {10, 11, 12, 13}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        folder->WriteAllText(Characters(), c.text);
+        for (int j = 0; j < 4; ++j) CharacterInit::Personaje[j]->IDP[1] = 10 + j;
+        SerilizeElements::LoadCharacter();
+        for (int j = 0; j < 4; ++j) EXPECT_EQ(CharacterInit::Personaje[j]->IDP[1], c.hairAfterLoad[j]) << "girl " << j;
+        EXPECT_EQ(Text(Characters()), c.text) << "loading writes nothing";
+
+        SerilizeElements::SaveCharacterS();
+        EXPECT_EQ(Text(Characters() + ".damaged-1"), c.text) << "the old text is kept";
+        const Serilizer saved = Parse(Text(Characters()));
+        ASSERT_EQ(saved.Poze.size(), 4u);
+        for (int j = 0; j < 4; ++j) EXPECT_EQ(saved.Poze[j]->IDP[1], c.hairAfterLoad[j]) << "girl " << j;
+        SerilizeElements::SaveCharacterS();
+        EXPECT_EQ(Text(Characters() + ".damaged-2"), "<none>") << "a sound file is not set aside";
+        TearDown();
+    }
+    SetUp();
+}
+
+TEST_F(SerilizeElementsTest, UnreadableCharactersFileIsMovedAsideAndTheNewOneReads) {
+    const std::string old = "{\"Poze\":[{\"IDP\":[0,4,0,0,0,0,0,0,0,0]}]}";
+    folder->WriteAllText(Characters(), old);
+    folder->MakeUnreadable(Characters());
+    CharacterInit::Personaje[0]->IDP[1] = 2;
+    SerilizeElements::LoadCharacter();
+    EXPECT_EQ(CharacterInit::Personaje[0]->IDP[1], 2) << "nothing could be read";
+    SerilizeElements::SaveCharacterS();
+    EXPECT_EQ(Text(Characters() + ".damaged-1"), old);
+    EXPECT_EQ(folder->ReadAllText(Characters()).substr(0, 30), "{\"Poze\":[{\"IDP\":[0,2,0,0,0,0,0");
+    SerilizeElements::LoadCharacter();
+    EXPECT_EQ(CharacterInit::Personaje[0]->IDP[1], 2);
+}
+
+TEST_F(SerilizeElementsTest, WhenTheDamagedCharactersFileCannotBeMovedNothingIsWritten) {
+    folder->WriteAllText(Characters(), "not json");
+    folder->FailNextWrites(1);
+    SerilizeElements::SaveCharacterS();
+    EXPECT_EQ(Text(Characters()), "not json");
+    EXPECT_EQ(folder->Files().size(), 1u);
+}
+
+TEST_F(SerilizeElementsTest, DamagedCopiesOfEachFileAreBoundedToTheNewestFive) {
+    for (int k = 1; k <= 7; ++k) {
+        folder->WriteAllText(Album(), "damaged album " + std::to_string(k));
+        folder->WriteAllText(Characters(), "damaged girls " + std::to_string(k));
+        Store()->SaveDataAddElement();
+        SerilizeElements::SaveCharacterS();
+    }
+    std::vector<std::string> copies;
+    for (const auto& [path, text] : folder->Files())
+        if (path.find(".damaged-") != std::string::npos) copies.push_back(path.substr(6) + "=" + text);
+    EXPECT_EQ(copies, (std::vector<std::string>{
+                          "Saves.json.damaged-3=damaged album 3", "Saves.json.damaged-4=damaged album 4",
+                          "Saves.json.damaged-5=damaged album 5", "Saves.json.damaged-6=damaged album 6",
+                          "Saves.json.damaged-7=damaged album 7", "SavesCharacter.json.damaged-3=damaged girls 3",
+                          "SavesCharacter.json.damaged-4=damaged girls 4", "SavesCharacter.json.damaged-5=damaged girls 5",
+                          "SavesCharacter.json.damaged-6=damaged girls 6",
+                          "SavesCharacter.json.damaged-7=damaged girls 7"}));
+}
+
+TEST_F(SerilizeElementsTest, AnAlbumOverTheReadersLimitIsMovedAsideWhole) {
+    const std::string huge = "{\"Poze\":[" + std::string(3u << 20, ' ') + "]}";
+    folder->WriteAllText(Album(), huge);
+    EXPECT_FALSE(SerilizeElements::LoadData().has_value());
+    CharacterInit::Personaje[0]->IDP[1] = 3;
+    Store()->SaveDataAddElement();
+    EXPECT_EQ(Text(Album() + ".damaged-1").size(), huge.size());
+    EXPECT_EQ(Text(Album()), "{\"Poze\":[{\"IDP\":[0,3,0,0,0,0,0,0,0,0]}]}");
 }
 
 TEST_F(SerilizeElementsTest, DeleteElementRemovesOneLookOrWritesNothing) {

@@ -8,11 +8,11 @@ data="$out/data"
 
 play() {
     local script="$1"
-    timeout -k 5 120 "$DRESSUP_BIN" --headless --deterministic --seed 7 --scene Wheel --data-dir "$data" \
+    timeout -k 5 120 "$DRESSUP_BIN" --headless --deterministic --seed 18 --scene Wheel --data-dir "$data" \
         --script "$script" >"$script.log" 2>&1 || { cat "$script.log"; echo "wheel: $script failed"; exit 1; }
 }
 
-# Seed 7 stops the disc in the school sector: Amelia, girl 0, whose item pictures are the school ones.
+# Seed 18 stops the disc in the school sector: Amelia, girl 0, whose item pictures are the school ones.
 cat >"$out/spin-and-dress.txt" <<SCRIPT
 frames 2
 expect inactive Canvas/NextButton

@@ -2,18 +2,22 @@
 
 #include <array>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
-#include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/Widgets.h"
+#include <unistd.h>
+
+#include "platform/core/Engine.h"
+#include "platform/ui/Image.h"
+#include "platform/core/Log.h"
+#include "platform/ui/Widgets.h"
 #include "platform/sdl/SdlBackend.h"
 
 namespace {
 
-const std::string DataDir = std::string(DRESSUP_CONTENT_DIR) + "/../tests/platform/data";
+const std::string DataDir = std::string(DRESSUP_CONTENT_DIR) + "/../tests/core/data";
 
 class SdlCapture : public ::testing::Test {
 protected:
@@ -96,6 +100,40 @@ TEST_F(SdlCapture, MissingSpriteLogsOnceAndGivesNone) {
     int lines = 0;
     for (const auto& e : rt::Log::StopCapture()) lines += e.line.find("not-there") != std::string::npos;
     EXPECT_EQ(lines, 1);
+}
+
+// A header that claims 20000 x 20000 pixels is refused by the header check, not by a decode that
+// would first cost seconds and gigabytes.
+TEST(SdlSprites, AnOversizedPngIsRefusedByItsHeaderBeforeDecoding) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    rt::Log::SetEcho(false);
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("sdl-sprites-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "Sprites");
+    std::string header = "\x89PNG\r\n\x1a\n" + std::string("\0\0\0\x0dIHDR\0\0\x4e\x20\0\0\x4e\x20", 16);
+    std::ofstream(root / "Sprites" / "huge.png", std::ios::binary) << header << std::string(17, '\0');
+    rt::SdlOptions so;
+    so.headless = true;
+    so.resourceRoots = {root.string()};
+    std::string error;
+    auto backend = rt::SdlBackend::Create(so, error);
+    ASSERT_NE(backend, nullptr) << error;
+    {
+        rt::EngineOptions eo;
+        eo.deterministic = true;
+        eo.pace = false;
+        rt::Engine engine(eo, backend.get());
+        rt::Log::StartCapture();
+        EXPECT_FALSE(engine.GetResources().LoadSprite("Sprites/huge"));
+        EXPECT_FALSE(engine.GetResources().LoadSprite("Sprites/huge"));
+        const auto lines = rt::Log::StopCapture();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].line.find("its header says 20000 x 20000 pixels"), std::string::npos) << lines[0].line;
+    }
+    backend.reset();
+    std::filesystem::remove_all(root);
+    rt::Log::SetEcho(true);
 }
 
 }  // namespace

@@ -8,15 +8,16 @@
 #include <memory>
 #include <thread>
 
-#include "platform/AdsSdk.h"
-#include "platform/AndroidBridge.h"
-#include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/Png.h"
-#include "platform/Services.h"
+#include "platform/services/AdsSdk.h"
+#include "platform/services/AndroidBridge.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/Image.h"
+#include "platform/core/Log.h"
+#include "platform/services/Png.h"
+#include "platform/core/Services.h"
 #include "platform/desktop/DesktopServices.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/sdl/SdlPng.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ protected:
         opts.dataDir = (dir / "data").string();
         opts.picturesDir = (dir / "pictures").string();
         opts.adsLatency = std::chrono::milliseconds(20);
-        services = std::make_unique<rt::desktop::DesktopServices>(opts, engine->Queue());
+        services = std::make_unique<rt::desktop::DesktopServices>(opts, png, engine->Queue());
         for (rt::Overlay* o : services->Overlays()) engine->AddOverlay(o);
         rt::GameObject* bg = engine->CreateObject("Background");
         bg->SetPosition({640, 360, 0});
@@ -99,7 +100,7 @@ protected:
     }
     // Set DRESSUP_SHOT_DIR to look at what the tests drew.
     static void KeepShot(const char* name, const rt::RgbImage& shot) {
-        if (const char* d = std::getenv("DRESSUP_SHOT_DIR")) rt::WritePng(std::string(d) + "/" + name, shot);
+        if (const char* d = std::getenv("DRESSUP_SHOT_DIR")) rt::SdlPng().Write(std::string(d) + "/" + name, shot);
     }
     static double MeanDifference(const rt::RgbImage& a, const rt::RgbImage& b) {
         double sum = 0;
@@ -110,6 +111,7 @@ protected:
     std::filesystem::path dir;
     std::unique_ptr<rt::SdlBackend> backend;
     std::unique_ptr<rt::Engine> engine;
+    rt::SdlPng png;
     std::unique_ptr<rt::desktop::DesktopServices> services;
 };
 

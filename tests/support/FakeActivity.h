@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/AndroidBridge.h"
+#include "platform/services/AndroidBridge.h"
 
 namespace rt::test {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/AdsSdk.h"
+#include "platform/services/AdsSdk.h"
 
 namespace rt::test {
 

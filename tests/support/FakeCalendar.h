@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Calendar.h"
+#include "platform/services/Calendar.h"
 
 namespace rt::test {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Gallery.h"
+#include "platform/services/Gallery.h"
 
 namespace rt::test {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Permissions.h"
+#include "platform/services/Permissions.h"
 
 namespace rt::test {
 

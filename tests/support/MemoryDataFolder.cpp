@@ -28,6 +28,7 @@ void MemoryDataFolder::WriteAllText(const std::string& path, std::string_view te
         throw IoError("could not write " + path + ": injected failure");
     }
     files[path] = std::string(text);
+    unreadable.erase(path);
     ++writes;
 }
 
@@ -50,6 +51,26 @@ void MemoryDataFolder::Rename(const std::string& from, const std::string& to) {
     }
     files[to] = it->second;
     files.erase(from);
+    unreadable.erase(to);
+    if (unreadable.erase(from)) unreadable[to] = true;
+}
+
+std::optional<std::uint64_t> MemoryDataFolder::FileSize(const std::string& path) {
+    std::lock_guard lock(mutex);
+    auto it = files.find(path);
+    if (it == files.end()) return std::nullopt;
+    return it->second.size();
+}
+
+std::vector<std::string> MemoryDataFolder::FileNames(const std::string& folder) {
+    std::lock_guard lock(mutex);
+    std::vector<std::string> names;
+    const std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+    for (const auto& [path, text] : files)
+        if (path.size() > prefix.size() && path.compare(0, prefix.size(), prefix) == 0 &&
+            path.find('/', prefix.size()) == std::string::npos)
+            names.push_back(path.substr(prefix.size()));
+    return names;
 }
 
 bool MemoryDataFolder::RenameNoReplace(const std::string& from, const std::string& to) {

@@ -5,7 +5,7 @@
 #include <mutex>
 #include <string>
 
-#include "platform/DataFolder.h"
+#include "platform/services/DataFolder.h"
 
 namespace rt::test {
 
@@ -20,10 +20,13 @@ public:
     void DeleteFile(const std::string& path) override;
     void Rename(const std::string& from, const std::string& to) override;
     bool RenameNoReplace(const std::string& from, const std::string& to) override;
+    std::optional<std::uint64_t> FileSize(const std::string& path) override;
+    std::vector<std::string> FileNames(const std::string& folder) override;
 
     // The next count writes (or renames) throw IoError and change nothing.
     void FailNextWrites(int count);
-    // Reads of this path throw IoError while the file stays listed.
+    // Reads of this path throw IoError while the file stays listed; the flag goes with the file
+    // when it is renamed, and a write makes a new, readable file.
     void MakeUnreadable(const std::string& path);
 
     std::map<std::string, std::string> Files() const;

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/PreferenceMap.h"
+#include "platform/services/PreferenceMap.h"
 
 namespace rt::test {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/AppInfo.h"
+#include "platform/services/AppInfo.h"
 
 namespace rt::test {
 
@@ -14,6 +14,7 @@ public:
     std::string Identifier() override { return identifier; }
     std::string Version() override { return version; }
     std::string ProductName() override { return productName; }
+    AppSettings Settings() override { return settings; }
     bool IsAndroid() override { return android; }
     bool InternetReachable() override { return reachable; }
     // Records every address, openable or not; returns openResult.
@@ -29,6 +30,10 @@ public:
     bool android = false;
     bool reachable = true;
     bool openResult = true;
+    AppSettings settings{"https://apps.example.com", "https://stylewheel.example.com", "Style+Wheel+Studio",
+                         "adapp-prod-7730410", "adunit-prod-banner-1001", "adunit-prod-interstitial-1002",
+                         "adunit-prod-rewarded-1003", "ca-app-pub-3940256099942544/6300978111",
+                         "ca-app-pub-3940256099942544/1033173712", "ca-app-pub-3940256099942544/5224354917"};
 
 private:
     mutable std::mutex mutex;

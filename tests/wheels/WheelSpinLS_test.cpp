@@ -6,8 +6,8 @@
 
 #include "WheelEngine.h"
 #include "looks/SerilizeElements.h"
-#include "platform/AnimationPlayer.h"
-#include "platform/Image.h"
+#include "platform/ui/AnimationPlayer.h"
+#include "platform/ui/Image.h"
 
 namespace {
 

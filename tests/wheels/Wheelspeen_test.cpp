@@ -5,7 +5,7 @@
 
 #include "WheelEngine.h"
 #include "dressup/PlayAnimation.h"
-#include "platform/Image.h"
+#include "platform/ui/Image.h"
 
 namespace {
 

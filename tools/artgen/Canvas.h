@@ -11,6 +11,7 @@ namespace artgen {
 
 struct Rgb {
     double r = 0, g = 0, b = 0;
+    bool operator==(const Rgb&) const = default;
 };
 
 Rgb Hex(uint32_t rgb);

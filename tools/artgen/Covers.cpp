@@ -143,6 +143,17 @@ void Floor(cairo_t* cr, double y, Rgb a, Rgb b, bool checker) {
     cairo_restore(cr);
 }
 
+// The room's sign: a board at the top between the doll's head and the item panel, where nothing covers it.
+void SignBoard(cairo_t* cr, const std::string& text, Rgb board, Rgb frame, Rgb ink, const char* face, Rgb glow) {
+    const double x = 318, y = 8, w = 410, h = 58;
+    SetColour(cr, {0, 0, 0}, 0.25);
+    RoundedRect(cr, x + 3, y + 5, w, h, 14);
+    cairo_fill(cr);
+    PaintShape(cr, [&](cairo_t* c) { RoundedRect(c, x, y, w, h, 14); }, Fabric{board, Pattern::None, {1, 1, 1}, 0.3}, 4);
+    StrokePath(cr, [&](cairo_t* c) { RoundedRect(c, x + 7, y + 7, w - 14, h - 14, 9); }, frame, 3);
+    Text(cr, text, x + w / 2, y + 44, 34, ink, face, true, 4, glow);
+}
+
 void SchoolBackground(cairo_t* cr) {
     VerticalGradient(cr, 1280, 720, Hex(0xf4ead3), Hex(0xe8d9b8));
     Floor(cr, 560, Hex(0xc9955e), Hex(0x8a5a30), false);
@@ -154,14 +165,6 @@ void SchoolBackground(cairo_t* cr) {
     // Chalkboard.
     PaintShape(cr, [](cairo_t* c) { RoundedRect(c, 380, 80, 520, 260, 10); }, Fabric{Hex(0x8a5a30)}, 3);
     PaintShape(cr, [](cairo_t* c) { cairo_rectangle(c, 396, 96, 488, 228); }, Fabric{Hex(0x2f5d46)}, 2);
-    SetColour(cr, {1, 1, 1}, 0.85);
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_ITALIC, CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, 34);
-    cairo_move_to(cr, 430, 160);
-    cairo_show_text(cr, "Style 101");
-    cairo_set_font_size(cr, 26);
-    cairo_move_to(cr, 430, 210);
-    cairo_show_text(cr, "a + b = fab");
     StrokePath(cr, [](cairo_t* c) { Heart(c, 800, 200, 34); }, {1, 1, 1}, 3, 0.8);
     // Lockers on both sides.
     for (int side = 0; side < 2; ++side)
@@ -175,6 +178,7 @@ void SchoolBackground(cairo_t* cr) {
     SetColour(cr, Hex(0xffffff), 0.5);
     cairo_rectangle(cr, 0, 552, 1280, 8);
     cairo_fill(cr);
+    SignBoard(cr, "STYLE 101", Hex(0x2f5d46), Hex(0x8a5a30), {1, 1, 1}, "DejaVu Sans", Hex(0x1d3a2b));
 }
 
 void ClassyBackground(cairo_t* cr) {
@@ -210,6 +214,7 @@ void ClassyBackground(cairo_t* cr) {
                    Fabric{Hex(dresses[i])}, 2);
     }
     cairo_restore(cr);
+    SignBoard(cr, "BOUTIQUE", Hex(0x262326), Hex(0xd4af37), Hex(0xf3d98a), "DejaVu Serif", Hex(0x000000));
 }
 
 void RockBackground(cairo_t* cr) {
@@ -251,7 +256,7 @@ void RockBackground(cairo_t* cr) {
         }
         Text(cr, "ROCK", x + 80, 388, 20, Hex(0xc9ccd2), "DejaVu Sans", true);
     }
-    Text(cr, "LIVE TONIGHT", 640, 90, 54, Hex(0xff2d55), "DejaVu Sans", true, 6, Hex(0x5a0a1a));
+    SignBoard(cr, "LIVE TONIGHT", Hex(0x111014), Hex(0xc9ccd2), Hex(0xff2d55), "DejaVu Sans", Hex(0x5a0a1a));
 }
 
 void RetroBackground(cairo_t* cr) {
@@ -281,10 +286,10 @@ void RetroBackground(cairo_t* cr) {
         for (double r = 30; r < 68; r += 8) StrokePath(cr, [&](cairo_t* c) { cairo_arc(c, x, y, r, 0, 2 * Pi); }, Hex(0x333333), 1.5);
         PaintFlat(cr, [&](cairo_t* c) { cairo_arc(c, x, y, 24, 0, 2 * Pi); }, i == 0 ? Hex(0xe2a623) : Hex(0xf39ab8), Hex(0x000000), 1);
     }
-    StrokePath(cr, [](cairo_t* c) { Star(c, 640, 170, 90, 40, 5); }, Hex(0xfff36b), 14, 0.35);
-    StrokePath(cr, [](cairo_t* c) { Star(c, 640, 170, 90, 40, 5); }, Hex(0xfffbd0), 5);
-    Text(cr, "DINER", 640, 330, 60, Hex(0xd2303f), "DejaVu Serif", true, 6, {1, 1, 1});
+    StrokePath(cr, [](cairo_t* c) { Star(c, 640, 300, 70, 30, 5); }, Hex(0xfff36b), 14, 0.35);
+    StrokePath(cr, [](cairo_t* c) { Star(c, 640, 300, 70, 30, 5); }, Hex(0xfffbd0), 5);
     cairo_restore(cr);
+    SignBoard(cr, "DINER", Hex(0xfffaf0), Hex(0xd2303f), Hex(0xd2303f), "DejaVu Serif", {1, 1, 1});
 }
 
 void Sunburst(cairo_t* cr, Rgb a, Rgb b, double cx, double cy) {

@@ -5,12 +5,30 @@
 
 namespace artgen::doll {
 
-const Rgb Skin = Hex(0xfbd9c4);
+const Look& GirlLook(int girl) {
+    static const Look looks[5] = {
+        {Hex(0xfbd9c4), Hex(0x3f74c8), Hex(0x6b3b2a), Hex(0xe0607a), true, false, false},   // Amelia
+        {Hex(0xf0c49e), Hex(0x3a8a5c), Hex(0x4a2a1a), Hex(0xc8405c), false, true, false},   // Elle
+        {Hex(0xf8e6dc), Hex(0x7a4fb0), Hex(0x231419), Hex(0x8e1f44), false, false, true},   // Lydia
+        {Hex(0xc68a5c), Hex(0x8a5220), Hex(0x2e1a10), Hex(0xd0605a), true, false, false},   // Mia
+        {Hex(0xeec6a8), Hex(0x7a3fc0), Hex(0x5a3324), Hex(0xd85a86), false, false, false},  // Violet
+    };
+    return looks[girl < 0 || girl > 4 ? 0 : girl];
+}
+
 namespace {
-const Rgb SkinShade = Hex(0xe8b49c);
-const Rgb Line = Hex(0x8a5440);
-const Rgb Iris = Hex(0x6a3fa0);
 const Rgb Lash = Hex(0x3a2230);
+// The girl being drawn; every helper below reads her look from here.
+thread_local int current = 0;
+Rgb Skin() { return GirlLook(current).skin; }
+Rgb SkinShade() { return Mix(GirlLook(current).skin, Hex(0xb8664c), 0.28); }
+Rgb Line() { return Darker(Mix(GirlLook(current).skin, Hex(0x8a4030), 0.4), 0.3); }
+Rgb Iris() { return GirlLook(current).iris; }
+struct Girl {
+    explicit Girl(int g) : was(current) { current = g; }
+    ~Girl() { current = was; }
+    int was;
+};
 
 double Lerp(double a, double b, double t) { return a + (b - a) * t; }
 }  // namespace
@@ -56,10 +74,11 @@ void ArmPath(cairo_t* cr, int side, double y0, double y1, double grow) {
     cairo_close_path(cr);
 }
 
-void DrawHand(cairo_t* cr, int side) {
+void DrawHand(cairo_t* cr, int side, int girl) {
+    Girl g(girl);
     const double hx = Cx + side * HandDx;
-    PaintFlat(cr, [&](cairo_t* c) { Ellipse(c, hx, HandY, 11, HandR); }, Skin, Line, 2);
-    SetColour(cr, SkinShade);
+    PaintFlat(cr, [&](cairo_t* c) { Ellipse(c, hx, HandY, 11, HandR); }, Skin(), Line(), 2);
+    SetColour(cr, SkinShade());
     cairo_set_line_width(cr, 1.5);
     for (int i = -1; i <= 1; ++i) {
         cairo_move_to(cr, hx + i * 4, HandY + 4);
@@ -108,17 +127,17 @@ void FootPath(cairo_t* cr, int side) {
 }
 
 void SkinFill(cairo_t* cr, const PathFn& p) {
-    Fabric f{Skin};
+    Fabric f{Skin()};
     PaintShape(cr, p, f, 0);
-    StrokePath(cr, p, Line, 2.2, 0.8);
+    StrokePath(cr, p, Line(), 2.2, 0.8);
 }
 
 void OpenEye(cairo_t* cr, double ex) {
     PaintFlat(cr, [&](cairo_t* c) { Ellipse(c, ex, EyeY, EyeRx, EyeRy); }, {1, 1, 1}, Lash, 1.5);
     cairo_pattern_t* g = cairo_pattern_create_radial(ex, EyeY + 2, 2, ex, EyeY + 2, 11);
-    const Rgb light = Lighter(Iris, 0.35);
+    const Rgb light = Lighter(Iris(), 0.35);
     cairo_pattern_add_color_stop_rgb(g, 0, light.r, light.g, light.b);
-    cairo_pattern_add_color_stop_rgb(g, 1, Iris.r, Iris.g, Iris.b);
+    cairo_pattern_add_color_stop_rgb(g, 1, Iris().r, Iris().g, Iris().b);
     cairo_set_source(cr, g);
     Ellipse(cr, ex, EyeY + 2, 10, 12);
     cairo_fill(cr);
@@ -140,13 +159,25 @@ void OpenEye(cairo_t* cr, double ex) {
     cairo_move_to(cr, ex + side * (EyeRx + 0), EyeY - 5);
     cairo_line_to(cr, ex + side * (EyeRx + 6), EyeY - 10);
     cairo_stroke(cr);
+    if (GirlLook(current).liner) {
+        cairo_set_line_width(cr, 2.5);
+        cairo_move_to(cr, ex + side * (EyeRx - 2), EyeY - 2);
+        cairo_line_to(cr, ex + side * (EyeRx + 8), EyeY - 9);
+        cairo_line_to(cr, ex + side * (EyeRx + 1), EyeY - 8);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+    }
 }
 
-// Skin patch covering the open eye so that an overlay can draw lids over it.
+void DrawFace(cairo_t* cr, bool eyes);
+
+// The face as the body draws it, without the eye, repainted over the open eye: same pixels, no seam.
 void EyeCover(cairo_t* cr, double ex) {
-    SetColour(cr, Skin);
-    Ellipse(cr, ex, EyeY, EyeRx + 5, EyeRy + 4);
-    cairo_fill(cr);
+    cairo_save(cr);
+    Ellipse(cr, ex, EyeY - 1, EyeRx + 10, EyeRy + 7);
+    cairo_clip(cr);
+    DrawFace(cr, false);
+    cairo_restore(cr);
 }
 
 void ClosedEye(cairo_t* cr, double ex) {
@@ -172,13 +203,13 @@ void HalfEye(cairo_t* cr, double ex) {
     cairo_clip(cr);
     SetColour(cr, {1, 1, 1});
     cairo_paint(cr);
-    SetColour(cr, Iris);
+    SetColour(cr, Iris());
     Ellipse(cr, ex, EyeY + 4, 10, 11);
     cairo_fill(cr);
     SetColour(cr, Hex(0x1d1030));
     Ellipse(cr, ex, EyeY + 5, 5, 5);
     cairo_fill(cr);
-    SetColour(cr, SkinShade);
+    SetColour(cr, SkinShade());
     cairo_rectangle(cr, ex - 20, EyeY - 20, 40, 20);
     cairo_fill(cr);
     cairo_restore(cr);
@@ -199,12 +230,14 @@ void HalfEye(cairo_t* cr, double ex) {
 
 }  // namespace
 
-void DrawEyesOpen(cairo_t* cr) {
+void DrawEyesOpen(cairo_t* cr, int girl) {
+    Girl g(girl);
     OpenEye(cr, Cx - EyeDx);
     OpenEye(cr, Cx + EyeDx);
 }
 
-void DrawEyeFrame(cairo_t* cr, EyeFrame frame) {
+void DrawEyeFrame(cairo_t* cr, EyeFrame frame, int girl) {
+    Girl g(girl);
     switch (frame) {
     case EyeFrame::Half:
         HalfEye(cr, Cx - EyeDx);
@@ -222,13 +255,72 @@ void DrawEyeFrame(cairo_t* cr, EyeFrame frame) {
     }
 }
 
-void DrawBody(cairo_t* cr) {
+namespace {
+
+void DrawFace(cairo_t* cr, bool eyes) {
+    // Head: ears, face, cheeks, brows, nose, mouth.
+    for (int side : {-1, 1}) SkinFill(cr, [&](cairo_t* c) { Ellipse(c, Cx + side * (HeadRx - 2), 168, 10, 15); });
+    SkinFill(cr, [](cairo_t* c) {
+        cairo_move_to(c, Cx, HeadTop);
+        cairo_curve_to(c, Cx + HeadRx * 1.1, HeadTop, Cx + HeadRx, 175, Cx + HeadRx - 6, 185);
+        cairo_curve_to(c, Cx + 40, ChinY - 8, Cx + 14, ChinY, Cx, ChinY);
+        cairo_curve_to(c, Cx - 14, ChinY, Cx - 40, ChinY - 8, Cx - HeadRx + 6, 185);
+        cairo_curve_to(c, Cx - HeadRx, 175, Cx - HeadRx * 1.1, HeadTop, Cx, HeadTop);
+        cairo_close_path(c);
+    });
+    for (int side : {-1, 1}) {
+        cairo_pattern_t* g = cairo_pattern_create_radial(Cx + side * 36, 188, 1, Cx + side * 36, 188, 14);
+        cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.55, 0.6, 0.55);
+        cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.55, 0.6, 0);
+        cairo_set_source(cr, g);
+        cairo_paint(cr);
+        cairo_pattern_destroy(g);
+    }
+    SetColour(cr, GirlLook(current).brow);
+    cairo_set_line_width(cr, 3);
+    for (int side : {-1, 1}) {
+        cairo_move_to(cr, Cx + side * 14, 134);
+        cairo_curve_to(cr, Cx + side * 22, 128, Cx + side * 32, 128, Cx + side * 40, 134);
+        cairo_stroke(cr);
+    }
+    SetColour(cr, SkinShade());
+    cairo_set_line_width(cr, 2);
+    cairo_move_to(cr, Cx - 3, 184);
+    cairo_curve_to(cr, Cx, 187, Cx + 2, 187, Cx + 4, 185);
+    cairo_stroke(cr);
+    PaintFlat(cr, [](cairo_t* c) {
+        cairo_move_to(c, Cx - 12, 197);
+        cairo_curve_to(c, Cx - 6, 209, Cx + 6, 209, Cx + 12, 197);
+        cairo_curve_to(c, Cx + 4, 200, Cx - 4, 200, Cx - 12, 197);
+        cairo_close_path(c);
+    }, GirlLook(current).lips, Darker(GirlLook(current).lips, 0.35), 1.5);
+    const Look& look = GirlLook(current);
+    if (look.freckles) {
+        SetColour(cr, Darker(look.skin, 0.28), 0.7);
+        for (int side : {-1, 1})
+            for (int k = 0; k < 4; ++k) {
+                cairo_arc(cr, Cx + side * (30 + (k % 2) * 7 + k * 2), 180 + (k / 2) * 6 + (k % 2) * 2, 1.3, 0, 2 * Pi);
+                cairo_fill(cr);
+            }
+    }
+    if (look.beautyMark) {
+        SetColour(cr, Hex(0x3a2218));
+        cairo_arc(cr, Cx + 24, 196, 1.8, 0, 2 * Pi);
+        cairo_fill(cr);
+    }
+    if (eyes) DrawEyesOpen(cr, current);
+}
+
+}  // namespace
+
+void DrawBody(cairo_t* cr, int girl, bool eyes) {
+    Girl g(girl);
     for (int side : {-1, 1}) {
         SkinFill(cr, [&](cairo_t* c) { LegPath(c, side); });
         SkinFill(cr, [&](cairo_t* c) { FootPath(c, side); });
     }
     // Knee hints.
-    SetColour(cr, SkinShade);
+    SetColour(cr, SkinShade());
     cairo_set_line_width(cr, 1.5);
     for (int side : {-1, 1}) {
         cairo_arc(cr, Cx + side * 24, KneeY, 6, Rad(20), Rad(160));
@@ -239,7 +331,7 @@ void DrawBody(cairo_t* cr) {
     }
     SkinFill(cr, [](cairo_t* c) { RoundedRect(c, Cx - 13, ChinY - 20, 26, NeckY - ChinY + 30, 8); });
     SkinFill(cr, TorsoPath);
-    for (int side : {-1, 1}) DrawHand(cr, side);
+    for (int side : {-1, 1}) DrawHand(cr, side, girl);
     // Simple lilac underwear so an undressed doll stays modest.
     const Fabric under{Hex(0xe9dcf5)};
     PaintShape(cr, [](cairo_t* c) {
@@ -259,43 +351,7 @@ void DrawBody(cairo_t* cr) {
         cairo_line_to(c, Cx - HipHalf - 1, 462);
         cairo_close_path(c);
     }, under, 2);
-    // Head: ears, face, cheeks, brows, nose, mouth.
-    for (int side : {-1, 1}) SkinFill(cr, [&](cairo_t* c) { Ellipse(c, Cx + side * (HeadRx - 2), 168, 10, 15); });
-    SkinFill(cr, [](cairo_t* c) {
-        cairo_move_to(c, Cx, HeadTop);
-        cairo_curve_to(c, Cx + HeadRx * 1.1, HeadTop, Cx + HeadRx, 175, Cx + HeadRx - 6, 185);
-        cairo_curve_to(c, Cx + 40, ChinY - 8, Cx + 14, ChinY, Cx, ChinY);
-        cairo_curve_to(c, Cx - 14, ChinY, Cx - 40, ChinY - 8, Cx - HeadRx + 6, 185);
-        cairo_curve_to(c, Cx - HeadRx, 175, Cx - HeadRx * 1.1, HeadTop, Cx, HeadTop);
-        cairo_close_path(c);
-    });
-    for (int side : {-1, 1}) {
-        cairo_pattern_t* g = cairo_pattern_create_radial(Cx + side * 36, 188, 1, Cx + side * 36, 188, 14);
-        cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.55, 0.6, 0.55);
-        cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.55, 0.6, 0);
-        cairo_set_source(cr, g);
-        cairo_paint(cr);
-        cairo_pattern_destroy(g);
-    }
-    SetColour(cr, Hex(0x6b3b2a));
-    cairo_set_line_width(cr, 3);
-    for (int side : {-1, 1}) {
-        cairo_move_to(cr, Cx + side * 14, 134);
-        cairo_curve_to(cr, Cx + side * 22, 128, Cx + side * 32, 128, Cx + side * 40, 134);
-        cairo_stroke(cr);
-    }
-    SetColour(cr, SkinShade);
-    cairo_set_line_width(cr, 2);
-    cairo_move_to(cr, Cx - 3, 184);
-    cairo_curve_to(cr, Cx, 187, Cx + 2, 187, Cx + 4, 185);
-    cairo_stroke(cr);
-    PaintFlat(cr, [](cairo_t* c) {
-        cairo_move_to(c, Cx - 12, 197);
-        cairo_curve_to(c, Cx - 6, 209, Cx + 6, 209, Cx + 12, 197);
-        cairo_curve_to(c, Cx + 4, 200, Cx - 4, 200, Cx - 12, 197);
-        cairo_close_path(c);
-    }, Hex(0xe0607a), Hex(0xa83d55), 1.5);
-    DrawEyesOpen(cr);
+    DrawFace(cr, eyes);
 }
 
 void DrawDefaultHair(cairo_t* cr) {

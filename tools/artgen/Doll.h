@@ -26,7 +26,15 @@ constexpr double FootBottom = 778;
 constexpr double HandY = 488, HandDx = 90, HandR = 13;
 constexpr double ElbowY = 372;
 
-extern const Rgb Skin;
+// What makes each girl herself on the shared body: skin, eyes, brows, lips and a small mark.
+struct Look {
+    Rgb skin, iris, brow, lips;
+    bool freckles = false;
+    bool beautyMark = false;
+    bool liner = false;  // winged eyeliner
+};
+// Girls 0..3 are the styles' girls, 4 the extra girl of the clouds and plates.
+const Look& GirlLook(int girl);
 
 // x of the left edge of a leg and its inner edge at height y (left leg; mirror for the right).
 double LegOuterX(double y);
@@ -35,16 +43,17 @@ double LegInnerX(double y);
 double ArmCentreX(double y);
 double ArmHalfWidth(double y);
 
-void DrawBody(cairo_t* cr);
-void DrawEyesOpen(cairo_t* cr);
+void DrawBody(cairo_t* cr, int girl = 0, bool eyes = true);
+void DrawEyesOpen(cairo_t* cr, int girl = 0);
 enum class EyeFrame { Half, Closed, Wink };
-void DrawEyeFrame(cairo_t* cr, EyeFrame frame);
+// The frame repaints the face around both eyes exactly as the body has it (so no edge shows), then the lids.
+void DrawEyeFrame(cairo_t* cr, EyeFrame frame, int girl = 0);
 // The fallback hair and shoes shown for an empty slot.
 void DrawDefaultHair(cairo_t* cr);
 void DrawDefaultShoes(cairo_t* cr);
 // Adds the outline of one arm (left when side is -1, right when +1) from y0 down to y1, widened by grow.
 void ArmPath(cairo_t* cr, int side, double y0, double y1, double grow);
 // Skin-coloured hand drawn again over things it holds.
-void DrawHand(cairo_t* cr, int side);
+void DrawHand(cairo_t* cr, int side, int girl = 0);
 
 }  // namespace artgen::doll

@@ -17,17 +17,17 @@ Outfit SignatureOutfit(int style) {
 }
 
 void DrawDressedDoll(cairo_t* cr, int style, const Outfit& o) {
-    doll::DrawBody(cr);
-    if (o[6] != 0) DrawShoes(cr, style, o[6]);
+    doll::DrawBody(cr, style);
+    if (o[6] != 0) DrawGarment(cr, style, Category::Shoes, o[6]);
     else doll::DrawDefaultShoes(cr);
-    if (o[2] != 0) DrawDress(cr, style, o[2]);
-    else if (o[4] != 0) DrawSkirt(cr, style, o[4]);
-    else if (o[5] != 0) DrawTrousers(cr, style, o[5]);
-    if (o[3] != 0) DrawTop(cr, style, o[3]);
-    if (o[8] != 0) DrawNecklace(cr, style, o[8]);
-    if (o[1] != 0) DrawHair(cr, style, o[1]);
+    if (o[2] != 0) DrawGarment(cr, style, Category::Dress, o[2]);
+    else if (o[4] != 0) DrawGarment(cr, style, Category::Skirt, o[4]);
+    else if (o[5] != 0) DrawGarment(cr, style, Category::Trousers, o[5]);
+    if (o[3] != 0) DrawGarment(cr, style, Category::Top, o[3]);
+    if (o[8] != 0) DrawGarment(cr, style, Category::Necklace, o[8]);
+    if (o[1] != 0) DrawGarment(cr, style, Category::Hair, o[1]);
     else doll::DrawDefaultHair(cr);
-    if (o[7] != 0) DrawBag(cr, style, o[7]);
+    if (o[7] != 0) DrawGarment(cr, style, Category::Bag, o[7]);
 }
 
 void DrawPortrait(cairo_t* cr, int girl, double cx, double cy, double radius) {
@@ -41,7 +41,7 @@ void DrawPortrait(cairo_t* cr, int girl, double cx, double cy, double radius) {
     cairo_translate(cr, cx - doll::Cx * s, cy - 175 * s);
     cairo_scale(cr, s, s);
     if (girl == 4) {
-        doll::DrawBody(cr);
+        doll::DrawBody(cr, 4);
         DrawTop(cr, 1, 1);
         DrawNecklace(cr, 1, 4);
         DrawHair(cr, 2, 3);
@@ -108,10 +108,18 @@ int GarmentJob(const std::string& out, int style, Category c, int item) {
 
 void AddDressupJobs(std::vector<Job>& jobs) {
     using namespace doll;
-    jobs.push_back(Single("Sprites/DRESSUP/body", Width, Height, DrawBody));
+    // The shared paths draw the first girl; each girl has her own body and eye frames in her style's folder.
+    jobs.push_back(Single("Sprites/DRESSUP/body", Width, Height, [](cairo_t* cr) { DrawBody(cr, 0); }));
     jobs.push_back(Single("Sprites/DRESSUP/eyes-half", Width, Height, [](cairo_t* cr) { DrawEyeFrame(cr, EyeFrame::Half); }));
     jobs.push_back(Single("Sprites/DRESSUP/eyes-closed", Width, Height, [](cairo_t* cr) { DrawEyeFrame(cr, EyeFrame::Closed); }));
     jobs.push_back(Single("Sprites/DRESSUP/eyes-wink", Width, Height, [](cairo_t* cr) { DrawEyeFrame(cr, EyeFrame::Wink); }));
+    for (int girl = 0; girl < 4; ++girl) {
+        const std::string folder = std::string("Sprites/DRESSUP/") + Styles()[girl].folder + "/";
+        jobs.push_back(Single(folder + "body", Width, Height, [girl](cairo_t* cr) { DrawBody(cr, girl); }));
+        jobs.push_back(Single(folder + "eyes-half", Width, Height, [girl](cairo_t* cr) { DrawEyeFrame(cr, EyeFrame::Half, girl); }));
+        jobs.push_back(Single(folder + "eyes-closed", Width, Height, [girl](cairo_t* cr) { DrawEyeFrame(cr, EyeFrame::Closed, girl); }));
+        jobs.push_back(Single(folder + "eyes-wink", Width, Height, [girl](cairo_t* cr) { DrawEyeFrame(cr, EyeFrame::Wink, girl); }));
+    }
     jobs.push_back(Single("Sprites/DRESSUP/coafura0", Width, Height, DrawDefaultHair));
     jobs.push_back(Single("Sprites/DRESSUP/E-L1-pantofi0", Width, Height, DrawDefaultShoes));
     for (int style = 0; style < 4; ++style)

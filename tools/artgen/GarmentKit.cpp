@@ -11,7 +11,13 @@ void DrawGarment(cairo_t* cr, int style, Category c, int item, bool onDoll) {
     case Category::Dress: DrawDress(cr, style, item); break;
     case Category::Top: DrawTop(cr, style, item); break;
     case Category::Skirt: DrawSkirt(cr, style, item); break;
-    case Category::Trousers: DrawTrousers(cr, style, item); break;
+    case Category::Trousers:
+        // In a group of its own: the rips of ripped jeans are holes in the layer, not in what lies below.
+        cairo_push_group(cr);
+        DrawTrousers(cr, style, item);
+        cairo_pop_group_to_source(cr);
+        cairo_paint(cr);
+        break;
     case Category::Shoes: DrawShoes(cr, style, item); break;
     case Category::Bag: DrawBag(cr, style, item, onDoll); break;
     case Category::Necklace: DrawNecklace(cr, style, item); break;

@@ -48,11 +48,11 @@ int ContactSheet(const std::string& file, int onlyStyle) {
     cairo_t* cr = sheet.Cr();
     SetColour(cr, Hex(0xf4eef6));
     cairo_paint(cr);
-    Canvas ghost(doll::Width, doll::Height);
-    doll::DrawBody(ghost.Cr());
     int row = 0;
     for (int s = 0; s < 4; ++s) {
         if (onlyStyle >= 0 && s != onlyStyle) continue;
+        Canvas ghost(doll::Width, doll::Height);
+        doll::DrawBody(ghost.Cr(), s);
         for (int c = 1; c <= CategoryCount; ++c, ++row) {
             const double y = row * (cell + gap) + gap;
             const std::string name = std::string(Styles()[s].name) + " " + CategoryWord(Category(c));

@@ -4,6 +4,7 @@
 #include "Outfit.h"
 
 #include <cmath>
+#include <tuple>
 
 namespace artgen {
 namespace {
@@ -44,24 +45,6 @@ void Arrow(cairo_t* cr, double cx, double cy, double s, int dir) {
     cairo_line_to(cr, -s * 0.7, s * 0.28);
     cairo_close_path(cr);
     cairo_restore(cr);
-}
-
-void CurvedArrow(cairo_t* cr, double cx, double cy, double r, bool clockwise, Rgb c) {
-    cairo_set_line_width(cr, r * 0.32);
-    SetColour(cr, c);
-    cairo_new_path(cr);
-    if (clockwise) cairo_arc(cr, cx, cy, r, Rad(-60), Rad(220));
-    else cairo_arc_negative(cr, cx, cy, r, Rad(240), Rad(-40));
-    cairo_stroke(cr);
-    const double a = clockwise ? Rad(-60) : Rad(240);
-    const double tx = cx + r * std::cos(a), ty = cy + r * std::sin(a);
-    const double dir = clockwise ? 1 : -1;
-    const double nx = -std::sin(a) * dir, ny = std::cos(a) * dir;
-    cairo_move_to(cr, tx + std::cos(a) * r * 0.45, ty + std::sin(a) * r * 0.45);
-    cairo_line_to(cr, tx - nx * r * 0.6, ty - ny * r * 0.6);
-    cairo_line_to(cr, tx - std::cos(a) * r * 0.45, ty - std::sin(a) * r * 0.45);
-    cairo_close_path(cr);
-    cairo_fill(cr);
 }
 
 // White icon centred at (70, 70) on a 140 button.
@@ -117,10 +100,34 @@ void ButtonIcon(cairo_t* cr, const std::string& name) {
         cairo_set_line_width(cr, 13);
         cairo_move_to(cr, c - 26, c + 2); cairo_line_to(cr, c - 6, c + 22); cairo_line_to(cr, c + 28, c - 20); cairo_stroke(cr);
     } else if (name == "spin") {
-        CurvedArrow(cr, c, c, 28, true, w);
-        Star(cr, c, c, 12, 5, 5); cairo_fill(cr);
+        // A little wheel with motion strokes: spinning, not undoing.
+        cairo_set_line_width(cr, 6);
+        cairo_arc(cr, c + 4, c, 24, 0, 2 * Pi); cairo_stroke(cr);
+        for (int i = 0; i < 4; ++i) {
+            const double a = Rad(20 + i * 45);
+            cairo_move_to(cr, c + 4 - 24 * std::cos(a), c - 24 * std::sin(a));
+            cairo_line_to(cr, c + 4 + 24 * std::cos(a), c + 24 * std::sin(a));
+        }
+        cairo_set_line_width(cr, 4); cairo_stroke(cr);
+        cairo_arc(cr, c + 4, c, 7, 0, 2 * Pi); cairo_fill(cr);
+        cairo_set_line_width(cr, 5);
+        for (int i = 0; i < 3; ++i) {
+            cairo_move_to(cr, c - 40 + i * 3, c - 14 + i * 14); cairo_line_to(cr, c - 28 + i * 2, c - 14 + i * 14);
+        }
+        cairo_stroke(cr);
+        cairo_move_to(cr, c + 4, c - 38); cairo_line_to(cr, c - 5, c - 24); cairo_line_to(cr, c + 13, c - 24); cairo_close_path(cr);
+        cairo_fill(cr);
     } else if (name == "reset") {
-        CurvedArrow(cr, c, c, 28, false, w);
+        // A dress crossed out: this takes her clothes off.
+        cairo_move_to(cr, c - 10, c - 30); cairo_line_to(cr, c + 10, c - 30); cairo_line_to(cr, c + 14, c - 8);
+        cairo_line_to(cr, c + 30, c + 30); cairo_line_to(cr, c - 30, c + 30); cairo_line_to(cr, c - 14, c - 8);
+        cairo_close_path(cr); cairo_fill(cr);
+        SetColour(cr, Hex(0x7a0f16));
+        cairo_set_line_width(cr, 10);
+        cairo_move_to(cr, c - 34, c - 34); cairo_line_to(cr, c + 34, c + 34); cairo_stroke(cr);
+        SetColour(cr, w);
+        cairo_set_line_width(cr, 4);
+        cairo_move_to(cr, c - 34, c - 34); cairo_line_to(cr, c + 34, c + 34); cairo_stroke(cr);
     } else if (name == "rate") {
         Star(cr, c, c + 3, 38, 16, 5); cairo_fill(cr);
     } else if (name == "moregames") {
@@ -150,7 +157,8 @@ Rgb ButtonColour(const std::string& name) {
     if (name == "settings") return Hex(0x8a6bd1);
     if (name == "privacy") return Hex(0x3d8fd6);
     if (name == "rate") return Hex(0xf2b524);
-    if (name == "home" || name == "reset") return Hex(0xf28c28);
+    if (name == "reset") return Hex(0xd42a3a);
+    if (name == "home") return Hex(0xf28c28);
     if (name == "moregames") return Hex(0x2ab3b3);
     return Pink;
 }
@@ -298,9 +306,98 @@ void Lips(cairo_t* cr, double w, double h) {
     }, Hex(0x8a1035), 3);
 }
 
+// One piece of the dress-up item panel in the palette and motif of a style's room. Pieces stack into one
+// column: the tab shelf on top (square top edge), the board behind the item grid, the foot with the arrows.
+enum class Piece { Tabs, Board, Foot };
+
+void StylePanel(cairo_t* cr, int style, Piece piece, double w, double h) {
+    struct Skin { Rgb base, edge, motif, board; };
+    static const Skin skins[4] = {
+        {Hex(0x24346e), Hex(0xc8283c), Hex(0x3a4c8c), Hex(0xf3ecdc)},  // navy blazer cloth, red piping, cream paper
+        {Hex(0xf6ead4), Hex(0xc9a23a), Hex(0xead7b4), Hex(0xfffaf2)},  // cream silk, gold trim
+        {Hex(0x222026), Hex(0xc0152a), Hex(0x34303a), Hex(0x3a3640)},  // black leather, red stitching
+        {Hex(0x1f8a8a), Hex(0xe2a623), Hex(0x2aa3a3), Hex(0xfff1c9)},  // teal diner, mustard chrome
+    };
+    const Skin& k = skins[style];
+    const double r = 22;
+    auto shape = [&](cairo_t* c) {
+        if (piece == Piece::Tabs) {
+            cairo_move_to(c, 0, 0); cairo_line_to(c, w, 0);
+            cairo_arc(c, w - r, h - r, r, 0, Pi / 2); cairo_arc(c, r, h - r, r, Pi / 2, Pi); cairo_close_path(c);
+        } else if (piece == Piece::Foot) {
+            cairo_move_to(c, 0, h); cairo_arc(c, r, r, r, Pi, 1.5 * Pi); cairo_arc(c, w - r, r, r, 1.5 * Pi, 2 * Pi);
+            cairo_line_to(c, w, h); cairo_close_path(c);
+        } else {
+            cairo_rectangle(c, 0, 0, w, h);
+        }
+    };
+    cairo_save(cr);
+    shape(cr);
+    cairo_clip(cr);
+    SetColour(cr, piece == Piece::Board ? k.board : k.base);
+    cairo_paint(cr);
+    // The room's motif, faint.
+    SetColour(cr, piece == Piece::Board ? Darker(k.board, 0.06) : k.motif);
+    for (double y = 8; y < h; y += 28)
+        for (double x = 8 + (int(y / 28) % 2) * 14; x < w; x += 28) {
+            switch (style) {
+            case 0: cairo_rectangle(cr, x, y, 3, 14); cairo_rectangle(cr, x - 6, y + 5, 15, 3); break;
+            case 1: Heart(cr, x, y, 5); break;
+            case 2: Star(cr, x, y, 5, 2, 5); break;
+            default: cairo_arc(cr, x, y, 5, 0, 2 * Pi); break;
+            }
+            cairo_fill(cr);
+        }
+    if (piece == Piece::Board) {
+        // Side rails so the board reads as part of the same piece of furniture.
+        SetColour(cr, k.base);
+        cairo_rectangle(cr, 0, 0, 12, h); cairo_rectangle(cr, w - 12, 0, 12, h); cairo_fill(cr);
+        SetColour(cr, k.edge);
+        cairo_rectangle(cr, 12, 0, 3, h); cairo_rectangle(cr, w - 15, 0, 3, h); cairo_fill(cr);
+    }
+    cairo_restore(cr);
+    if (piece != Piece::Board) {
+        StrokePath(cr, shape, k.edge, 6);
+        cairo_save(cr);
+        cairo_translate(cr, 9, piece == Piece::Tabs ? 0 : 9);
+        const double iw = w - 18, ih = h - 9 - (piece == Piece::Tabs ? 9 : 0);
+        StrokePath(cr, [&](cairo_t* c) {
+            if (piece == Piece::Tabs) {
+                cairo_move_to(c, 0, 0); cairo_line_to(c, 0, ih - 14); cairo_arc_negative(c, 14, ih - 14, 14, Pi, Pi / 2);
+                cairo_line_to(c, iw - 14, ih); cairo_arc_negative(c, iw - 14, ih - 14, 14, Pi / 2, 0); cairo_line_to(c, iw, 0);
+            } else {
+                cairo_move_to(c, 0, ih); cairo_line_to(c, 0, 14); cairo_arc(c, 14, 14, 14, Pi, 1.5 * Pi);
+                cairo_line_to(c, iw - 14, 0); cairo_arc(c, iw - 14, 14, 14, 1.5 * Pi, 2 * Pi); cairo_line_to(c, iw, ih);
+            }
+        }, Lighter(k.edge, 0.35), 2, 0.8);
+        cairo_restore(cr);
+    }
+}
+
 }  // namespace
 
 void AddUiJobs(std::vector<Job>& jobs) {
+    static const char* rooms[4] = {"school", "classy", "rock", "retro"};
+    for (int style = 0; style < 4; ++style) {
+        const std::string room = rooms[style];
+        jobs.push_back(Single("Sprites/UI/panel-tabs-" + room, 530, 136, [style](cairo_t* cr) { StylePanel(cr, style, Piece::Tabs, 530, 136); }));
+        jobs.push_back(Single("Sprites/UI/panel-board-" + room, 530, 294, [style](cairo_t* cr) { StylePanel(cr, style, Piece::Board, 530, 294); }));
+        jobs.push_back(Single("Sprites/UI/panel-foot-" + room, 530, 292, [style](cairo_t* cr) { StylePanel(cr, style, Piece::Foot, 530, 292); }));
+    }
+    // Plates under labels, so the words read on any wall: one for short labels, one for a line of text.
+    for (const auto& [path, w, h] : {std::tuple<const char*, int, int>{"Sprites/UI/label-plate", 200, 48},
+                                     std::tuple<const char*, int, int>{"Sprites/UI/label-plate-wide", 440, 52}}) {
+        jobs.push_back(Single(path, w, h, [w = double(w), h = double(h)](cairo_t* cr) {
+            const double r = (h - 7) / 2;
+            SetColour(cr, {0, 0, 0}, 0.18);
+            RoundedRect(cr, 3, 5, w - 6, h - 7, r);
+            cairo_fill(cr);
+            SetColour(cr, Cream, 0.95);
+            RoundedRect(cr, 2, 2, w - 4, h - 7, r);
+            cairo_fill(cr);
+            StrokePath(cr, [&](cairo_t* c) { RoundedRect(c, 3, 3, w - 6, h - 9, r - 1); }, Plum, 2.5, 0.85);
+        }));
+    }
     for (int c = 1; c <= CategoryCount; ++c) {
         for (bool on : {true, false}) {
             const std::string path = std::string("Sprites/butoane&co/tab-") + CategoryWord(Category(c)) + (on ? "-on" : "-off");

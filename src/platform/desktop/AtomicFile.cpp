@@ -8,8 +8,9 @@
 #include <cerrno>
 #include <cstring>
 #include <random>
+#include <tuple>
 
-#include "platform/DataFolder.h"
+#include "platform/services/DataFolder.h"
 
 namespace rt::desktop {
 namespace {
@@ -44,7 +45,21 @@ std::string FreshTempName(const std::string& folder, const std::string& name) {
     throw IoError("could not write " + path + ": " + WriteStepName(step) + " failed: " + std::strerror(err));
 }
 
-bool Injected(const FaultHook& hook, WriteStep step) { return hook && hook(step); }
+// The errno of a write loop, 0 once every byte is written.
+int WriteAll(int fd, std::string_view bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return 0;
+}
 
 // Copies from into a new file to (which must not exist) and fsyncs it; 0 or the errno of the failure.
 int CopyFile(const std::string& from, const std::string& to, mode_t mode) {
@@ -94,6 +109,140 @@ int CopyFile(const std::string& from, const std::string& to, mode_t mode) {
     return err;
 }
 
+// The errno of opening and fsyncing a folder, 0 when its entries are on disk.
+int SyncFolder(const std::string& folder) {
+    int err = 0;
+    int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd < 0 || ::fsync(dirFd) != 0) {
+        err = errno;
+    }
+    if (dirFd >= 0) {
+        ::close(dirFd);
+    }
+    return err;
+}
+
+// One replacement of a file, step by step. Each step is one system call behind the fault hook; a step
+// that fails undoes what the steps before it left (the temporary file, the backup name) and throws.
+class Replacement {
+public:
+    Replacement(const std::string& path, const FaultHook& hook) : path(path), hook(hook) {
+        std::tie(folder, name) = SplitPath(path);
+        if (name.empty()) {
+            throw IoError("could not write " + path + ": not a file path");
+        }
+        temp = TempTemplate(folder, name);
+    }
+
+    void Run(std::string_view bytes) {
+        OpenTemporary();
+        if (int err = Attempt(WriteStep::Write, [&] { return WriteAll(fd, bytes); })) {
+            FailStep(WriteStep::Write, err);
+        }
+        if (int err = Attempt(WriteStep::Fsync, [&] { return ::fsync(fd) != 0 ? errno : 0; })) {
+            FailStep(WriteStep::Fsync, err);
+        }
+        if (int err = Attempt(WriteStep::Close, [&] { return CloseTemporary(); })) {
+            FailStep(WriteStep::Close, err);
+        }
+        if (int err = KeepOldUnderSecondName()) {
+            FailStep(WriteStep::BackupCopy, err);
+        }
+        if (int err = Attempt(WriteStep::Rename, [&] { return RenameOverTarget(); })) {
+            DropBackup();
+            FailStep(WriteStep::Rename, err);
+        }
+        if (int err = Attempt(WriteStep::FolderFsync, [&] { return SyncFolder(folder); })) {
+            PutOldBack();
+            Throw(path, WriteStep::FolderFsync, err);
+        }
+        DropBackup();
+    }
+
+private:
+    // The errno of call, or EIO when the hook fails the step before it runs.
+    template <class Call>
+    int Attempt(WriteStep step, Call&& call) {
+        if (hook && hook(step)) {
+            return EIO;
+        }
+        return call();
+    }
+
+    void OpenTemporary() {
+        if (int err = Attempt(WriteStep::Open, [&] {
+                fd = mkostemp(temp.data(), O_CLOEXEC);
+                return fd < 0 ? errno : 0;
+            })) {
+            Throw(path, WriteStep::Open, err);  // nothing was made yet
+        }
+        // Keep the old file's permission bits, else the usual rw-r--r--; bits that would leave the
+        // owner unable to read the new file back are never kept.
+        struct stat old {};
+        hadOld = ::stat(path.c_str(), &old) == 0;
+        oldMode = old.st_mode & 07777;
+        fchmod(fd, hadOld && (old.st_mode & S_IRUSR) ? (old.st_mode & 07777) : 0644);
+    }
+
+    int CloseTemporary() {
+        int closed = ::close(fd);
+        int err = closed != 0 ? errno : 0;
+        fd = -1;
+        return err;
+    }
+
+    int RenameOverTarget() { return ::rename(temp.c_str(), path.c_str()) != 0 ? errno : 0; }
+
+    // A second name for the old file lets a failed folder fsync put it back after the rename. No hard
+    // links on this file system: a copy keeps the same promise. Without either, the old file could not
+    // be put back, so the write stops before the rename (the errno of the copy is returned).
+    int KeepOldUnderSecondName() {
+        if (!hadOld) {
+            return 0;
+        }
+        backup = FreshTempName(folder, name);
+        if (Attempt(WriteStep::Link, [&] { return ::link(path.c_str(), backup.c_str()) != 0 ? errno : 0; }) == 0) {
+            return 0;
+        }
+        const int err = Attempt(WriteStep::BackupCopy, [&] { return CopyFile(path, backup, oldMode); });
+        if (err != 0) {
+            ::unlink(backup.c_str());
+            backup.clear();
+        }
+        return err;
+    }
+
+    void DropBackup() {
+        if (!backup.empty()) {
+            ::unlink(backup.c_str());
+        }
+    }
+
+    // After the rename: the old file back under its name, or no file when there was none.
+    void PutOldBack() {
+        if (!backup.empty()) {
+            ::rename(backup.c_str(), path.c_str());
+        } else if (!hadOld) {
+            ::unlink(path.c_str());
+        }
+    }
+
+    [[noreturn]] void FailStep(WriteStep step, int err) {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        ::unlink(temp.c_str());
+        Throw(path, step, err);
+    }
+
+    const std::string& path;
+    const FaultHook& hook;
+    std::string folder, name, temp, backup;
+    int fd = -1;
+    bool hadOld = false;
+    mode_t oldMode = 0644;
+};
+
 }  // namespace
 
 const char* WriteStepName(WriteStep step) {
@@ -119,112 +268,7 @@ bool IsTempFileName(std::string_view fileName) {
 }
 
 void AtomicWriteFile(const std::string& path, std::string_view bytes, const FaultHook& hook) {
-    auto [folder, name] = SplitPath(path);
-    if (name.empty()) {
-        throw IoError("could not write " + path + ": not a file path");
-    }
-
-    std::string temp = TempTemplate(folder, name);
-    int fd = -1;
-    if (Injected(hook, WriteStep::Open)) {
-        Throw(path, WriteStep::Open, EIO);
-    }
-    fd = mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) {
-        Throw(path, WriteStep::Open, errno);
-    }
-    // Keep the old file's permission bits, else the usual rw-r--r--.
-    struct stat old {};
-    bool hadOld = ::stat(path.c_str(), &old) == 0;
-    fchmod(fd, hadOld ? (old.st_mode & 07777) : 0644);
-
-    auto fail = [&](WriteStep step, int err) {
-        if (fd >= 0) {
-            ::close(fd);
-        }
-        ::unlink(temp.c_str());
-        Throw(path, step, err);
-    };
-
-    if (Injected(hook, WriteStep::Write)) {
-        fail(WriteStep::Write, EIO);
-    }
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            fail(WriteStep::Write, errno);
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    if (Injected(hook, WriteStep::Fsync)) {
-        fail(WriteStep::Fsync, EIO);
-    }
-    if (::fsync(fd) != 0) {
-        fail(WriteStep::Fsync, errno);
-    }
-    if (Injected(hook, WriteStep::Close)) {
-        fail(WriteStep::Close, EIO);
-    }
-    int closed = ::close(fd);
-    fd = -1;
-    if (closed != 0) {
-        fail(WriteStep::Close, errno);
-    }
-
-    // A second name for the old file lets a failed folder fsync put it back after the rename.
-    std::string backup;
-    if (hadOld) {
-        backup = FreshTempName(folder, name);
-        if (Injected(hook, WriteStep::Link) || ::link(path.c_str(), backup.c_str()) != 0) {
-            // No hard links on this file system: a copy keeps the same promise. Without either, the
-            // old file could not be put back after a failed folder fsync, so the write stops here.
-            const int err = Injected(hook, WriteStep::BackupCopy) ? EIO : CopyFile(path, backup, old.st_mode & 07777);
-            if (err != 0) {
-                fail(WriteStep::BackupCopy, err);
-            }
-        }
-    }
-    auto dropBackup = [&] {
-        if (!backup.empty()) {
-            ::unlink(backup.c_str());
-        }
-    };
-
-    if (Injected(hook, WriteStep::Rename)) {
-        dropBackup();
-        fail(WriteStep::Rename, EIO);
-    }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        int err = errno;
-        dropBackup();
-        fail(WriteStep::Rename, err);
-    }
-
-    int err = 0;
-    if (Injected(hook, WriteStep::FolderFsync)) {
-        err = EIO;
-    } else {
-        int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dirFd < 0 || ::fsync(dirFd) != 0) {
-            err = errno;
-        }
-        if (dirFd >= 0) {
-            ::close(dirFd);
-        }
-    }
-    if (err != 0) {
-        if (!backup.empty()) {
-            ::rename(backup.c_str(), path.c_str());
-        } else if (!hadOld) {
-            ::unlink(path.c_str());
-        }
-        Throw(path, WriteStep::FolderFsync, err);
-    }
-    dropBackup();
+    Replacement(path, hook).Run(bytes);
 }
 
 std::vector<std::string> RemoveStaleTempFiles(const std::string& folder) {

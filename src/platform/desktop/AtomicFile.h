@@ -22,7 +22,8 @@ using FaultHook = std::function<bool(WriteStep)>;
 // left as it was (also when the folder fsync fails after the rename: a hard link to the old file,
 // or a copy of it where links are not available, is put back), the temporary file is removed, and
 // rt::IoError is thrown. When neither a link nor a copy of the old file can be made, the write fails
-// before the rename.
+// before the rename. The new file keeps the old one's permission bits when they
+// let the owner read it, else it is rw-r--r--.
 void AtomicWriteFile(const std::string& path, std::string_view bytes, const FaultHook& hook = {});
 
 // Temporary files are named ".<name>.partial-XXXXXX" beside their target.

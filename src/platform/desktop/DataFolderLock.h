@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/DataFolder.h"
+#include "platform/services/DataFolder.h"
 
 namespace rt::desktop {
 

@@ -1,6 +1,6 @@
 #include "platform/desktop/DesktopAndroidBridge.h"
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace rt::desktop {
 

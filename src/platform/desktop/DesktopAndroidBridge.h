@@ -3,10 +3,10 @@
 
 #include <memory>
 
-#include "platform/AndroidBridge.h"
-#include "platform/AppInfo.h"
-#include "platform/MainThreadQueue.h"
-#include "platform/Preferences.h"
+#include "platform/services/AndroidBridge.h"
+#include "platform/services/AppInfo.h"
+#include "platform/core/MainThreadQueue.h"
+#include "platform/services/Preferences.h"
 #include "platform/desktop/DialogOverlay.h"
 #include "platform/desktop/TaskThread.h"
 

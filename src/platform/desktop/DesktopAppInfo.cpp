@@ -11,24 +11,48 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/FileText.h"
-#include "platform/JsonRecords.h"
-#include "platform/Log.h"
+#include "platform/core/FileText.h"
+#include "platform/core/JsonRecords.h"
+#include "platform/core/Log.h"
 
 extern char** environ;
 
 namespace rt::desktop {
 namespace {
 
+struct AdUnits {
+    std::string banner;
+    std::string interstitial;
+    std::string rewarded;
+    template <class V>
+    void Reflect(V& v) {
+        v("banner", banner);
+        v("interstitial", interstitial);
+        v("rewarded", rewarded);
+    }
+};
+
 struct SettingsFacts {
     std::string productName;
     std::string identifier;
     std::string version;
+    std::string developerId;
+    std::string storeHost;
+    std::string siteHost;
+    std::string adAppId;
+    AdUnits adUnits;
+    AdUnits testAdUnits;
     template <class V>
     void Reflect(V& v) {
         v("productName", productName);
         v("identifier", identifier);
         v("version", version);
+        v("developerId", developerId);
+        v("storeHost", storeHost);
+        v("siteHost", siteHost);
+        v("adAppId", adAppId);
+        v("adUnits", adUnits);
+        v("testAdUnits", testAdUnits);
     }
 };
 
@@ -101,6 +125,16 @@ DesktopAppInfo::DesktopAppInfo(const std::string& settingsPath, std::optional<bo
         identifier = facts.identifier;
         version = facts.version;
         productName = facts.productName;
+        settings.storeHost = facts.storeHost;
+        settings.siteHost = facts.siteHost;
+        settings.developerId = facts.developerId;
+        settings.adAppId = facts.adAppId;
+        settings.bannerUnitId = facts.adUnits.banner;
+        settings.interstitialUnitId = facts.adUnits.interstitial;
+        settings.rewardedUnitId = facts.adUnits.rewarded;
+        settings.testBannerUnitId = facts.testAdUnits.banner;
+        settings.testInterstitialUnitId = facts.testAdUnits.interstitial;
+        settings.testRewardedUnitId = facts.testAdUnits.rewarded;
     } catch (const json::JsonError& e) {
         Log::Error("Settings file " + settingsPath + " not read: " + e.what());
     }

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/AppInfo.h"
+#include "platform/services/AppInfo.h"
 
 namespace rt::desktop {
 
@@ -25,6 +25,7 @@ public:
     std::string Identifier() override { return identifier; }
     std::string Version() override { return version; }
     std::string ProductName() override { return productName; }
+    AppSettings Settings() override { return settings; }
     bool IsAndroid() override { return false; }
     // True when /proc/net/route has a default route or a non-loopback interface that is up has
     // an IPv4 or a global IPv6 address.
@@ -47,6 +48,7 @@ private:
     std::string identifier;
     std::string version;
     std::string productName;
+    AppSettings settings;
     std::optional<bool> forceReachable;
     std::string opener;
     std::function<void()> quitHandler;

@@ -1,14 +1,13 @@
 #include "platform/desktop/DesktopGallery.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
+#include "platform/desktop/AtomicFile.h"
+#include "platform/services/DataFolder.h"
 
 namespace rt::desktop {
 namespace {
@@ -42,18 +41,8 @@ std::string FromUserDirs() {
 
 }  // namespace
 
-DesktopGallery::DesktopGallery(std::string picturesFolder) : folder(std::move(picturesFolder)) {
-    worker = std::thread([this] { Run(); });
-}
-
-DesktopGallery::~DesktopGallery() {
-    {
-        std::lock_guard lock(mutex);
-        stopping = true;
-    }
-    wake.notify_all();
-    worker.join();
-}
+DesktopGallery::DesktopGallery(std::string picturesFolder, Png& png)
+    : folder(std::move(picturesFolder)), png(png), worker("gallery") {}
 
 std::string DesktopGallery::DefaultFolder() {
     const char* env = std::getenv("XDG_PICTURES_DIR");
@@ -98,89 +87,38 @@ void DesktopGallery::SaveImage(RgbImage image, const std::string& album, const s
                   "\" would leave the pictures folder");
         return;
     }
-    if (image.width <= 0 || image.height <= 0 ||
-        image.pixels.size() != static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 3) {
+    if (!Png::IsWhole(image)) {
         Log::Info("Picture " + fileName + " not saved: " + std::to_string(image.width) + "x" +
                   std::to_string(image.height) + " does not match " + std::to_string(image.pixels.size()) + " bytes");
         return;
     }
     std::string path = folder + "/" + (album.empty() ? "" : album + "/") + fileName;
-    {
-        std::lock_guard lock(mutex);
-        jobs.push_back(Job{std::move(image), std::move(path)});
-    }
-    wake.notify_one();
+    // The task owns the picture; a shared pointer keeps the task copyable for std::function.
+    auto picture = std::make_shared<RgbImage>(std::move(image));
+    worker.Post([this, picture, path = std::move(path)] { Write(*picture, path); });
 }
 
-std::optional<RgbImage> DesktopGallery::ReadPicture(const std::string& path) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) {
-        return std::nullopt;
-    }
-    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgb) {
-        return std::nullopt;
-    }
-    RgbImage image{rgb->w, rgb->h, {}};
-    image.pixels.reserve(static_cast<std::size_t>(rgb->w) * static_cast<std::size_t>(rgb->h) * 3);
-    for (int y = 0; y < rgb->h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(rgb->pixels) + static_cast<std::ptrdiff_t>(y) * rgb->pitch;
-        image.pixels.insert(image.pixels.end(), row, row + static_cast<std::ptrdiff_t>(rgb->w) * 3);
-    }
-    SDL_FreeSurface(rgb);
-    return image;
-}
-
-void DesktopGallery::WaitIdle() {
-    std::unique_lock lock(mutex);
-    idle.wait(lock, [this] { return jobs.empty() && !busy; });
-}
-
-void DesktopGallery::Run() {
-    std::unique_lock lock(mutex);
-    for (;;) {
-        wake.wait(lock, [this] { return stopping || !jobs.empty(); });
-        if (jobs.empty()) {
-            return;
-        }
-        Job job = std::move(jobs.front());
-        jobs.pop_front();
-        busy = true;
-        lock.unlock();
-        Write(job);
-        lock.lock();
-        busy = false;
-        if (jobs.empty()) {
-            idle.notify_all();
-        }
-    }
-}
-
-void DesktopGallery::Write(const Job& job) {
-    std::filesystem::path target(job.path);
+void DesktopGallery::Write(const RgbImage& image, const std::string& path) {
+    std::filesystem::path target(path);
     std::error_code ec;
     std::filesystem::create_directories(target.parent_path(), ec);
     if (ec) {
         Log::Info("Picture not saved: could not make " + target.parent_path().string() + ": " + ec.message());
         return;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint8_t*>(job.image.pixels.data()), job.image.width, job.image.height, 24,
-        job.image.width * 3, SDL_PIXELFORMAT_RGB24);
-    if (!surface) {
-        Log::Info("Picture not saved: " + std::string(SDL_GetError()));
+    std::string error;
+    const std::optional<std::string> bytes = png.Encode(image, error);
+    if (!bytes) {
+        Log::Info("Picture not saved: " + error);
         return;
     }
-    const std::string temp = (target.parent_path() / ("." + target.filename().string() + ".partial")).string();
-    int result = IMG_SavePNG(surface, temp.c_str());
-    SDL_FreeSurface(surface);
-    if (result != 0 || std::rename(temp.c_str(), job.path.c_str()) != 0) {
-        Log::Info("Picture not saved to " + job.path + ": " + (result != 0 ? SDL_GetError() : "rename failed"));
-        ::unlink(temp.c_str());
+    try {
+        AtomicWriteFile(path, *bytes);
+    } catch (const IoError& e) {
+        Log::Info("Picture not saved to " + path + ": " + e.what());
         return;
     }
-    Log::Info("Picture saved to " + job.path);
+    Log::Info("Picture saved to " + path);
 }
 
 }  // namespace rt::desktop

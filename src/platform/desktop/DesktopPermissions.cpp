@@ -5,7 +5,7 @@
 #include <set>
 #include <vector>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace rt::desktop {
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/MainThreadQueue.h"
-#include "platform/Permissions.h"
+#include "platform/core/MainThreadQueue.h"
+#include "platform/services/Permissions.h"
 
 namespace rt::desktop {
 

@@ -1,7 +1,7 @@
 #include "platform/desktop/DesktopServices.h"
 
-#include "platform/Log.h"
-#include "platform/Services.h"
+#include "platform/core/Log.h"
+#include "platform/core/Services.h"
 
 namespace rt::desktop {
 namespace {
@@ -24,14 +24,14 @@ std::string DataPath(const DesktopOptions& options, DesktopAppInfo& appInfo) {
 
 }  // namespace
 
-DesktopServices::DesktopServices(const DesktopOptions& options, MainThreadQueue& queue)
+DesktopServices::DesktopServices(const DesktopOptions& options, Png& png, MainThreadQueue& queue)
     : appInfo(options.settingsPath, options.forceReachable),
       folderLock(DataPath(options, appInfo)),
       dataFolder(DataPath(options, appInfo)),
       preferences(dataFolder),
-      calendar(options.localeName),
+      calendar(options.localeName, options.today),
       permissions(options.permissionMode, queue),
-      gallery(options.picturesDir.empty() ? DesktopGallery::DefaultFolder() : options.picturesDir),
+      gallery(options.picturesDir.empty() ? DesktopGallery::DefaultFolder() : options.picturesDir, png),
       bridge(queue, dialogs, &preferences, &appInfo),
       ads(options.adsMode, options.adsLatency, options.rewardAfter) {
     if (!folderLock.Held()) Log::Info("Data folder not locked: " + folderLock.Error());

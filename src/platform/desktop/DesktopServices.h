@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/MainThreadQueue.h"
-#include "platform/Overlay.h"
+#include "platform/core/MainThreadQueue.h"
+#include "platform/core/Overlay.h"
 #include "platform/desktop/DesktopAndroidBridge.h"
 #include "platform/desktop/DesktopAppInfo.h"
 #include "platform/desktop/DataFolderLock.h"
@@ -32,6 +32,7 @@ struct DesktopOptions {
     PermissionMode permissionMode = PermissionMode::Granted;
     std::optional<bool> forceReachable;
     std::string localeName;  // empty: the user's locale
+    std::optional<DateTime> today;  // a fixed date for the calendar (tests), else the clock's
 };
 
 // Main thread. Construction first locks the data folder and throws DataFolderInUse when another
@@ -40,7 +41,8 @@ struct DesktopOptions {
 // pointing here), then finishes pending pictures and stops the worker threads.
 class DesktopServices {
 public:
-    explicit DesktopServices(const DesktopOptions& options, MainThreadQueue& queue = MainQueue());
+    // png encodes the gallery's pictures; it must outlive these services.
+    DesktopServices(const DesktopOptions& options, Png& png, MainThreadQueue& queue = MainQueue());
     ~DesktopServices();
     DesktopServices(const DesktopServices&) = delete;
     DesktopServices& operator=(const DesktopServices&) = delete;

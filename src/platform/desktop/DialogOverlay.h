@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/AndroidBridge.h"
-#include "platform/Overlay.h"
+#include "platform/services/AndroidBridge.h"
+#include "platform/core/Overlay.h"
 
 namespace rt::desktop {
 

@@ -1,5 +1,6 @@
 #include "platform/desktop/FileDataFolder.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/stat.h>
@@ -11,7 +12,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace rt::desktop {
 namespace {
@@ -69,9 +70,43 @@ std::string FileDataFolder::PersistentDataPath() {
     try {
         EnsureFolder();
     } catch (const IoError& e) {
-        Log::Error(e.what());
+        // Every save asks for the path; one line says it all.
+        std::lock_guard lock(mutex);
+        if (!reportedUnmade) Log::Error(e.what());
+        reportedUnmade = true;
     }
     return folder;
+}
+
+std::string FileDataFolder::CheckReadBack() {
+    try {
+        EnsureFolder();
+    } catch (const IoError& e) {
+        return e.what();
+    }
+    const std::string probe = folder + "/.read-back-check";
+    const std::string text = "read back";
+    int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        return std::string("files cannot be written there: ") + std::strerror(errno);
+    }
+    const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    const int writeErr = errno;
+    ::close(fd);
+    std::string problem;
+    if (!written) {
+        problem = std::string("files cannot be written there: ") + std::strerror(writeErr);
+    } else {
+        try {
+            if (ReadAllText(probe) != text) {
+                problem = "a file written there reads back different";
+            }
+        } catch (const IoError& e) {
+            problem = std::string("files written there cannot be read back: ") + e.what();
+        }
+    }
+    ::unlink(probe.c_str());
+    return problem;
 }
 
 std::string FileDataFolder::ReadAllText(const std::string& path) {
@@ -173,6 +208,31 @@ bool FileDataFolder::RenameNoReplace(const std::string& from, const std::string&
     }
     FsyncFolderOf(to);
     return true;
+}
+
+std::optional<std::uint64_t> FileDataFolder::FileSize(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint64_t>(st.st_size);
+}
+
+std::vector<std::string> FileDataFolder::FileNames(const std::string& folderPath) {
+    std::vector<std::string> names;
+    DIR* dir = ::opendir(folderPath.c_str());
+    if (!dir) {
+        return names;
+    }
+    while (dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        struct stat st {};
+        if (::lstat((folderPath + "/" + name).c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+            names.push_back(name);
+        }
+    }
+    ::closedir(dir);
+    return names;
 }
 
 void FileDataFolder::SetFaultHook(FaultHook newHook) {

@@ -4,7 +4,7 @@
 #include <mutex>
 #include <string>
 
-#include "platform/DataFolder.h"
+#include "platform/services/DataFolder.h"
 #include "platform/desktop/AtomicFile.h"
 
 namespace rt::desktop {
@@ -25,6 +25,12 @@ public:
     void DeleteFile(const std::string& path) override;
     void Rename(const std::string& from, const std::string& to) override;
     bool RenameNoReplace(const std::string& from, const std::string& to) override;
+    std::optional<std::uint64_t> FileSize(const std::string& path) override;
+    std::vector<std::string> FileNames(const std::string& folder) override;
+
+    // Makes the folder, writes a small file, reads it back and removes it: "" when that works, else
+    // what failed. The app reports a failure once at start instead of losing every save quietly.
+    std::string CheckReadBack();
 
     // For tests: consulted before every step of every later write.
     void SetFaultHook(FaultHook hook);
@@ -35,6 +41,7 @@ private:
     std::string folder;
     std::mutex mutex;
     bool made = false;
+    bool reportedUnmade = false;
     FaultHook hook;
 };
 

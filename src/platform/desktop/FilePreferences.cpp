@@ -1,7 +1,7 @@
 #include "platform/desktop/FilePreferences.h"
 
-#include "platform/JsonRecords.h"
-#include "platform/Log.h"
+#include "platform/core/JsonRecords.h"
+#include "platform/core/Log.h"
 
 namespace rt::desktop {
 
@@ -14,48 +14,63 @@ void FilePreferences::Load() {
     if (!folder.FileExists(path)) {
         return;
     }
+    const json::Limits limits;
+    if (auto size = folder.FileSize(path); size && *size > limits.maxBytes) {
+        MoveAside(std::to_string(*size) + " bytes, more than the " + std::to_string(limits.maxBytes) + " a preferences file may hold");
+        return;
+    }
     std::string text;
     try {
         text = folder.ReadAllText(path);
     } catch (const IoError& e) {
-        Log::Info(std::string("Preferences not read, starting empty: ") + e.what());
+        // The next save would replace it unread; keep it for whoever can read it.
+        MoveAside(e.what());
         return;
     }
-    Values loaded;
+    if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
+        return;  // an empty file holds no preferences; nothing is damaged
+    }
+    Value root;
     try {
-        json::Node root = json::Parse(text);
-        if (root.kind != json::Node::Kind::Object) {
-            throw json::JsonError("the top level is not an object");
+        root = json::Parse(text, limits);
+    } catch (const json::JsonError& e) {
+        MoveAside(e.what());
+        return;
+    }
+    if (root.GetKind() != Value::Kind::Object) {
+        MoveAside("the top level is not an object");
+        return;
+    }
+    // Key by key: a bad value counts as absent for its key alone, the others keep theirs.
+    Values loaded;
+    for (const auto& [section, body] : root.Members()) {
+        if (section != "int" && section != "float") {
+            Log::Info("Preferences file " + path + ": unknown section \"" + section + "\" ignored");
+            continue;
         }
-        for (const auto& [section, body] : root.members) {
-            if (section != "int" && section != "float") {
-                throw json::JsonError("unknown section \"" + section + "\"");
-            }
-            if (body.kind != json::Node::Kind::Object) {
-                throw json::JsonError("section \"" + section + "\" is not an object");
-            }
-            for (const auto& [key, value] : body.members) {
+        if (body.GetKind() != Value::Kind::Object) {
+            Log::Info("Preferences file " + path + ": section \"" + section + "\" is not an object; its keys are absent");
+            continue;
+        }
+        for (const auto& [key, value] : body.Members()) {
+            try {
                 if (section == "int") {
                     loaded[key] = json::ToInt32(value, section + "." + key);
                 } else {
                     loaded[key] = json::ToFloat(value, section + "." + key);
                 }
+            } catch (const json::JsonError& e) {
+                loaded.erase(key);
+                Log::Info("Preferences file " + path + ": " + e.what() + "; \"" + key + "\" counts as absent");
             }
         }
-    } catch (const json::JsonError& e) {
-        MoveAside(e.what());
-        return;
     }
     values = std::move(loaded);
 }
 
 void FilePreferences::MoveAside(const std::string& why) {
-    std::string aside = path + ".damaged";
     try {
-        // Never over an older copy, nor over a file made under that name a moment ago.
-        for (int n = 2; !folder.RenameNoReplace(path, aside); ++n) {
-            aside = path + ".damaged." + std::to_string(n);
-        }
+        const std::string aside = folder.MoveAside(path);
         Log::Info("Preferences file " + path + " is damaged (" + why + "); starting empty, kept as " + aside);
     } catch (const IoError& e) {
         Log::Info("Preferences file " + path + " is damaged (" + why + "); starting empty, not moved aside: " +

@@ -3,16 +3,18 @@
 
 #include <string>
 
-#include "platform/DataFolder.h"
-#include "platform/PreferenceMap.h"
+#include "platform/services/DataFolder.h"
+#include "platform/services/PreferenceMap.h"
 
 namespace rt::desktop {
 
 // The file is {"int":{"Age":13},"float":{"MusicVolume":0.5}}, keys sorted. It is read once at
-// construction; a missing file is an empty store. A damaged file (bad JSON or a wrong shape) is
-// read as empty, logged in one line and moved aside to "<file>.damaged" (".damaged.2" and so on
-// when that name is taken), so no earlier copy is overwritten. Writes go through the data
-// folder's atomic replace, on Save and, when something changed, on OnPause and OnQuit.
+// construction, key by key: a missing or empty file is an empty store; a value of the wrong kind
+// or out of range, or an unknown section, is logged and counts as absent for its key alone. A file
+// that does not parse, is not an object, is too large or cannot be read is read as empty, logged in
+// one line and moved aside to "<file>.damaged-<n>" (DataFolder::MoveAside keeps the newest few).
+// Writes go through the data folder's atomic replace, on Save and, when something changed, on
+// OnPause and OnQuit.
 class FilePreferences : public PreferenceMap {
 public:
     static constexpr const char* DefaultFileName = "Preferences.json";

@@ -8,7 +8,7 @@
 
 namespace rt::desktop {
 
-SystemCalendar::SystemCalendar(std::string localeName) {
+SystemCalendar::SystemCalendar(std::string localeName, std::optional<DateTime> today) : today(today) {
     if (localeName.empty()) {
         localeName = LocaleNameFromEnvironment();
     }
@@ -56,6 +56,11 @@ DateTime SystemCalendar::Now() {
     dt.minute = local.tm_min;
     dt.second = local.tm_sec > 59 ? 59 : local.tm_sec;
     dt.millisecond = static_cast<int>(ts.tv_nsec / 1000000);
+    if (today) {
+        dt.year = today->year;
+        dt.month = today->month;
+        dt.day = today->day;
+    }
     return dt;
 }
 

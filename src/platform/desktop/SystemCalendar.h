@@ -1,10 +1,11 @@
 // The calendar of the machine: local time from the system clock, month names from the C locales.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/Calendar.h"
+#include "platform/services/Calendar.h"
 
 namespace rt::desktop {
 
@@ -12,7 +13,9 @@ class SystemCalendar : public Calendar {
 public:
     // localeName "" means the user's locale from the environment (LocaleNameFromEnvironment).
     // A locale that is not installed gives English names. No global locale is changed.
-    explicit SystemCalendar(std::string localeName = {});
+    // today, when set, replaces the clock's date (the time of day still runs), so dates can be tested on
+    // known days.
+    explicit SystemCalendar(std::string localeName = {}, std::optional<DateTime> today = std::nullopt);
 
     // LC_ALL, else LC_TIME, else LANG: the first that is set and not empty; "C" when none is.
     static std::string LocaleNameFromEnvironment();
@@ -22,6 +25,7 @@ public:
 
 private:
     std::vector<std::string> monthNames;
+    std::optional<DateTime> today;
 };
 
 }  // namespace rt::desktop

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <mutex>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace rt::desktop {
 
@@ -60,7 +60,9 @@ struct TestAdsSdk::Core {
             worker->Post(std::move(task), delay);
         }
     }
-    float Density() const { return screenW / 360.0f; }
+    // The desktop window stands for a tablet, 600 dp across its short side: a 320x50 dp banner
+    // then fills the 60-pixel strip the landscape scenes keep free at the bottom.
+    float Density() const { return std::min(screenW, screenH) / 600.0f; }
 };
 
 namespace {
@@ -78,6 +80,10 @@ void StartLoad(const std::shared_ptr<Core>& core, const std::shared_ptr<Ad>& ad,
                const std::string& unitId, const AdRequest& request) {
     std::lock_guard lock(core->mutex);
     core->requests.push_back(RecordedAdRequest{format, unitId, request.ChildDirected(), request.Extras()});
+    std::string line = std::string("Test ad request: ") + format + " " + unitId + " child-directed " +
+                       (request.ChildDirected() ? "true" : "false");
+    for (const auto& [key, value] : request.Extras()) line += " " + key + "=" + value;
+    Log::Info(line);
     if (ad->destroyed || core->mode == AdsMode::Off) {
         return;
     }
@@ -412,6 +418,16 @@ std::optional<Rect> TestAdsSdk::CloseButton() const {
     return CloseRect(*core);
 }
 
+bool TestAdsSdk::BannerDrawn() const {
+    std::lock_guard lock(core->mutex);
+    for (auto& b : Live(core->banners)) {
+        if (b->Drawn()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool TestAdsSdk::OnPointerDown(float x, float y) {
     std::lock_guard lock(core->mutex);
     Showing s = FindShowing(*core);
@@ -468,6 +484,12 @@ bool TestAdsSdk::OnBack() {
 std::vector<RecordedAdRequest> TestAdsSdk::Requests() const {
     std::lock_guard lock(core->mutex);
     return core->requests;
+}
+
+void TestAdsSdk::SetScreenSize(int width, int height) {
+    std::lock_guard lock(core->mutex);
+    core->screenW = static_cast<float>(width);
+    core->screenH = static_cast<float>(height);
 }
 
 std::vector<std::string> TestAdsSdk::InitializedAppIds() const {

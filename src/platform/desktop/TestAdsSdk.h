@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/AdsSdk.h"
-#include "platform/Overlay.h"
+#include "platform/services/AdsSdk.h"
+#include "platform/core/Overlay.h"
 #include "platform/desktop/TaskThread.h"
 
 namespace rt::desktop {
@@ -27,9 +27,10 @@ struct RecordedAdRequest {
 };
 
 // Events arrive on the SDK's worker thread, load answers `latency` after LoadAd. A banner shows
-// itself once loaded until hidden; its height is 50 dp at a density of screen width / 360. An
+// itself once loaded until hidden; its height is 50 dp at a density of the screen's short side / 360. An
 // interstitial covers the screen with a close button; a rewarded ad counts down `rewardAfter`,
-// then reports the reward ("Reward", 10) and offers its close button. The back key closes a
+// then reports the reward ("Reward", 10) and offers its close button. Every request is also written
+// to the log as "Test ad request: FORMAT UNIT child-directed true|false KEY=VALUE...". The back key closes a
 // full-screen ad (a rewarded one without the reward if the countdown has not ended).
 // The overlay side (Visible, Draw, input) is main-thread only.
 class TestAdsSdk : public AdsSdk, public Overlay {
@@ -53,8 +54,12 @@ public:
     // Any thread. Every LoadAd so far, oldest first, and the app ids initialised with.
     std::vector<RecordedAdRequest> Requests() const;
     std::vector<std::string> InitializedAppIds() const;
+    // The screen the ads are laid out on until the next Draw tells (1080x1920 before either).
+    void SetScreenSize(int width, int height);
     // Where the close button of a showing full-screen ad is (last drawn screen size), if one is.
     std::optional<Rect> CloseButton() const;
+    // Whether a banner is on screen now (loaded, shown and not destroyed).
+    bool BannerDrawn() const;
     std::thread::id WorkerThreadId() const;
 
     struct Core;

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "platform/AudioOutput.h"
+#include "platform/core/AudioOutput.h"
 
 struct Mix_Chunk;
 

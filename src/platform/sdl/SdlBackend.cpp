@@ -7,10 +7,11 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "platform/sdl/SdlAudioOutput.h"
 #include "platform/sdl/SdlResources.h"
 #include "platform/sdl/SdlText.h"
+#include "platform/sdl/SdlWindowManager.h"
 
 namespace rt {
 namespace {
@@ -59,7 +60,6 @@ bool SdlBackend::Start(std::string& error) {
     IMG_Init(IMG_INIT_PNG);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.headless) flags |= SDL_WINDOW_HIDDEN;
-    if (options.fullscreen && !options.headless) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               std::max(1, options.windowWidth), std::max(1, options.windowHeight), flags);
     if (!window) {
@@ -99,6 +99,19 @@ bool SdlBackend::Start(std::string& error) {
         return false;
     }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    // Without them the canvas simply sits on black.
+    blurMid = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                std::max(1, options.canvasWidth / 5), std::max(1, options.canvasHeight / 5));
+    blurSmall = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                  std::max(1, options.canvasWidth / 20), std::max(1, options.canvasHeight / 20));
+    blurTiny = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                 std::max(1, options.canvasWidth / 80), std::max(1, options.canvasHeight / 80));
+    for (SDL_Texture* t : {blurMid, blurSmall, blurTiny})
+        if (t) SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    if (!blurMid || !blurSmall || !blurTiny) Log::Info(std::string("video: no fill around the canvas: ") + SDL_GetError());
+    SDL_GetWindowPosition(window, &windowedX, &windowedY);
+    SDL_GetWindowSize(window, &windowedW, &windowedH);
+    if (options.fullscreen) ToggleFullscreen();
     audio = std::make_unique<SdlAudioOutput>();
     resources = std::make_unique<SdlResources>(renderer, options.resourceRoots, audio->Open(), rendererAlive);
     text = std::make_unique<SdlText>(renderer, options.fontFamily);
@@ -109,6 +122,9 @@ SdlBackend::~SdlBackend() {
     text.reset();
     resources.reset();
     audio.reset();
+    if (blurTiny) SDL_DestroyTexture(blurTiny);
+    if (blurSmall) SDL_DestroyTexture(blurSmall);
+    if (blurMid) SDL_DestroyTexture(blurMid);
     if (target) SDL_DestroyTexture(target);
     if (renderer) SDL_DestroyRenderer(renderer);
     *rendererAlive = false;
@@ -130,15 +146,53 @@ Vec2 SdlBackend::MeasureText(const std::string& s, int pointSize) {
     return text->HasFont() ? text->Measure(s, pointSize) : Backend::MeasureText(s, pointSize);
 }
 
+bool SdlBackend::IsFullscreen() const {
+    return window && (ownFullscreen ||
+                      (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
 void SdlBackend::ToggleFullscreen() {
-    if (options.headless) return;
-    const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (options.headless || !window) return;
+    if (!IsFullscreen()) {
+        SDL_GetWindowPosition(window, &windowedX, &windowedY);
+        SDL_GetWindowSize(window, &windowedW, &windowedH);
+        if (HasWindowManager(window)) {
+            if (SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+                Log::Info(std::string("video: no full screen: ") + SDL_GetError());
+            return;
+        }
+        // Nobody acts on a full-screen request without a window manager, and SDL would draw for a size the
+        // window never gets: cover the display with a borderless window ourselves.
+        SDL_Rect display;
+        if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &display) != 0) return;
+        ownFullscreen = true;
+        SDL_SetWindowBordered(window, SDL_FALSE);
+        SDL_SetWindowPosition(window, display.x, display.y);
+        SDL_SetWindowSize(window, display.w, display.h);
+        SDL_RaiseWindow(window);
+    } else {
+        if (ownFullscreen) {
+            ownFullscreen = false;
+            SDL_SetWindowBordered(window, SDL_TRUE);
+        } else {
+            SDL_SetWindowFullscreen(window, 0);
+        }
+        SDL_SetWindowSize(window, std::max(1, windowedW), std::max(1, windowedH));
+        SDL_SetWindowPosition(window, windowedX, windowedY);
+    }
+}
+
+void SdlBackend::SetTitle(const std::string& title) {
+    if (window && !title.empty()) SDL_SetWindowTitle(window, title.c_str());
 }
 
 SdlBackend::Letterbox SdlBackend::CurrentLetterbox() const {
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(renderer, &ow, &oh);
+    return FitInto(ow, oh);
+}
+
+SdlBackend::Letterbox SdlBackend::FitInto(int ow, int oh) const {
     Letterbox box;
     if (ow <= 0 || oh <= 0) return box;
     const double scale = std::min(static_cast<double>(ow) / options.canvasWidth, static_cast<double>(oh) / options.canvasHeight);
@@ -280,6 +334,11 @@ void SdlBackend::DrawText(const std::string& s, const Rect& rect, int pointSize,
     text->Draw(s, rect, pointSize, color, align);
 }
 
+void SdlBackend::DrawTextLines(const std::string& lines, const Rect& rect, int pointSize, float scaleX, float scaleY,
+                               Color color, TextAlign align) {
+    text->DrawLines(lines, rect, pointSize, scaleX, scaleY, color, align);
+}
+
 RgbImage SdlBackend::CaptureScreen() {
     RgbImage img;
     img.width = options.canvasWidth;
@@ -293,14 +352,65 @@ RgbImage SdlBackend::CaptureScreen() {
     return img;
 }
 
+void SdlBackend::Compose(int ow, int oh) {
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    const Letterbox box = FitInto(ow, oh);
+    if ((box.w < ow || box.h < oh) && blurMid && blurSmall && blurTiny) {
+        // Small steps down, then one big stretch up: a soft, dimmed picture of the canvas fills the
+        // window around it and follows whatever the canvas shows.
+        SDL_Texture* dest = SDL_GetRenderTarget(renderer);
+        SDL_SetRenderTarget(renderer, blurMid);
+        SDL_RenderCopy(renderer, target, nullptr, nullptr);
+        SDL_SetRenderTarget(renderer, blurSmall);
+        SDL_RenderCopy(renderer, blurMid, nullptr, nullptr);
+        SDL_SetRenderTarget(renderer, blurTiny);
+        SDL_RenderCopy(renderer, blurSmall, nullptr, nullptr);
+        SDL_SetRenderTarget(renderer, dest);
+        const double cover = std::max(static_cast<double>(ow) / options.canvasWidth,
+                                      static_cast<double>(oh) / options.canvasHeight);
+        const int cw = static_cast<int>(std::lround(options.canvasWidth * cover));
+        const int ch = static_cast<int>(std::lround(options.canvasHeight * cover));
+        const SDL_Rect fill{(ow - cw) / 2, (oh - ch) / 2, cw, ch};
+        SDL_SetTextureColorMod(blurTiny, 170, 165, 175);
+        SDL_RenderCopy(renderer, blurTiny, nullptr, &fill);
+    }
+    const SDL_Rect dst{box.x, box.y, box.w, box.h};
+    SDL_RenderCopy(renderer, target, nullptr, &dst);
+}
+
+RgbImage SdlBackend::CaptureWindow() {
+    SDL_Texture* was = SDL_GetRenderTarget(renderer);
+    // With a target set, SDL reports the target's size, not the window's.
+    SDL_SetRenderTarget(renderer, nullptr);
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer, &ow, &oh);
+    SDL_SetRenderTarget(renderer, was);
+    if (ow <= 0 || oh <= 0) return CaptureScreen();
+    SDL_Texture* frame = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, ow, oh);
+    if (!frame) {
+        Log::Info(std::string("window capture failed: ") + SDL_GetError());
+        return CaptureScreen();
+    }
+    SDL_SetRenderTarget(renderer, frame);
+    Compose(ow, oh);
+    RgbImage img;
+    img.width = ow;
+    img.height = oh;
+    img.pixels.assign(static_cast<std::size_t>(ow) * oh * 3, 0);
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, img.pixels.data(), ow * 3) != 0)
+        Log::Info(std::string("window capture failed: ") + SDL_GetError());
+    SDL_SetRenderTarget(renderer, was);
+    SDL_DestroyTexture(frame);
+    return img;
+}
+
 void SdlBackend::Present() {
     text->EndFrame();
     SDL_SetRenderTarget(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    const Letterbox box = CurrentLetterbox();
-    const SDL_Rect dst{box.x, box.y, box.w, box.h};
-    SDL_RenderCopy(renderer, target, nullptr, &dst);
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer, &ow, &oh);
+    Compose(ow, oh);
     SDL_RenderPresent(renderer);
 }
 

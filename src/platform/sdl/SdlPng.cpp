@@ -1,33 +1,65 @@
+#include "platform/sdl/SdlPng.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <cstring>
 
-#include "platform/Log.h"
-#include "platform/Png.h"
-
 namespace rt {
+namespace {
 
-bool WritePng(const std::string& path, const RgbImage& image) {
-    if (image.width <= 0 || image.height <= 0 ||
-        image.pixels.size() != static_cast<std::size_t>(image.width) * image.height * 3) {
-        Log::Info("cannot write \"" + path + "\": the picture is empty or damaged");
-        return false;
+// A write-only SDL stream that appends to a string, so the encoder writes the bytes it would write to a file.
+SDL_RWops* StringWriter(std::string& out) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &out;
+    rw->size = [](SDL_RWops* ctx) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string*>(ctx->hidden.unknown.data1)->size());
+    };
+    rw->seek = [](SDL_RWops* ctx, Sint64 offset, int whence) -> Sint64 {
+        // The PNG encoder only writes forward; a query of the position is all it may ask.
+        if (whence != RW_SEEK_CUR || offset != 0) return SDL_SetError("the PNG stream cannot seek");
+        return static_cast<Sint64>(static_cast<std::string*>(ctx->hidden.unknown.data1)->size());
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* ctx, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(ctx->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    rw->close = [](SDL_RWops* ctx) -> int {
+        SDL_FreeRW(ctx);
+        return 0;
+    };
+    return rw;
+}
+
+}  // namespace
+
+std::optional<std::string> SdlPng::Encode(const RgbImage& image, std::string& error) {
+    if (!IsWhole(image)) {
+        error = "the picture is empty or damaged";
+        return std::nullopt;
     }
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.pixels.data()), image.width,
                                                         image.height, 24, image.width * 3, SDL_PIXELFORMAT_RGB24);
     if (!s) {
-        Log::Info("cannot write \"" + path + "\": " + SDL_GetError());
-        return false;
+        error = SDL_GetError();
+        return std::nullopt;
     }
-    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-    if (!ok) Log::Info("cannot write \"" + path + "\": " + IMG_GetError());
+    std::string bytes;
+    SDL_RWops* rw = StringWriter(bytes);
+    const bool ok = rw && IMG_SavePNG_RW(s, rw, 1) == 0;
+    if (!ok) error = rw ? IMG_GetError() : SDL_GetError();
     SDL_FreeSurface(s);
-    return ok;
+    if (!ok) return std::nullopt;
+    return bytes;
 }
 
-std::optional<RgbImage> ReadPng(const std::string& path) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
+std::optional<RgbImage> SdlPng::Decode(std::string_view bytes) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!rw) return std::nullopt;
+    SDL_Surface* loaded = IMG_Load_RW(rw, 1);
     if (!loaded) return std::nullopt;
     SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
     SDL_FreeSurface(loaded);

@@ -5,7 +5,7 @@
 #include <SDL_mixer.h>
 
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "platform/sdl/SdlAudioOutput.h"
 
 namespace rt {
@@ -26,10 +26,18 @@ SdlResources::~SdlResources() = default;
 Sprite SdlResources::LoadSprite(const std::string& path) {
     if (auto it = sprites.find(path); it != sprites.end()) return it->second;
     const std::string file = files.Locate(path, ".png");
-    SDL_Texture* tex = file.empty() ? nullptr : IMG_LoadTexture(renderer, file.c_str());
-    if (!tex) {
-        if (!file.empty()) Log::Info("unreadable sprite \"" + path + "\": " + IMG_GetError());
+    if (file.empty()) {
         files.LogMissingOnce("sprite", path);
+        return {};
+    }
+    // The header is checked first: a hostile size would cost seconds and gigabytes of decoding.
+    if (const std::string problem = ResourceFiles::PngProblem(file); !problem.empty()) {
+        files.LogOnce("refused:" + path, "unreadable sprite \"" + path + "\": " + problem);
+        return {};
+    }
+    SDL_Texture* tex = IMG_LoadTexture(renderer, file.c_str());
+    if (!tex) {
+        files.LogOnce("refused:" + path, "unreadable sprite \"" + path + "\": " + IMG_GetError());
         return {};
     }
     int w = 0, h = 0;

@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/ResourceFiles.h"
-#include "platform/Sprite.h"
+#include "platform/core/ResourceFiles.h"
+#include "platform/core/AudioClip.h"
+#include "platform/core/Resources.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace rt {
 namespace {
@@ -74,11 +74,9 @@ Vec2 SdlText::Measure(const std::string& text, int pointSize) {
     return {static_cast<float>(w), static_cast<float>(std::max(h, TTF_FontLineSkip(font)))};
 }
 
-void SdlText::Draw(const std::string& text, const Rect& rect, int pointSize, Color color, TextAlign align) {
-    if (text.empty() || color.a <= 0) return;
+SdlText::Entry* SdlText::Rendered(const std::string& text, int pointSize, int wrap, TextAlign align) {
     TTF_Font* font = Font(pointSize);
-    if (!font) return;
-    const int wrap = std::max(1, static_cast<int>(std::floor(rect.w)));
+    if (!font) return nullptr;
     auto key = std::make_tuple(text, pointSize, wrap, static_cast<int>(align));
     auto it = cache.find(key);
     if (it == cache.end()) {
@@ -98,18 +96,36 @@ void SdlText::Draw(const std::string& text, const Rect& rect, int pointSize, Col
         }
         it = cache.emplace(key, e).first;
     }
-    Entry& e = it->second;
-    e.lastUsed = frame;
-    if (!e.texture) return;
+    it->second.lastUsed = frame;
+    return it->second.texture ? &it->second : nullptr;
+}
+
+void SdlText::Blit(Entry& e, const Rect& rect, float w, float h, Color color, TextAlign align) {
     float x = rect.x;
-    if (align == TextAlign::Center) x = rect.x + (rect.w - static_cast<float>(e.width)) / 2;
-    else if (align == TextAlign::Right) x = rect.x + rect.w - static_cast<float>(e.width);
-    const float y = rect.y + (rect.h - static_cast<float>(e.height)) / 2;
+    if (align == TextAlign::Center) x = rect.x + (rect.w - w) / 2;
+    else if (align == TextAlign::Right) x = rect.x + rect.w - w;
+    const float y = rect.y + (rect.h - h) / 2;
     auto to8 = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
     SDL_SetTextureColorMod(e.texture, to8(color.r), to8(color.g), to8(color.b));
     SDL_SetTextureAlphaMod(e.texture, to8(color.a));
-    const SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(e.width), static_cast<float>(e.height)};
+    const bool unscaled = w == static_cast<float>(e.width) && h == static_cast<float>(e.height);
+    // Unscaled text lands on whole pixels so it stays crisp.
+    const SDL_FRect dst{unscaled ? std::round(x) : x, unscaled ? std::round(y) : y, w, h};
     SDL_RenderCopyF(renderer, e.texture, nullptr, &dst);
+}
+
+void SdlText::Draw(const std::string& text, const Rect& rect, int pointSize, Color color, TextAlign align) {
+    if (text.empty() || color.a <= 0) return;
+    const int wrap = std::max(1, static_cast<int>(std::floor(rect.w)));
+    if (Entry* e = Rendered(text, pointSize, wrap, align))
+        Blit(*e, rect, static_cast<float>(e->width), static_cast<float>(e->height), color, align);
+}
+
+void SdlText::DrawLines(const std::string& lines, const Rect& rect, int pointSize, float scaleX, float scaleY,
+                        Color color, TextAlign align) {
+    if (lines.empty() || color.a <= 0 || scaleX <= 0 || scaleY <= 0) return;
+    if (Entry* e = Rendered(lines, pointSize, 0, align))
+        Blit(*e, rect, static_cast<float>(e->width) * scaleX, static_cast<float>(e->height) * scaleY, color, align);
 }
 
 void SdlText::EndFrame() {

@@ -7,8 +7,8 @@
 #include <string>
 #include <tuple>
 
-#include "platform/Canvas.h"
-#include "platform/Math.h"
+#include "platform/core/Canvas.h"
+#include "platform/core/Math.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -26,6 +26,9 @@ public:
 
     // Draws text wrapped at rect's width, aligned horizontally, centred vertically in rect.
     void Draw(const std::string& text, const Rect& rect, int pointSize, Color color, TextAlign align);
+    // Draws lines broken at '\n' only, rendered once at pointSize and scaled when drawn.
+    void DrawLines(const std::string& lines, const Rect& rect, int pointSize, float scaleX, float scaleY, Color color,
+                   TextAlign align);
     Vec2 Measure(const std::string& text, int pointSize);
     // Frees strings not drawn in the last frames; call once a frame.
     void EndFrame();
@@ -39,6 +42,9 @@ private:
         std::uint64_t lastUsed = 0;
     };
     TTF_Font* Font(int pointSize);
+    // The cached texture of text at a point size, wrapped at wrap pixels (0: at '\n' only).
+    Entry* Rendered(const std::string& text, int pointSize, int wrap, TextAlign align);
+    void Blit(Entry& e, const Rect& rect, float w, float h, Color color, TextAlign align);
     SDL_Renderer* renderer;
     std::string fontFile;
     std::map<int, TTF_Font*> fonts;

@@ -1,0 +1,148 @@
+#include "ads/AdBanner.h"
+
+#include "ads/AdMob.h"
+#include "platform/services/AppInfo.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/MainThreadQueue.h"
+#include "platform/core/Registry.h"
+#include "platform/core/Services.h"
+
+float AdBanner::bannerHeight = 0;
+
+AdBanner::AdBanner() {
+    if (rt::AppInfo* app = rt::Service<rt::AppInfo>::Get()) {
+        const rt::AppSettings s = app->Settings();
+        adUnitId = s.bannerUnitId;
+        if (!s.testBannerUnitId.empty()) adTestId = s.testBannerUnitId;
+    }
+}
+
+void AdBanner::ResetStatics() { bannerHeight = 0; }
+
+void AdBanner::SetHidden(bool value) {
+    if (!ad) {
+        hidden = true;
+        return;
+    }
+    hidden = value;
+    if (value) ad->Hide();
+    else hidden = !Show();
+}
+
+bool AdBanner::Show() {
+    if (!AdMob::AdsOn()) return false;
+    ad->Show();
+    return true;
+}
+
+void AdBanner::DestroyAd() {
+    if (ad) ad->Destroy();
+    ad.reset();
+    loaded = false;
+}
+
+void AdBanner::Request() {
+    if (!AdMob::AdsOn()) {
+        DestroyAd();
+        return;
+    }
+    if (onTimeout) return;
+    DestroyAd();
+    rt::Log::Info("Requesting banner ad...");
+    const std::string& unit = AdMob::TestAds() ? adTestId : adUnitId;
+    rt::AdsSdk* sdk = rt::Service<rt::AdsSdk>::Get();
+    if (!sdk) {
+        rt::Log::Info("AdBanner: no ads SDK on this platform");
+        return;
+    }
+    ad = sdk->CreateBannerView(unit, rt::AdSize{320, 50}, rt::AdPosition::Bottom);
+    if (!ad) return;
+    // The new banner shows itself once loaded; one the game wants hidden must not flash up before the loaded
+    // handler applies the wish.
+    if (hidden) ad->Hide();
+    const rt::AdRequest request = AdMob::BuildRequest();
+
+    // The SDK calls these on its own thread: they log and hand the rest to the main thread, where the banner
+    // they were made for is checked against the current one.
+    rt::MainThreadQueue* queue = &Object().GetEngine().Queue();
+    const rt::Handle<rt::Component> self(this);
+    const std::weak_ptr<rt::BannerView> view = ad;
+    ad->OnAdLoaded = [queue, self, view] {
+        rt::Log::Info("Loaded banner ad");
+        queue->Post(self, [self, view] {
+            auto* banner = static_cast<AdBanner*>(self.Get());
+            if (auto v = view.lock(); banner && v) banner->HandleLoaded(v);
+        });
+    };
+    ad->OnAdFailedToLoad = [queue, self, view](const std::string& message) {
+        rt::Log::Info("Failed to load banner ad: " + message);
+        queue->Post(self, [self, view] {
+            auto* banner = static_cast<AdBanner*>(self.Get());
+            if (auto v = view.lock(); banner && v) banner->HandleFailed(v);
+        });
+    };
+    ad->LoadAd(request);
+}
+
+void AdBanner::HandleLoaded(const std::shared_ptr<rt::BannerView>& view) {
+    if (view != ad) return;
+    loaded = true;
+    bannerHeight = view->GetHeightInPixels();
+    SetHidden(hidden);
+}
+
+void AdBanner::HandleFailed(const std::shared_ptr<rt::BannerView>& view) {
+    if (view != ad || onTimeout) return;
+    if (!IsActiveAndEnabled()) {
+        retryWhenEnabled = true;
+        return;
+    }
+    timeoutRoutine = StartRoutine(TimeoutAd());
+}
+
+rt::Routine AdBanner::TimeoutAd() {
+    rt::Log::Info("Timing out banner...");
+    onTimeout = true;
+    co_await rt::Seconds(timeoutSeconds);
+    rt::Log::Info("Finish timeout for banner");
+    onTimeout = false;
+    timeoutRoutine = 0;
+    Request();
+}
+
+void AdBanner::OnGui(rt::Canvas& canvas) {
+    if (hidden || !ad || !loaded) return;
+    const float w = static_cast<float>(canvas.Width()), h = static_cast<float>(canvas.Height());
+    canvas.DrawSprite(blackTex, rt::Rect{0, h - bannerHeight, w, bannerHeight});
+}
+
+void AdBanner::OnEnabled() {
+    if (!retryWhenEnabled) return;
+    retryWhenEnabled = false;
+    timeoutRoutine = StartRoutine(TimeoutAd());
+}
+
+void AdBanner::OnDisabled() {
+    // Deactivation ends the retry wait; without this the banner would stay on timeout and never ask again.
+    if (!onTimeout) return;
+    StopRoutine(timeoutRoutine);
+    timeoutRoutine = 0;
+    onTimeout = false;
+    retryWhenEnabled = true;
+}
+
+void AdBanner::OnQuit() { DestroyAd(); }
+
+void AdBanner::OnDestroyed() { DestroyAd(); }
+
+void RegisterAdBanner() {
+    rt::Registry::Global()
+        .Register<AdBanner>("AdBanner")
+        .Field("adUnitId", &AdBanner::adUnitId)
+        .Field("adTestId", &AdBanner::adTestId)
+        .Field("timeoutSeconds", &AdBanner::timeoutSeconds)
+        .Field("blackTex", &AdBanner::blackTex)
+        .Op("Request", &AdBanner::Request)
+        .Op("SetHidden", &AdBanner::SetHidden);
+}

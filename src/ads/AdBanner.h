@@ -1,0 +1,58 @@
+// The banner ad at the bottom of the screen: requested by the ads manager, hidden and shown through Hidden,
+// retried after a failed load, with a backdrop strip drawn under it while it shows.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/services/AdsSdk.h"
+#include "platform/core/Canvas.h"
+#include "platform/core/Component.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Resources.h"
+
+class AdBanner : public rt::Component {
+public:
+    AdBanner();
+
+    std::string adUnitId;
+    std::string adTestId = "ca-app-pub-3940256099942544/6300978111";
+    float timeoutSeconds = 6.0f;
+    rt::Sprite blackTex;
+
+    std::shared_ptr<rt::BannerView> ad;
+    bool hidden = false;
+    bool onTimeout = false;
+
+    // Height in screen pixels of the last banner that loaded; 0 until one has.
+    static float bannerHeight;
+    static void ResetStatics();
+
+    bool Hidden() const { return hidden; }
+    // True hides the banner; false shows it when ads are on and a banner exists (else it stays hidden).
+    void SetHidden(bool value);
+    void Request();
+    // The current banner has loaded (main-thread view of the SDK's loaded event).
+    bool Loaded() const { return loaded; }
+
+    void OnGui(rt::Canvas& canvas) override;
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void OnQuit() override;
+    void OnDestroyed() override;
+
+private:
+    bool Show();
+    void DestroyAd();
+    rt::Routine TimeoutAd();
+    // Main thread, from the queue: the SDK's events for the banner it was made for.
+    void HandleLoaded(const std::shared_ptr<rt::BannerView>& view);
+    void HandleFailed(const std::shared_ptr<rt::BannerView>& view);
+
+    bool loaded = false;
+    std::uint64_t timeoutRoutine = 0;
+    bool retryWhenEnabled = false;
+};
+
+void RegisterAdBanner();

@@ -1,0 +1,3 @@
+#include "model/ClickCounter.h"
+
+std::int32_t ClickCounter::NrClickuri = 4;

@@ -1,0 +1,99 @@
+#include "platform/core/EventSystem.h"
+
+#include <cmath>
+
+#include "platform/core/EngineInternals.h"
+
+namespace rt {
+namespace {
+
+// A handler that throws (a click listener of the game) is logged; the frame goes on.
+template <class Fn>
+void Deliver(const Handle<Component>& target, const char* what, Fn&& fn) {
+    Component* c = target.Get();
+    if (auto* h = dynamic_cast<PointerHandler*>(c)) EngineInternals::SafeCall(*c, what, [&] { fn(*h); });
+}
+
+}  // namespace
+
+bool RaycastTarget::RaycastHit(const GameObject& object, Vec2 point) const {
+    return object.ContainsScreenPoint(point);
+}
+
+GameObject* EventSystem::Raycast(Vec2 point) const {
+    GameObject* hit = nullptr;
+    GameObject* topHit = nullptr;
+    engine.VisitActive([&](GameObject& o) {
+        for (const auto& c : o.Components()) {
+            auto* target = dynamic_cast<RaycastTarget*>(c.get());
+            if (target && c->Enabled() && target->IsRaycastTarget() && target->RaycastHit(o, point)) {
+                // Later in draw order is on top; the top layer beats everything.
+                if (target->RaycastOnTop()) topHit = &o;
+                else hit = &o;
+                break;
+            }
+        }
+        return true;
+    });
+    return topHit ? topHit : hit;
+}
+
+Component* EventSystem::HandlerFor(GameObject* hit, bool drag) const {
+    for (GameObject* o = hit; o; o = o->Parent()) {
+        for (const auto& c : o->Components()) {
+            auto* h = dynamic_cast<PointerHandler*>(c.get());
+            if (h && c->IsActiveAndEnabled() && (!drag || h->HandlesDrag())) return c.get();
+        }
+    }
+    return nullptr;
+}
+
+void EventSystem::Process(const std::vector<PointerEvent>& events) {
+    for (const PointerEvent& e : events) {
+        PointerEventData data{e.position, pressPosition, {e.position.x - lastPosition.x, e.position.y - lastPosition.y}};
+        switch (e.type) {
+            case PointerEvent::Type::Down: {
+                pressed = true;
+                dragging = false;
+                pressPosition = e.position;
+                data.pressPosition = e.position;
+                GameObject* hit = Raycast(e.position);
+                pressObject = hit;
+                pressHandler = HandlerFor(hit, false);
+                dragHandler = HandlerFor(hit, true);
+                Deliver(pressHandler, "OnPointerDown", [&](PointerHandler& h) { h.OnPointerDown(data); });
+                break;
+            }
+            case PointerEvent::Type::Move: {
+                if (!pressed) break;
+                const float dx = e.position.x - pressPosition.x, dy = e.position.y - pressPosition.y;
+                if (!dragging && std::sqrt(dx * dx + dy * dy) >= DragThreshold) {
+                    dragging = true;
+                    Deliver(dragHandler, "OnBeginDrag", [&](PointerHandler& h) { h.OnBeginDrag(data); });
+                } else if (dragging) {
+                    Deliver(dragHandler, "OnDrag", [&](PointerHandler& h) { h.OnDrag(data); });
+                }
+                break;
+            }
+            case PointerEvent::Type::Up: {
+                if (!pressed) break;
+                pressed = false;
+                Deliver(pressHandler, "OnPointerUp", [&](PointerHandler& h) { h.OnPointerUp(data); });
+                if (dragging) {
+                    Deliver(dragHandler, "OnEndDrag", [&](PointerHandler& h) { h.OnEndDrag(data); });
+                } else if (pressHandler && pressHandler->IsActiveAndEnabled()) {
+                    GameObject* hit = Raycast(e.position);
+                    if (HandlerFor(hit, false) == pressHandler.Get())
+                        Deliver(pressHandler, "OnPointerClick", [&](PointerHandler& h) { h.OnPointerClick(data); });
+                }
+                dragging = false;
+                pressHandler.Reset();
+                dragHandler.Reset();
+                break;
+            }
+        }
+        lastPosition = e.position;
+    }
+}
+
+}  // namespace rt

@@ -1,0 +1,69 @@
+// Pointer events to the topmost raycast target under the pointer: press, release, click, drag.
+#pragma once
+
+#include <vector>
+
+#include "platform/core/Handle.h"
+#include "platform/core/Input.h"
+#include "platform/core/Math.h"
+
+namespace rt {
+
+class Engine;
+class GameObject;
+class Component;
+
+struct PointerEventData {
+    Vec2 position;       // screen pixels, y up
+    Vec2 pressPosition;
+    Vec2 delta;
+};
+
+// A graphic that can be hit by the pointer (images, texts with raycastTarget on).
+class RaycastTarget {
+public:
+    virtual ~RaycastTarget() = default;
+    virtual bool IsRaycastTarget() const = 0;
+    // Whether a screen point hits this target on its object; the object's rectangle by default.
+    virtual bool RaycastHit(const GameObject& object, Vec2 point) const;
+    // Targets on the top layer (an open drop-down list) are hit before everything else.
+    virtual bool RaycastOnTop() const { return false; }
+};
+
+// Receives pointer events; found on the hit object or its nearest ancestor that has one.
+class PointerHandler {
+public:
+    virtual ~PointerHandler() = default;
+    virtual void OnPointerDown(const PointerEventData&) {}
+    virtual void OnPointerUp(const PointerEventData&) {}
+    virtual void OnPointerClick(const PointerEventData&) {}
+    // Drag handlers are looked up separately, so a button inside a draggable strip still clicks.
+    virtual bool HandlesDrag() const { return false; }
+    virtual void OnBeginDrag(const PointerEventData&) {}
+    virtual void OnDrag(const PointerEventData&) {}
+    virtual void OnEndDrag(const PointerEventData&) {}
+};
+
+class EventSystem {
+public:
+    // Pixels the pointer must move while pressed before a drag starts (and the click is dropped).
+    static constexpr float DragThreshold = 10.f;
+
+    explicit EventSystem(Engine& engine) : engine(engine) {}
+    void Process(const std::vector<PointerEvent>& events);
+    // The topmost object under a screen point with an active raycast target, or nullptr.
+    GameObject* Raycast(Vec2 point) const;
+
+private:
+    Component* HandlerFor(GameObject* hit, bool drag) const;
+    Engine& engine;
+    bool pressed = false;
+    bool dragging = false;
+    Vec2 pressPosition;
+    Vec2 lastPosition;
+    Handle<Component> pressHandler;
+    Handle<Component> dragHandler;
+    Handle<GameObject> pressObject;
+};
+
+}  // namespace rt

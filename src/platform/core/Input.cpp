@@ -1,0 +1,17 @@
+#include "platform/core/Input.h"
+
+#include "platform/core/Engine.h"
+
+namespace rt {
+
+bool Input::GetKeyDown(Key key) {
+    Engine* e = Engine::Current();
+    return e && e->KeyDown(key);
+}
+
+Vec2 Input::PointerPosition() {
+    Engine* e = Engine::Current();
+    return e ? e->GetInput().pointerPosition : Vec2{};
+}
+
+}  // namespace rt

@@ -1,0 +1,47 @@
+// Keys and pointer input of one frame, as the backend or a script delivers them.
+#pragma once
+
+#include <set>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace rt {
+
+// Back is Escape or Backspace on the desktop (the phone's back button); Home and Menu are their keys.
+enum class Key { Back, Home, Menu, Fullscreen };
+
+// Mouse and touch are one pointer. Positions in screen pixels, origin bottom left, y up.
+struct PointerEvent {
+    enum class Type { Down, Move, Up };
+    Type type = Type::Down;
+    Vec2 position;
+};
+
+struct InputState {
+    std::vector<PointerEvent> pointer;
+    std::set<Key> keysDown;
+    bool quitRequested = false;
+    // Set for the frame in which focus or pause changed.
+    bool focusChanged = false;
+    bool focused = true;
+    bool pauseChanged = false;
+    bool paused = false;
+    Vec2 pointerPosition;
+    void ClearFrame() {
+        pointer.clear();
+        keysDown.clear();
+        focusChanged = false;
+        pauseChanged = false;
+    }
+};
+
+// Key tests for game code; read the running engine's input of this frame.
+class Input {
+public:
+    // The key went down in this frame (and no overlay consumed it).
+    static bool GetKeyDown(Key key);
+    static Vec2 PointerPosition();
+};
+
+}  // namespace rt

@@ -1,0 +1,21 @@
+// Something the platform draws above the scene (native dialogs, test ads) that sees input first.
+#pragma once
+
+#include "platform/core/Canvas.h"
+
+namespace rt {
+
+// Main thread only. Coordinates are GUI coordinates (origin top left, y down).
+class Overlay {
+public:
+    virtual ~Overlay() = default;
+    // Whether it is showing now; hidden overlays are neither drawn nor given input.
+    virtual bool Visible() const = 0;
+    virtual void Draw(Canvas& canvas) = 0;
+    // Return true to consume the event (the scene does not see it).
+    virtual bool OnPointerDown(float x, float y) = 0;
+    virtual bool OnPointerUp(float x, float y) = 0;
+    virtual bool OnBack() = 0;
+};
+
+}  // namespace rt

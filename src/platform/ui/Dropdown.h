@@ -1,0 +1,58 @@
+// A drop-down list: shows the chosen option; a tap opens the list above everything, a tap on an
+// option chooses it, a tap elsewhere closes the list.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Canvas.h"
+#include "platform/core/Component.h"
+#include "platform/core/EventSystem.h"
+#include "platform/core/Registry.h"
+
+namespace rt {
+
+// The list opens below the widget (above it when there is no room), one row per option of the
+// widget's height; a list too long for either opens in columns across the middle of the screen,
+// with rows as tall as fit. While open, the widget takes every tap on the screen.
+class Dropdown : public Component, public PointerHandler, public RaycastTarget {
+public:
+    int Value() const { return value; }
+    // Clamps to the options; listeners and bindings run when the index changes (also by code).
+    void SetValue(int index);
+    const std::vector<std::string>& Options() const { return options; }
+    // Replaces the options; the value is clamped without notifying.
+    void SetOptions(std::vector<std::string> newOptions);
+    void AddListener(std::function<void(int)> listener) { listeners.push_back(std::move(listener)); }
+    void RemoveAllListeners() { listeners.clear(); }
+    bool IsOpen() const { return open; }
+    void Show();
+    void Hide();
+    // The screen rectangle (GUI coordinates) of option i in the open list.
+    Rect OptionRect(int index) const;
+
+    bool IsRaycastTarget() const override { return true; }
+    bool RaycastHit(const GameObject& object, Vec2 point) const override;
+    bool RaycastOnTop() const override { return open; }
+    void OnPointerClick(const PointerEventData& e) override;
+    void OnDisabled() override;
+    void OnDraw(Renderer& renderer) override;
+    void OnDrawTop(Renderer& renderer) override;
+
+    static void Register();
+
+private:
+    void Notify();
+    std::vector<std::function<void(int)>> listeners;
+    EventBindings onValueChanged;
+    std::vector<std::string> options;
+    int value = 0;
+    int fontSize = 24;
+    bool open = false;
+    Color textColor{0.1f, 0.1f, 0.15f, 1};
+    Color listColor{1, 1, 1, 1};
+    Color highlightColor{0.98f, 0.8f, 0.88f, 1};
+};
+
+}  // namespace rt

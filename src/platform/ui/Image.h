@@ -1,0 +1,45 @@
+// A sprite drawn over its object's rectangle, tinted by a colour; what the pointer hits.
+#pragma once
+
+#include "platform/core/Canvas.h"
+#include "platform/core/Component.h"
+#include "platform/core/EventSystem.h"
+#include "platform/core/Sprite.h"
+
+namespace rt {
+
+// A disabled image (Component::SetEnabled(false)) draws nothing and is not hit.
+// An image that was never given a sprite fills its rectangle with its colour (a plain panel); one
+// whose sprite is missing draws nothing.
+class Image : public Component, public RaycastTarget {
+public:
+    const Sprite& GetSprite() const { return sprite; }
+    void SetSprite(const Sprite& s) {
+        sprite = s;
+        plain = false;
+    }
+    Color GetColor() const { return color; }
+    void SetColor(Color c) { color = c; }
+    bool RaycastTargetOn() const { return raycastTarget; }
+    void SetRaycastTarget(bool on) { raycastTarget = on; }
+    bool PreserveAspect() const { return preserveAspect; }
+    void SetPreserveAspect(bool on) { preserveAspect = on; }
+    // Multiplied onto the colour when drawn; buttons show their pressed and disabled looks with it.
+    Color Tint() const { return tint; }
+    void SetTint(Color t) { tint = t; }
+
+    bool IsRaycastTarget() const override { return raycastTarget; }
+    void OnDraw(Renderer& renderer) override;
+
+    static void Register();
+
+private:
+    Sprite sprite;
+    Color color;
+    Color tint;
+    bool raycastTarget = true;
+    bool preserveAspect = false;
+    bool plain = true;
+};
+
+}  // namespace rt

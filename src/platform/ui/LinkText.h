@@ -1,0 +1,71 @@
+// Text with clickable links written inline as <link="ID">visible text</link>; scrolls when longer
+// than its rectangle.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Canvas.h"
+#include "platform/core/Component.h"
+#include "platform/core/EventSystem.h"
+#include "platform/core/Registry.h"
+
+namespace rt {
+
+// Word-wrapped at the rectangle's width with the backend's text measure. A tap on a link runs the
+// link listeners and the "onLinkClicked" bindings with the link's id; a vertical drag scrolls.
+// Unclosed or malformed markup is shown as plain text.
+class LinkText : public Component, public PointerHandler, public RaycastTarget {
+public:
+    const std::string& GetText() const { return text; }
+    void SetText(std::string t);
+    int FontSize() const { return fontSize; }
+    void SetFontSize(int size) {
+        fontSize = size > 0 ? size : 1;
+        layoutDirty = true;
+    }
+    // The text without markup, as shown.
+    std::string PlainText() const;
+    // The id of the link under a screen point (y up), or "".
+    std::string LinkAt(Vec2 screenPoint) const;
+    void AddLinkListener(std::function<void(const std::string&)> listener) {
+        listeners.push_back(std::move(listener));
+    }
+    float Scroll() const { return scroll; }
+    // Clamped to [0, MaxScroll()].
+    void SetScroll(float pixels);
+    float MaxScroll() const;
+
+    bool IsRaycastTarget() const override { return raycastTarget; }
+    void OnPointerClick(const PointerEventData& e) override;
+    bool HandlesDrag() const override { return true; }
+    void OnDrag(const PointerEventData& e) override;
+    void OnDraw(Renderer& renderer) override;
+
+    static void Register();
+
+    // One laid-out piece of text: a word run of one line, in pixels from the text's top left.
+    struct Piece {
+        std::string text;
+        std::string link;  // "" for plain text
+        float x = 0, y = 0, w = 0, h = 0;
+    };
+    const std::vector<Piece>& Layout() const;
+
+private:
+    std::vector<std::function<void(const std::string&)>> listeners;
+    EventBindings onLinkClicked;
+    std::string text;
+    int fontSize = 24;
+    Color color{0, 0, 0, 1};
+    Color linkColor{0.1f, 0.35f, 0.9f, 1};
+    bool raycastTarget = true;
+    float scroll = 0;
+    mutable std::vector<Piece> pieces;
+    mutable float layoutWidth = -1;
+    mutable float contentHeight = 0;
+    mutable bool layoutDirty = true;
+};
+
+}  // namespace rt

@@ -1,0 +1,45 @@
+// A text label drawn inside its object's rectangle: broken into lines once at its full size (never inside a
+// word), then drawn scaled with its object, so a label that grows or shrinks keeps its line breaks.
+#pragma once
+
+#include <string>
+
+#include "platform/core/Canvas.h"
+#include "platform/core/Component.h"
+#include "platform/core/EventSystem.h"
+#include "platform/core/TextLayout.h"
+
+namespace rt {
+
+class Text : public Component, public RaycastTarget {
+public:
+    const std::string& GetText() const { return text; }
+    void SetText(std::string t) { text = std::move(t); }
+    int FontSize() const { return fontSize; }
+    void SetFontSize(int size) { fontSize = size > 0 ? size : 1; }
+    // The lines and point size the label draws with, for its current text, font size and object size.
+    const TextLayout& Layout();
+    Color GetColor() const { return color; }
+    void SetColor(Color c) { color = c; }
+    TextAlign Alignment() const { return alignment; }
+    void SetAlignment(TextAlign a) { alignment = a; }
+
+    bool IsRaycastTarget() const override { return raycastTarget; }
+    void OnDraw(Renderer& renderer) override;
+
+    static void Register();
+
+private:
+    std::string text;
+    int fontSize = 24;
+    Color color{0, 0, 0, 1};
+    TextAlign alignment = TextAlign::Left;
+    bool raycastTarget = false;
+    TextLayout layout;
+    // What the layout was made for; any change lays the text out again.
+    std::string laidText;
+    int laidSize = -1;
+    Vec2 laidBox{-1, -1};
+};
+
+}  // namespace rt

@@ -1,0 +1,158 @@
+// The dress-up screen's own layout, frame by frame: no bubble, cloud or preview ever covers a control.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/RegisterGame.h"
+#include "dressup/CharacterInit.h"
+#include "dressup/LoadCharacterDressup.h"
+#include "dressup/Messege.h"
+#include "platform/ui/AnimationPlayer.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scenes.h"
+#include "platform/ui/Widgets.h"
+
+namespace {
+
+constexpr int ScreenH = 720;
+
+struct Named {
+    std::string path;
+    rt::Rect rect;
+};
+
+bool Overlap(const rt::Rect& a, const rt::Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+std::string Show(const rt::Rect& r) {
+    return "(" + std::to_string(int(r.x)) + "," + std::to_string(int(r.y)) + " " + std::to_string(int(r.w)) + "x" +
+           std::to_string(int(r.h)) + ")";
+}
+
+class DressUpLayout : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app::RegisterGameTypes();
+        rt::Log::SetEcho(false);
+        CharacterInit::ResetStatics();
+        rt::EngineOptions o;
+        o.deterministic = true;
+        o.pace = false;
+        o.contentRoots = {DRESSUP_CONTENT_DIR};
+        o.resourceRoots = {DRESSUP_GEN_DIR, std::string(DRESSUP_CONTENT_DIR) + "/text"};
+        engine = std::make_unique<rt::Engine>(o);
+        engine->Scenes().LoadBuildList();
+        const rt::SceneReport report = engine->Scenes().LoadNow("DressUp");
+        ASSERT_TRUE(report.Ok()) << report.ToString();
+        for (int i = 0; i < 3; ++i) engine->Frame();
+        // Every control a player taps, as the scene lays it out. Item buttons count where they show:
+        // the first page of the strip.
+        std::vector<std::string> paths = {"Canvas/ItemMenu/Prev", "Canvas/ItemMenu/Next", "Canvas/SaveLook",
+                                          "Canvas/SaveGirls", "Canvas/Back", "Canvas/Selector/PrevGirl",
+                                          "Canvas/Selector/NextGirl", "Canvas/ItemWheel/SpinButton"};
+        for (int t = 1; t <= 8; ++t) paths.push_back("Canvas/Tabs/Tab" + std::to_string(t));
+        for (int i = 1; i <= 6; ++i) paths.push_back("Canvas/ItemMenu/Strip/Item" + std::to_string(i));
+        for (const std::string& p : paths) {
+            rt::GameObject* o = engine->Find(p);
+            ASSERT_NE(o, nullptr) << p;
+            controls.push_back({p, rt::ObjectGuiRect(*o, ScreenH)});
+        }
+    }
+    void TearDown() override { CharacterInit::ResetStatics(); }
+
+    // Fails for every control that the object or any active child covers in this frame.
+    void ExpectClear(rt::GameObject& o, const std::string& when) {
+        if (!o.ActiveInHierarchy()) return;
+        const rt::Rect r = rt::ObjectGuiRect(o, ScreenH);
+        if (r.w > 0 && r.h > 0) {
+            for (const Named& c : controls) {
+                EXPECT_FALSE(Overlap(r, c.rect)) << o.Name() << " " << Show(r) << " covers " << c.path << " "
+                                                 << Show(c.rect) << " " << when;
+            }
+        }
+        for (const auto& child : o.Children()) ExpectClear(*child, when);
+    }
+
+    // Runs frames until the object goes inactive or the time is up, checking every frame.
+    int Walk(rt::GameObject& o, float seconds, const std::string& what) {
+        int frames = 0;
+        for (; frames < static_cast<int>(seconds * 24) && o.ActiveInHierarchy(); ++frames) {
+            ExpectClear(o, what + " frame " + std::to_string(frames));
+            engine->Frame();
+        }
+        return frames;
+    }
+
+    std::unique_ptr<rt::Engine> engine;
+    std::vector<Named> controls;
+};
+
+TEST_F(DressUpLayout, NoBubbleFrameCoversAControl) {
+    rt::GameObject* bubble = engine->Find("Canvas/Bubble");
+    ASSERT_EQ(bubble, nullptr) << "the bubble starts hidden";
+    rt::GameObject* any = nullptr;
+    for (const auto& child : engine->Find("Canvas")->Children())
+        if (child->Name() == "Bubble") any = child.get();
+    ASSERT_NE(any, nullptr);
+    auto* messege = any->GetComponent<Messege>();
+    ASSERT_NE(messege, nullptr);
+    for (int n = 1; n <= 5; ++n) {
+        any->SetActive(true);
+        messege->ShowMessege();
+        engine->Frame();
+        const int frames = Walk(*any, 8, "bubble " + std::to_string(n));
+        EXPECT_GT(frames, 24) << "bubble " << n << " played";
+        EXPECT_FALSE(any->ActiveInHierarchy()) << "bubble " << n << " ended";
+    }
+}
+
+TEST_F(DressUpLayout, NoCloudFrameCoversAControl) {
+    rt::GameObject* cloud = engine->Find("Canvas/Cloud");
+    ASSERT_NE(cloud, nullptr);
+    auto* anim = cloud->GetComponent<rt::AnimationPlayer>();
+    ASSERT_NE(anim, nullptr);
+    anim->Play("Text");
+    for (int f = 0; f < 24; ++f) {
+        ExpectClear(*cloud, "cloud frame " + std::to_string(f));
+        engine->Frame();
+    }
+}
+
+TEST_F(DressUpLayout, NoPreviewFrameCoversAControlInAnyCategory) {
+    auto* view = engine->Find("Canvas/Doll")->GetComponent<LoadCharacterDressup>();
+    rt::GameObject* preview = engine->Find("Canvas/Preview");
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(preview, nullptr);
+    for (int item : {1, 6, 12}) {
+        view->LoadCloths2(item);
+        for (int f = 0; f < 24; ++f) {
+            ExpectClear(*preview, "preview of item " + std::to_string(item) + " frame " + std::to_string(f));
+            engine->Frame();
+        }
+    }
+}
+
+TEST_F(DressUpLayout, ControlsLeaveTheBannerStripFree) {
+    // The bottom banner takes about 50 to 60 pixels of the canvas.
+    for (const Named& c : controls) EXPECT_LE(c.rect.y + c.rect.h, ScreenH - 60.f) << c.path << " " << Show(c.rect);
+}
+
+TEST_F(DressUpLayout, TheRoomSignShowsBesideTheHeadAndTheTabs) {
+    // Where the room backgrounds put their sign (tools/artgen/ART.md): x 318..728, y 8..66 from the top.
+    const rt::Rect sign{318, 8, 410, 58};
+    const rt::Rect tabs = rt::ObjectGuiRect(*engine->Find("Canvas/ItemMenu/TopCover"), ScreenH);
+    EXPECT_FALSE(Overlap(sign, tabs)) << Show(tabs);
+    // The doll's head: canvas rows 70 (hair above the head top) to 216 (chin), across the face and hair.
+    rt::GameObject* doll = engine->Find("Canvas/Doll");
+    const rt::ScreenQuad q = rt::ObjectQuad(*doll);
+    const float s = q.width / 400.f;
+    const float top = ScreenH - (q.center.y + q.height / 2) + 70 * s;
+    const rt::Rect head{q.center.x - 80 * s, top, 160 * s, (216 - 70) * s};
+    EXPECT_FALSE(Overlap(sign, head)) << Show(head);
+}
+
+}  // namespace

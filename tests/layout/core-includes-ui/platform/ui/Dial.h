@@ -1,0 +1,2 @@
+// A widget of the fixture tree; the core may not see it.
+#pragma once
