@@ -2,6 +2,9 @@
 #include <cstdint>
 #include <string>
 
+#include "ads/AdBanner.h"
+#include "ads/AdInterstitial.h"
+#include "ads/AdMob.h"
 #include "app/RegisterGame.h"
 #include "dressup/CharacterInit.h"
 #include "dressup/LoadCharacterDressup.h"
@@ -9,6 +12,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scenes.h"
+#include "shell/AgeData.h"
+#include "shell/GeneralManager.h"
 #include "wheels/WheelSpinLS.h"
 #include "wheels/Wheelspeen.h"
 
@@ -25,6 +30,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     LoadCharacterDressup::ResetStatics();
     Wheelspeen::ResetStatics();
     WheelSpinLS::ResetStatics();
+    GeneralManager::ResetStatics();
+    AgeData::ResetStatics();
+    AdMob::ResetStatics();
+    AdBanner::ResetStatics();
+    AdInterstitial::ResetStatics();
     rt::EngineOptions options;
     options.deterministic = true;
     options.pace = false;
