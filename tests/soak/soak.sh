@@ -10,7 +10,7 @@ seconds="${SOAK_SECONDS:-180}"
 seed="${SOAK_SEED:-17}"
 growth_mb="${SOAK_GROWTH_MB:-64}"
 out="$DRESSUP_OUT/soak"
-rm -rf "$out" && mkdir -p "$out/data" "$out/pictures" "$out/run"
+rm -rf "$out" && mkdir -p "$out/data" "$out/pictures"
 
 # Every scene of the build list, whatever it holds.
 read -r -a scenes <<<"$(tr -d '{}[]" \n\r\t' <"$DRESSUP_SRC/content/scenes/build.json" | sed 's/^scenes://' | tr ',' ' ')"
