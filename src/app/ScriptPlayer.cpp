@@ -16,6 +16,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/LinkText.h"
 #include "platform/core/Log.h"
+#include "platform/core/Scenes.h"
 #include "platform/core/Services.h"
 #include "platform/services/Png.h"
 #include "platform/ui/Slider.h"
@@ -113,10 +114,22 @@ std::string CheckTap(const std::vector<std::string>& w) {
     return "";
 }
 
+// "drag X Y DX DY [FRAMES]" starts at a point; "drag PATH DX DY [FRAMES]" at an object.
+bool DragFromPoint(const std::vector<std::string>& w) {
+    double d = 0;
+    return w.size() >= 5 && ToNumber(w[1], d) && ToNumber(w[2], d);
+}
+
 std::string CheckDrag(const std::vector<std::string>& w) {
-    if (!CoordinateInRange(w[2]) || !CoordinateInRange(w[3]))
+    const bool fromPoint = DragFromPoint(w);
+    const std::size_t first = fromPoint ? 3 : 2;  // the word of DX
+    if (w.size() > first + 3) return "drag takes PATH DX DY [FRAMES] or X Y DX DY [FRAMES]";
+    if (fromPoint && (!CoordinateInRange(w[1]) || !CoordinateInRange(w[2]) || !CoordinateInRange(w[3]) ||
+                      !CoordinateInRange(w[4])))
+        return "drag takes X Y DX DY [FRAMES], each " + Pixels;
+    if (!CoordinateInRange(w[first]) || !CoordinateInRange(w[first + 1]))
         return "drag takes PATH DX DY [FRAMES], DX and DY each " + Pixels;
-    if (w.size() == 5 && !WholeInRange(w[4], 1, MaxDragFrames))
+    if (w.size() == first + 3 && !WholeInRange(w[first + 2], 1, MaxDragFrames))
         return "drag FRAMES is a whole number from 1 to " + Whole(MaxDragFrames);
     return "";
 }
@@ -138,6 +151,10 @@ std::string CheckFrames(const std::vector<std::string>& w) {
 
 std::string CheckFocus(const std::vector<std::string>& w) {
     return w[1] == "lost" || w[1] == "gained" ? "" : "focus takes lost or gained";
+}
+
+std::string CheckPause(const std::vector<std::string>& w) {
+    return w[1] == "on" || w[1] == "off" ? "" : "pause takes on or off";
 }
 
 bool AnyWords(const std::vector<std::string>&) { return true; }
@@ -162,7 +179,7 @@ bool CountAndVolume(const std::vector<std::string>& w) {
 const std::vector<ScriptPlayer::CommandSpec>& ScriptPlayer::Commands() {
     static const std::vector<CommandSpec> table = {
         {"tap", 1, 2, CheckTap, &ScriptPlayer::RunTap},
-        {"drag", 3, 4, CheckDrag, &ScriptPlayer::RunDrag},
+        {"drag", 3, 5, CheckDrag, &ScriptPlayer::RunDrag},
         {"key", 1, 1, CheckKey, &ScriptPlayer::RunKey},
         {"wait", 1, 1, CheckWait, &ScriptPlayer::RunWait},
         {"frames", 1, 1, CheckFrames, &ScriptPlayer::RunFrames},
@@ -170,6 +187,8 @@ const std::vector<ScriptPlayer::CommandSpec>& ScriptPlayer::Commands() {
         {"expect", 2, 4, CheckExpect, &ScriptPlayer::RunExpect},
         {"quit", 0, 0, CheckNothing, &ScriptPlayer::RunQuit},
         {"focus", 1, 1, CheckFocus, &ScriptPlayer::RunFocus},
+        {"pause", 1, 1, CheckPause, &ScriptPlayer::RunPause},
+        {"scene", 1, 1, CheckNothing, &ScriptPlayer::RunScene},
         {"press", 1, 1, CheckNothing, &ScriptPlayer::RunPress},
         {"choose", 2, 2, CheckNothing, &ScriptPlayer::RunChoose},
         {"close-ad", 0, 0, CheckNothing, &ScriptPlayer::RunCloseAd},
@@ -404,11 +423,19 @@ bool ScriptPlayer::RunDrag(const Command& c, rt::InputState& input) {
     using rt::PointerEvent;
     const auto& w = c.words;
     rt::Vec2 from;
-    if (!PointerAt(c, w[1], from)) return true;
+    const std::size_t first = DragFromPoint(w) ? 3 : 2;
+    if (first == 3) {
+        double x = 0, y = 0;
+        ToNumber(w[1], x);
+        ToNumber(w[2], y);
+        from = {static_cast<float>(x), static_cast<float>(y)};
+    } else if (!PointerAt(c, w[1], from)) {
+        return true;
+    }
     double dx = 0, dy = 0, frames = 10;
-    ToNumber(w[2], dx);
-    ToNumber(w[3], dy);
-    if (w.size() == 5) ToNumber(w[4], frames);
+    ToNumber(w[first], dx);
+    ToNumber(w[first + 1], dy);
+    if (w.size() == first + 3) ToNumber(w[first + 2], frames);
     input.pointer.push_back({PointerEvent::Type::Down, from});
     input.pointerPosition = from;
     const int n = static_cast<int>(frames);
@@ -462,6 +489,17 @@ bool ScriptPlayer::RunQuit(const Command&, rt::InputState&) {
 bool ScriptPlayer::RunFocus(const Command& c, rt::InputState& input) {
     input.focusChanged = true;
     input.focused = c.words[1] == "gained";
+    return true;
+}
+
+bool ScriptPlayer::RunPause(const Command& c, rt::InputState& input) {
+    input.pauseChanged = true;
+    input.paused = c.words[1] == "on";
+    return true;
+}
+
+bool ScriptPlayer::RunScene(const Command& c, rt::InputState&) {
+    if (!engine.Scenes().LoadScene(c.words[1])) Fail(c.line, "no scene \"" + c.words[1] + "\" in the build list");
     return true;
 }
 

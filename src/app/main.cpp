@@ -190,7 +190,16 @@ int Play(const app::Options& options) {
     engine.SetTargetFrameRate(GeneralManager::FrameRate);
     rt::SdlPng png;
     rt::Service<rt::Png>::Set(&png);
-    rt::desktop::DesktopServices services(ServiceOptionsFor(options), png, engine.Queue());
+    // A second game on the same data folder would tidy away the first one's files and race it on
+    // every save: it stops here, before it reads or writes anything there.
+    std::unique_ptr<rt::desktop::DesktopServices> servicesOwner;
+    try {
+        servicesOwner = std::make_unique<rt::desktop::DesktopServices>(ServiceOptionsFor(options), png, engine.Queue());
+    } catch (const rt::desktop::DataFolderInUse& e) {
+        std::cerr << "dressup: " << e.what() << "; only one game at a time can use a data folder\n";
+        return 3;
+    }
+    rt::desktop::DesktopServices& services = *servicesOwner;
     backend->SetTitle(services.appInfo.ProductName());
     Connect(engine, services);
     OpenLog(services);

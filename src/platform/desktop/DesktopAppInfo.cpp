@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/FileText.h"
 #include "platform/core/JsonRecords.h"
 #include "platform/core/Log.h"
 
@@ -113,14 +114,14 @@ std::string Printable(std::string_view s) {
 
 DesktopAppInfo::DesktopAppInfo(const std::string& settingsPath, std::optional<bool> forceReachable, std::string opener)
     : forceReachable(forceReachable), opener(std::move(opener)) {
-    std::ifstream in(settingsPath, std::ios::binary);
-    if (!in) {
-        Log::Error("Settings file not found: " + settingsPath);
+    std::string error;
+    const auto text = ReadFileText(settingsPath, MaxTextFileBytes, error);
+    if (!text) {
+        Log::Error("Settings file not found: " + error);
         return;
     }
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     try {
-        SettingsFacts facts = json::Deserialize<SettingsFacts>(text);
+        SettingsFacts facts = json::Deserialize<SettingsFacts>(*text);
         identifier = facts.identifier;
         version = facts.version;
         productName = facts.productName;
