@@ -15,7 +15,6 @@
 #include "platform/core/Services.h"
 #include "shell/AgeData.h"
 
-bool GeneralManager::ActiveAds = true;
 float GeneralManager::MusicVolume = 1;
 float GeneralManager::SoundVolume = 1;
 rt::Handle<rt::AudioSource> GeneralManager::musicSource;

@@ -27,7 +27,7 @@ DesktopServices::DesktopServices(const DesktopOptions& options, Png& png, MainTh
       permissions(options.permissionMode, queue),
       gallery(options.picturesDir.empty() ? DesktopGallery::DefaultFolder() : options.picturesDir, png),
       bridge(queue, dialogs, &preferences, &appInfo),
-      ads(options.adsMode, options.adsLatency, options.rewardAfter) {
+      ads(options.adsMode, options.adsLatency, options.rewardAfter, options.adsFrameSynced) {
     Service<AppInfo>::Set(&appInfo);
     Service<DataFolder>::Set(&dataFolder);
     Service<Preferences>::Set(&preferences);

@@ -40,6 +40,7 @@ struct TestAdsSdk::Core {
     AdsMode mode;
     Clock::duration latency;
     Clock::duration rewardAfter;
+    bool frameSynced = false;
     mutable std::mutex mutex;
     TaskThread* worker = nullptr;
     std::vector<RecordedAdRequest> requests;
@@ -51,8 +52,8 @@ struct TestAdsSdk::Core {
     float screenH = 1920;
     bool pressOnClose = false;
 
-    Core(AdsMode mode, Clock::duration latency, Clock::duration rewardAfter)
-        : mode(mode), latency(latency), rewardAfter(rewardAfter) {}
+    Core(AdsMode mode, Clock::duration latency, Clock::duration rewardAfter, bool frameSynced)
+        : mode(mode), latency(latency), rewardAfter(rewardAfter), frameSynced(frameSynced) {}
 
     // Caller holds mutex.
     void PostLocked(std::function<void()> task, Clock::duration delay) {
@@ -198,7 +199,6 @@ public:
         }
         loaded = false;
         showing = true;
-        shownAt = Clock::now();
         PostEvent(*core, self, [](Self& ad) { ad.OnAdOpening(); });
         static_cast<Self*>(this)->AfterShowLocked();
     }
@@ -220,9 +220,7 @@ public:
     bool loaded = false;
     bool showing = false;
     bool destroyed = false;
-    bool rewarded = false;
     int generation = 0;
-    Clock::time_point shownAt;
 };
 
 class TestInterstitial : public FullScreenAd<InterstitialAd, TestInterstitial> {
@@ -237,28 +235,27 @@ class TestRewarded : public FullScreenAd<RewardedAd, TestRewarded> {
 public:
     using FullScreenAd::FullScreenAd;
     void LoadAd(const AdRequest& request) override { StartLoad(core, shared_from_this(), "rewarded", unitId, request); }
+    // Caller holds core->mutex.
     void AfterShowLocked() {
         rewarded = false;
-        std::weak_ptr<Core> weakCore = core;
-        std::weak_ptr<TestRewarded> weak = shared_from_this();
-        core->PostLocked(
-            [weak, weakCore] {
-                auto self = weak.lock();
-                auto c = weakCore.lock();
-                if (!self || !c) {
-                    return;
-                }
-                {
-                    std::lock_guard lock(c->mutex);
-                    if (!self->showing) {
-                        return;
-                    }
-                    self->rewarded = true;
-                }
-                self->OnUserEarnedReward("Reward", 10.0);
-            },
-            core->rewardAfter);
+        secondsLeft = std::chrono::duration<double>(core->rewardAfter).count();
     }
+    // Counts the frame's time off the countdown; caller holds core->mutex.
+    void AdvanceLocked(double seconds) {
+        if (!showing || rewarded) return;
+        secondsLeft -= seconds;
+        // Summed steps of 1/24 s miss a whole second by a rounding error; that is the second.
+        if (secondsLeft <= 1e-6) rewarded = true;
+    }
+    // The reward, if the countdown ended, and then the close, in this order on the worker; caller holds core->mutex.
+    void CloseLocked() {
+        if (rewarded) PostEvent(*core, shared_from_this(), [](TestRewarded& ad) { ad.OnUserEarnedReward("Reward", 10.0); });
+        FullScreenAd::CloseLocked();
+    }
+
+    // The countdown has ended: the reward comes with the close.
+    bool rewarded = false;
+    double secondsLeft = 0;
 };
 
 template <class T>
@@ -306,8 +303,10 @@ Rect CloseRect(const Core& core) {
 
 }  // namespace
 
-TestAdsSdk::TestAdsSdk(AdsMode mode, std::chrono::milliseconds latency, std::chrono::milliseconds rewardAfter)
-    : core(std::make_shared<Core>(mode, latency, rewardAfter)), worker(std::make_unique<TaskThread>("ads worker")) {
+TestAdsSdk::TestAdsSdk(AdsMode mode, std::chrono::milliseconds latency, std::chrono::milliseconds rewardAfter,
+                       bool frameSynced)
+    : core(std::make_shared<Core>(mode, latency, rewardAfter, frameSynced)),
+      worker(std::make_unique<TaskThread>("ads worker")) {
     std::lock_guard lock(core->mutex);
     core->worker = worker.get();
 }
@@ -395,9 +394,9 @@ void TestAdsSdk::Draw(Canvas& canvas) {
         canvas.DrawText("Rewarded", Rect{0, h * 0.42f, w, h * 0.08f}, big / 2, label, TextAlign::Center);
         std::string status = "Reward earned";
         if (!s.rewarded->rewarded) {
-            auto left = core->rewardAfter - (Clock::now() - s.rewarded->shownAt);
-            auto seconds = std::chrono::ceil<std::chrono::seconds>(std::max(left, Clock::duration::zero())).count();
-            status = "Reward in " + std::to_string(seconds) + " s";
+            // Whole seconds left, rounded up; a hair over a whole second (float steps) counts as that second.
+            const double left = std::max(s.rewarded->secondsLeft, 0.0);
+            status = "Reward in " + std::to_string(static_cast<long>(std::ceil(left - 1e-6))) + " s";
             closable = false;
         }
         canvas.DrawText(status, Rect{0, h * 0.52f, w, h * 0.08f}, big / 2, label, TextAlign::Center);
@@ -479,6 +478,14 @@ bool TestAdsSdk::OnBack() {
         s.interstitial->CloseLocked();
     }
     return true;
+}
+
+void TestAdsSdk::Advance(double seconds) {
+    {
+        std::lock_guard lock(core->mutex);
+        for (auto& r : Live(core->rewardeds)) r->AdvanceLocked(seconds);
+    }
+    if (core->frameSynced) worker->WaitIdle();
 }
 
 std::vector<RecordedAdRequest> TestAdsSdk::Requests() const {
