@@ -240,7 +240,7 @@ TEST(TestAdsSdk, RewardedCountsDownInFrameTimeThenRewardsWithItsClose) {
     EXPECT_TRUE(ads.Requests()[0].childDirected);
 }
 
-TEST(TestAdsSdk, FrameSyncedAdvanceDeliversTheEventsATapCaused) {
+TEST(TestAdsSdk, FrameSyncedCallsReturnWithTheEventsTheyCaused) {
     TestAdsSdk ads(AdsMode::Fill, 1ms, 0ms, true);
     auto ad = ads.CreateRewardedAd("unit");
     std::atomic<int> rewards{0}, closes{0};
@@ -256,10 +256,13 @@ TEST(TestAdsSdk, FrameSyncedAdvanceDeliversTheEventsATapCaused) {
     auto close = ads.CloseButton();
     ASSERT_TRUE(close);
     Tap(ads, *close);
-    ads.Advance(1.0 / 24);
-    // No waiting: both events were delivered before Advance returned.
+    // No waiting: both events were delivered before the tap's release returned.
     EXPECT_EQ(rewards.load(), 1);
     EXPECT_EQ(closes.load(), 1);
+    std::atomic<int> failures{0};
+    ad->OnAdFailedToShow = [&](const std::string&) { ++failures; };
+    ad->Show();  // shown once already
+    EXPECT_EQ(failures.load(), 1);
 }
 
 TEST(TestAdsSdk, BackClosesARewardedAdBeforeItsReward) {

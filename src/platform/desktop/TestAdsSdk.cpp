@@ -61,6 +61,16 @@ struct TestAdsSdk::Core {
             worker->Post(std::move(task), delay);
         }
     }
+    // With frameSynced, the events a call of the game or a tap causes have been delivered when that call returns,
+    // so a replay sees them in the same frame. Caller does not hold mutex.
+    void Settle() {
+        TaskThread* w = nullptr;
+        {
+            std::lock_guard lock(mutex);
+            w = frameSynced ? worker : nullptr;
+        }
+        if (w && !w->IsCurrent()) w->WaitIdle();
+    }
     // The desktop window stands for a tablet, 600 dp across its short side: a 320x50 dp banner
     // then fills the 60-pixel strip the landscape scenes keep free at the bottom.
     float Density() const { return std::min(screenW, screenH) / 600.0f; }
@@ -191,16 +201,19 @@ public:
         return loaded && !destroyed;
     }
     void Show() override {
-        std::lock_guard lock(core->mutex);
-        auto self = this->shared_from_this();
-        if (!loaded || destroyed || showing) {
-            PostEvent(*core, self, [](Self& ad) { ad.OnAdFailedToShow("The ad is not ready to be shown"); });
-            return;
+        {
+            std::lock_guard lock(core->mutex);
+            auto self = this->shared_from_this();
+            if (!loaded || destroyed || showing) {
+                PostEvent(*core, self, [](Self& ad) { ad.OnAdFailedToShow("The ad is not ready to be shown"); });
+            } else {
+                loaded = false;
+                showing = true;
+                PostEvent(*core, self, [](Self& ad) { ad.OnAdOpening(); });
+                static_cast<Self*>(this)->AfterShowLocked();
+            }
         }
-        loaded = false;
-        showing = true;
-        PostEvent(*core, self, [](Self& ad) { ad.OnAdOpening(); });
-        static_cast<Self*>(this)->AfterShowLocked();
+        core->Settle();
     }
     void Destroy() override {
         std::lock_guard lock(core->mutex);
@@ -444,6 +457,12 @@ bool TestAdsSdk::OnPointerDown(float x, float y) {
 }
 
 bool TestAdsSdk::OnPointerUp(float x, float y) {
+    const bool consumed = PointerUpLocked(x, y);
+    core->Settle();
+    return consumed;
+}
+
+bool TestAdsSdk::PointerUpLocked(float x, float y) {
     std::lock_guard lock(core->mutex);
     Showing s = FindShowing(*core);
     if (s) {
@@ -467,25 +486,25 @@ bool TestAdsSdk::OnPointerUp(float x, float y) {
 }
 
 bool TestAdsSdk::OnBack() {
-    std::lock_guard lock(core->mutex);
-    Showing s = FindShowing(*core);
-    if (!s) {
-        return false;
+    {
+        std::lock_guard lock(core->mutex);
+        Showing s = FindShowing(*core);
+        if (!s) {
+            return false;
+        }
+        if (s.rewarded) {
+            s.rewarded->CloseLocked();
+        } else {
+            s.interstitial->CloseLocked();
+        }
     }
-    if (s.rewarded) {
-        s.rewarded->CloseLocked();
-    } else {
-        s.interstitial->CloseLocked();
-    }
+    core->Settle();
     return true;
 }
 
 void TestAdsSdk::Advance(double seconds) {
-    {
-        std::lock_guard lock(core->mutex);
-        for (auto& r : Live(core->rewardeds)) r->AdvanceLocked(seconds);
-    }
-    if (core->frameSynced) worker->WaitIdle();
+    std::lock_guard lock(core->mutex);
+    for (auto& r : Live(core->rewardeds)) r->AdvanceLocked(seconds);
 }
 
 std::vector<RecordedAdRequest> TestAdsSdk::Requests() const {

@@ -34,9 +34,9 @@ struct RecordedAdRequest {
 // back, while the desktop keeps playing the game under the ad. Every request is also written to the log
 // as "Test ad request: FORMAT UNIT child-directed true|false KEY=VALUE...". The back key closes a
 // full-screen ad (a rewarded one without the reward if the countdown has not ended).
-// With frameSynced (deterministic runs) every event that is due, such as those a tap on an ad causes, has
-// been delivered when Advance returns, so replays see them in the same frame; load answers still come
-// after their latency. The overlay side (Visible, Draw, input, Advance) is main-thread only.
+// With frameSynced (deterministic runs) the events that a Show or a tap on an ad causes have been delivered
+// when that call returns, so replays see them in the same frame step; load answers still come after their
+// latency. The overlay side (Visible, Draw, input, Advance) is main-thread only.
 class TestAdsSdk : public AdsSdk, public Overlay {
 public:
     explicit TestAdsSdk(AdsMode mode, std::chrono::milliseconds latency = std::chrono::milliseconds(300),
@@ -70,6 +70,8 @@ public:
     struct Core;
 
 private:
+    bool PointerUpLocked(float x, float y);
+
     std::shared_ptr<Core> core;
     std::unique_ptr<TaskThread> worker;
 };
