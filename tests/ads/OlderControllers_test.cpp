@@ -175,8 +175,12 @@ TEST_F(OlderControllersTest, BannerControl2EventsReachItsStateOnTheMainThread) {
 }
 
 TEST_F(OlderControllersTest, AdMob2CloseLiftsTheBlacknessAndLoadsTheLastAskedSceneOnTheMainThread) {
-    auto* older = engine->CreateObject("Older")->AddComponent<AdMob2>();
+    GameObject* holder2 = engine->CreateObject("Older");
+    holder2->KeepAcrossLoads();
+    auto* older = holder2->AddComponent<AdMob2>();
     GameObject* blackness = engine->CreateObject("Blackness");
+    // Kept, so that it is still there to look at once the next scene has replaced this one.
+    blackness->KeepAcrossLoads();
     GameObject* cover = engine->CreateObject("Cover", blackness);
     Frames(1);
     older->RequestInterstitial();
