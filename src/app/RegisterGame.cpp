@@ -26,11 +26,28 @@
 #include "ads/AdRewardButton.h"
 #include "ads/BannerAddControl.h"
 #include "ads/BannerControl2.h"
+#include "looks/AndroidDialog.h"
+#include "looks/LoadRevista.h"
+#include "looks/ScreenShot.h"
 #include "looks/SerilizeElements.h"
+#include "looks/loadPhotos.h"
 #include "platform/core/Registry.h"
 #include "platform/ui/Widgets.h"
 #include "shell/AgeData.h"
 #include "shell/GeneralManager.h"
+#include "shell/Tranzition.h"
+#include "shell/TranzitionOutNew.h"
+#include "shell/SettingsMenu.h"
+#include "shell/TextHyperlink.h"
+#include "shell/CloseApp.h"
+#include "shell/GoToLink.h"
+#include "shell/SoundButton.h"
+#include "shell/SoundControl.h"
+#include "shell/CanvasScript.h"
+#include "shell/ButtonsCooldown.h"
+#include "shell/VersionUpdate.h"
+#include "shell/DebugText.h"
+#include "shell/TestCompression.h"
 #include "wheels/WheelSpinLS.h"
 #include "wheels/Wheelspeen.h"
 
@@ -58,6 +75,10 @@ void RegisterGameTypes() {
     RegisterGirlLook();
     RegisterChosenPlate();
     RegisterSerilizeElements();
+    RegisterloadPhotos();
+    RegisterLoadRevista();
+    RegisterScreenShot();
+    RegisterAndroidDialog();
     RegisterWheelSpinLS();
     RegisterWheelspeen();
     RegisterGeneralManager();
@@ -70,6 +91,19 @@ void RegisterGameTypes() {
     RegisterAdMob2();
     RegisterAdBanner();
     RegisterAdInterstitial();
+    RegisterTranzition();
+    RegisterTranzitionOutNew();
+    RegisterSettingsMenu();
+    RegisterTextHyperlink();
+    RegisterCloseApp();
+    RegisterGoToLink();
+    RegisterSoundButton();
+    RegisterSoundControl();
+    RegisterCanvasScript();
+    RegisterButtonsCooldown();
+    RegisterVersionUpdate();
+    RegisterDebugText();
+    RegisterTestCompression();
 }
 
 }  // namespace app

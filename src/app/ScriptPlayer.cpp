@@ -9,6 +9,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "platform/core/AudioOutput.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/core/Engine.h"
@@ -149,10 +150,15 @@ bool LastIsNumber(const std::vector<std::string>& w) {
     return ToNumber(w.back(), d);
 }
 bool ThirdIsCount(const std::vector<std::string>& w) { return WholeInRange(w[3], 0, MaxCheckedCount); }
+bool SecondIsCount(const std::vector<std::string>& w) { return WholeInRange(w[2], 0, MaxCheckedCount); }
 bool BannerState(const std::vector<std::string>& w) { return w[2] == "visible" || w[2] == "hidden"; }
 bool RequestTag(const std::vector<std::string>& w) {
     bool b = false;
     return (w[2] == "child-directed" || w[2] == "npa") && ToBool(w[3], b);
+}
+bool CountAndVolume(const std::vector<std::string>& w) {
+    double v = 0;
+    return WholeInRange(w[3], 0, MaxCheckedCount) && ToNumber(w[4], v) && v >= 0 && v <= 1;
 }
 
 }  // namespace
@@ -199,6 +205,11 @@ const std::vector<ScriptPlayer::ExpectSpec>& ScriptPlayer::Expectations() {
          &ScriptPlayer::ExpectLogged},
         {"requests", 3, "expect requests takes child-directed|npa true|false", RequestTag, L::None,
          &ScriptPlayer::ExpectRequests},
+        {"contains", 3, "expect contains takes PATH \"VALUE\"", AnyWords, L::Required, &ScriptPlayer::ExpectText},
+        {"played", 4, "expect played takes \"CLIP\" COUNT VOLUME, COUNT from 0 to " + upTo + ", VOLUME from 0 to 1",
+         CountAndVolume, L::None, &ScriptPlayer::ExpectPlayed},
+        {"dialog", 3, "expect dialog takes \"TITLE\" \"MESSAGE\"", AnyWords, L::None, &ScriptPlayer::ExpectDialog},
+        {"dialogs", 2, "expect dialogs takes COUNT, from 0 to " + upTo, SecondIsCount, L::None, &ScriptPlayer::ExpectDialog},
     };
     return table;
 }
@@ -599,6 +610,21 @@ void ScriptPlayer::ExpectRequests(const Command& c, rt::GameObject*) {
     }
 }
 
+void ScriptPlayer::ExpectDialog(const Command& c, rt::GameObject*) {
+    const rt::AlertDialog* top = dialogs ? dialogs->Top() : nullptr;
+    if (c.words[1] == "dialogs") {
+        double want = 0;
+        ToNumber(c.words[2], want);
+        const std::size_t count = dialogs ? dialogs->Count() : 0;
+        if (count != static_cast<std::size_t>(want))
+            Fail(c.line, std::to_string(count) + " dialogs on screen, expected " + c.words[2]);
+    } else if (!top) {
+        Fail(c.line, "no dialog is on screen");
+    } else if (top->Content().title != c.words[2] || top->Content().message != c.words[3]) {
+        Fail(c.line, "the dialog on screen reads \"" + top->Content().title + "\" \"" + top->Content().message + "\"");
+    }
+}
+
 void ScriptPlayer::ExpectLogged(const Command& c, rt::GameObject*) {
     const std::string& start = c.words[2];
     double want = 0;
@@ -649,7 +675,23 @@ void ScriptPlayer::ExpectText(const Command& c, rt::GameObject* any) {
         actual = d->Options()[static_cast<std::size_t>(d->Value())];
     else found = false;
     if (!found) Fail(c.line, "\"" + path + "\" shows no text");
-    else if (actual != w[3]) Fail(c.line, "text of \"" + path + "\" is \"" + actual + "\", expected \"" + w[3] + "\"");
+    else if (w[1] == "text" && actual != w[3])
+        Fail(c.line, "text of \"" + path + "\" is \"" + actual + "\", expected \"" + w[3] + "\"");
+    else if (w[1] == "contains" && actual.find(w[3]) == std::string::npos)
+        Fail(c.line, "text of \"" + path + "\" does not contain \"" + w[3] + "\"");
+}
+
+void ScriptPlayer::ExpectPlayed(const Command& c, rt::GameObject*) {
+    const auto& w = c.words;
+    double want = 0, volume = 0;
+    ToNumber(w[3], want);
+    ToNumber(w[4], volume);
+    int count = 0;
+    if (const auto* audio = dynamic_cast<const rt::SilentAudioOutput*>(&engine.GetBackend().GetAudio()))
+        for (const auto& p : audio->PlayedRecord())
+            if (p.clip == w[2] && std::abs(p.volume - volume) <= 0.01) ++count;
+    if (count != static_cast<int>(want))
+        Fail(c.line, std::to_string(count) + " plays of \"" + w[2] + "\" at volume " + w[4] + ", expected " + w[3]);
 }
 
 void ScriptPlayer::ExpectSprite(const Command& c, rt::GameObject* any) {

@@ -54,9 +54,9 @@ protected:
         // Every control a player taps, as the scene lays it out. Item buttons count where they show:
         // the first page of the strip.
         std::vector<std::string> paths = {"Canvas/ItemMenu/Prev", "Canvas/ItemMenu/Next", "Canvas/SaveLook",
-                                          "Canvas/SaveGirls", "Canvas/Back", "Canvas/Selector/PrevGirl",
+                                          "Canvas/SaveGirls", "Canvas/Back", "Canvas/ButtonSettings", "Canvas/Selector/PrevGirl",
                                           "Canvas/Selector/NextGirl", "Canvas/ItemWheel/SpinButton",
-                                          "Canvas/ItemWheel/BonusSpin"};
+                                          "Canvas/RevisteBut", "Canvas/PhotoBut", "Canvas/ItemWheel/BonusSpin"};
         for (int t = 1; t <= 8; ++t) paths.push_back("Canvas/Tabs/Tab" + std::to_string(t));
         for (int i = 1; i <= 6; ++i) paths.push_back("Canvas/ItemMenu/Strip/Item" + std::to_string(i));
         for (const std::string& p : paths) {

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# A whole play-through (menu, wheel, dress-up with a bonus spin, a saved look, back to the wheel and into the
-# dress-up screen again) for an adult and for an underage player, each with a stored age: every recorded ad
-# request is child-directed and non-personalised exactly when the stored age requires it, and none comes from the
-# older controllers, which the first scene carries: every request names a unit of the current components.
+# A whole play-through (menu and its settings, two interstitials, the wheel, dress-up with a bonus spin, a saved look,
+# the album and the settings there, back to the wheel and into the dress-up screen again) for an adult and for an
+# underage player, each with a stored age: every recorded ad request is child-directed and non-personalised exactly
+# when the stored age requires it, and none comes from the older controllers, which the first scene carries: every
+# request names a test unit of the current components.
 set -euo pipefail
 out="$DRESSUP_OUT/adrequests"
 rm -rf "$out" && mkdir -p "$out"
@@ -24,10 +25,22 @@ play() {
 frames 2
 await logged "AdMob initialized" 1
 await banner visible
+await logged "Loaded interstitial ad" 1
+tap Canvas/Background/Buttons/ButtonSettings
+frames 2
+expect active Canvas/Settings
+tap Canvas/Settings/Main/Close
+frames 2
+expect inactive Canvas/Settings
+# The menu's buttons cool down for a moment after a tap.
+wait 0.5
 press "Play"
+await logged "Showing interstitial ad" 1
+frames 2
+close-ad
 await active Canvas/WheelRoot/SpinButton
 tap Canvas/WheelRoot/SpinButton
-wait 7.5
+await active Canvas/NextButton
 tap Canvas/NextButton
 await active Canvas/ItemWheel/BonusSpin
 tap Canvas/ItemMenu/Strip/Item2
@@ -42,13 +55,35 @@ wait 7
 tap Canvas/Preview
 frames 2
 tap Canvas/SaveLook
-wait 1
+frames 2
+await dialog "Look Saved!" "Your style has been saved to My Looks."
+frames 1
+press "Ok"
+frames 2
+tap Canvas/RevisteBut
+frames 2
+expect active Canvas/AlbumPanel
+tap Canvas/AlbumPanel/Close
+frames 2
+expect inactive Canvas/AlbumPanel
+wait 0.5
+tap Canvas/ButtonSettings
+frames 2
+expect active Canvas/Settings
+tap Canvas/Settings/Main/Close
+frames 2
+expect inactive Canvas/Settings
+wait 0.5
 tap Canvas/Back
 await active Canvas/WheelRoot/SpinButton
 frames 2
 tap Canvas/WheelRoot/SpinButton
-wait 7.5
+await active Canvas/NextButton
 tap Canvas/NextButton
+# The presses since Play raised the click counter past 4 again.
+await logged "Showing interstitial ad" 2
+frames 2
+close-ad
 await active Canvas/ItemWheel/BonusSpin
 frames 24
 expect logged "Reward granted" 1

@@ -18,15 +18,21 @@ play() {
         --script "$out/$name.txt" "$@") >"$out/$name.log" 2>&1 || { cat "$out/$name.log"; echo "rewarded: $name failed"; exit 1; }
 }
 
-# From the menu (the stored age starts the ads at once) over the wheel to the dress-up screen, shoes on show.
+# From the menu (the stored age starts the ads at once) over the wheel to the dress-up screen, shoes on show. Play
+# raises the click counter past 4: with ads that fill, the interstitial comes first.
 to_dressup() {
+    echo 'frames 2'
+    echo 'await logged "AdMob initialized" 1'
+    if [ "$1" == fill ]; then
+        printf '%s\n' 'await logged "Loaded interstitial ad" 1' 'press "Play"' 'await logged "Showing interstitial ad" 1' \
+            'frames 2' 'close-ad'
+    else
+        echo 'press "Play"'
+    fi
     cat <<'SCRIPT'
-frames 2
-await logged "AdMob initialized" 1
-press "Play"
 await active Canvas/WheelRoot/SpinButton
 tap Canvas/WheelRoot/SpinButton
-wait 7.5
+await active Canvas/NextButton
 tap Canvas/NextButton
 await active Canvas/ItemWheel/BonusSpin
 tap Canvas/Tabs/Tab6
@@ -35,7 +41,7 @@ SCRIPT
 }
 
 {
-    to_dressup
+    to_dressup fill
     cat <<'SCRIPT'
 # The bonus button asked for the rewarded ad when the screen came up.
 await logged "Loaded reward ad" 1
@@ -99,7 +105,7 @@ shoes=$(sed -E 's/^\{"Poze":\[\{"IDP":\[0,0,0,0,0,0,([0-9]+),0,0,0\]\}.*$/\1/' <
 [[ "$shoes" =~ ^[1-8]$ ]] || { echo "rewarded: the bonus spin put no shoes on: $roster"; exit 1; }
 
 {
-    to_dressup
+    to_dressup nofill
     cat <<'SCRIPT'
 await logged "Timing out reward ad..." 1
 expect logged "Failed to load reward ad:No fill" 1

@@ -28,7 +28,10 @@
 #include "platform/core/Scenes.h"
 #include "platform/core/Services.h"
 #include "shell/AgeData.h"
+#include "shell/CanvasScript.h"
 #include "shell/GeneralManager.h"
+#include "shell/SettingsMenu.h"
+#include "shell/Tranzition.h"
 #include "support/FakeAdsSdk.h"
 #include "support/FakeCalendar.h"
 #include "support/MemoryDataFolder.h"
@@ -45,8 +48,9 @@ inline void ResetShellStatics() {
     AdInterstitial::ResetStatics();
     BannerControl2::ResetStatics();
     AdMob2::ResetStatics();
-    BannerBackdrop::ResetStatics();
-    SceneRequest::SceneIDs = 0;
+    Tranzition::ResetStatics();
+    SettingsMenu::ResetStatics();
+    CanvasScript::ResetStatics();
 }
 
 class ShellTest : public ::testing::Test {

@@ -398,6 +398,8 @@ bool SceneManager::LoadScene(const std::string& name) {
         if (ok) p.value = std::move(v);
         return p;
     });
+    // Said when the load starts, so a play script can tell the frame a scene change was asked for.
+    Log::Info("Loading scene \"" + name + "\"");
     return true;
 }
 

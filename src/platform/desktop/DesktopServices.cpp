@@ -25,7 +25,7 @@ DesktopServices::DesktopServices(const DesktopOptions& options, Png& png, MainTh
       preferences(dataFolder),
       calendar(options.localeName, options.today),
       permissions(options.permissionMode, queue),
-      gallery(options.picturesDir.empty() ? DesktopGallery::DefaultFolder() : options.picturesDir, png),
+      gallery(options.picturesDir.empty() ? DesktopGallery::DefaultFolder() : options.picturesDir, png, queue),
       bridge(queue, dialogs, &preferences, &appInfo),
       ads(options.adsMode, options.adsLatency, options.rewardAfter, options.adsFrameSynced) {
     Service<AppInfo>::Set(&appInfo);
