@@ -169,6 +169,10 @@ bool LastIsNumber(const std::vector<std::string>& w) {
 bool ThirdIsCount(const std::vector<std::string>& w) { return WholeInRange(w[3], 0, MaxCheckedCount); }
 bool SecondIsCount(const std::vector<std::string>& w) { return WholeInRange(w[2], 0, MaxCheckedCount); }
 bool BannerState(const std::vector<std::string>& w) { return w[2] == "visible" || w[2] == "hidden"; }
+bool RequestTag(const std::vector<std::string>& w) {
+    bool b = false;
+    return (w[2] == "child-directed" || w[2] == "npa") && ToBool(w[3], b);
+}
 bool CountAndVolume(const std::vector<std::string>& w) {
     double v = 0;
     return WholeInRange(w[3], 0, MaxCheckedCount) && ToNumber(w[4], v) && v >= 0 && v <= 1;
@@ -218,6 +222,8 @@ const std::vector<ScriptPlayer::ExpectSpec>& ScriptPlayer::Expectations() {
         {"banner", 2, "expect banner takes visible or hidden", BannerState, L::None, &ScriptPlayer::ExpectBanner},
         {"logged", 3, "expect logged takes \"TEXT\" COUNT, COUNT from 0 to " + upTo, ThirdIsCount, L::None,
          &ScriptPlayer::ExpectLogged},
+        {"requests", 3, "expect requests takes child-directed|npa true|false", RequestTag, L::None,
+         &ScriptPlayer::ExpectRequests},
         {"contains", 3, "expect contains takes PATH \"VALUE\"", AnyWords, L::Required, &ScriptPlayer::ExpectText},
         {"played", 4, "expect played takes \"CLIP\" COUNT VOLUME, COUNT from 0 to " + upTo + ", VOLUME from 0 to 1",
          CountAndVolume, L::None, &ScriptPlayer::ExpectPlayed},
@@ -614,6 +620,32 @@ void ScriptPlayer::ExpectAbsent(const Command& c, rt::GameObject* any) {
 void ScriptPlayer::ExpectBanner(const Command& c, rt::GameObject*) {
     const bool drawn = ads && ads->BannerDrawn();
     if (drawn != (c.words[2] == "visible")) Fail(c.line, std::string("the test banner is ") + (drawn ? "visible" : "hidden"));
+}
+
+void ScriptPlayer::ExpectRequests(const Command& c, rt::GameObject*) {
+    const std::vector<rt::desktop::RecordedAdRequest> requests =
+        ads ? ads->Requests() : std::vector<rt::desktop::RecordedAdRequest>{};
+    if (requests.empty()) {
+        Fail(c.line, "no ad request recorded");
+        return;
+    }
+    bool want = false;
+    ToBool(c.words[3], want);
+    const bool childDirected = c.words[2] == "child-directed";
+    for (std::size_t k = 0; k < requests.size(); ++k) {
+        const auto& r = requests[k];
+        bool has = r.childDirected;
+        if (!childDirected) {
+            has = false;
+            for (const auto& [key, value] : r.extras) has = has || (key == "npa" && value == "1");
+        }
+        if (has != want) {
+            Fail(c.line, "ad request " + std::to_string(k + 1) + " of " + std::to_string(requests.size()) + " (" +
+                             r.format + " " + r.unitId + ") " + (has ? "is" : "is not") +
+                             (childDirected ? " child-directed" : " non-personalised (npa=1)"));
+            return;
+        }
+    }
 }
 
 void ScriptPlayer::ExpectDialog(const Command& c, rt::GameObject*) {

@@ -105,6 +105,7 @@ private:
     void ExpectBanner(const Command& c, rt::GameObject* object);
     void ExpectDialog(const Command& c, rt::GameObject* object);
     void ExpectLogged(const Command& c, rt::GameObject* object);
+    void ExpectRequests(const Command& c, rt::GameObject* object);
     void ExpectOption(const Command& c, rt::GameObject* object);
     void ExpectText(const Command& c, rt::GameObject* object);
     void ExpectSprite(const Command& c, rt::GameObject* object);

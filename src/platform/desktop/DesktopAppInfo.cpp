@@ -24,11 +24,15 @@ struct AdUnits {
     std::string banner;
     std::string interstitial;
     std::string rewarded;
+    std::string olderBanner;
+    std::string olderInterstitial;
     template <class V>
     void Reflect(V& v) {
         v("banner", banner);
         v("interstitial", interstitial);
         v("rewarded", rewarded);
+        v("olderBanner", olderBanner);
+        v("olderInterstitial", olderInterstitial);
     }
 };
 
@@ -132,6 +136,8 @@ DesktopAppInfo::DesktopAppInfo(const std::string& settingsPath, std::optional<bo
         settings.bannerUnitId = facts.adUnits.banner;
         settings.interstitialUnitId = facts.adUnits.interstitial;
         settings.rewardedUnitId = facts.adUnits.rewarded;
+        settings.olderBannerUnitId = facts.adUnits.olderBanner;
+        settings.olderInterstitialUnitId = facts.adUnits.olderInterstitial;
         settings.testBannerUnitId = facts.testAdUnits.banner;
         settings.testInterstitialUnitId = facts.testAdUnits.interstitial;
         settings.testRewardedUnitId = facts.testAdUnits.rewarded;

@@ -33,7 +33,7 @@ DesktopServices::DesktopServices(const DesktopOptions& options, Png& png, MainTh
       permissions(options.permissionMode, queue),
       gallery(options.picturesDir.empty() ? DesktopGallery::DefaultFolder() : options.picturesDir, png, queue),
       bridge(queue, dialogs, &preferences, &appInfo),
-      ads(options.adsMode, options.adsLatency, options.rewardAfter) {
+      ads(options.adsMode, options.adsLatency, options.rewardAfter, options.adsFrameSynced) {
     if (!folderLock.Held()) Log::Info("Data folder not locked: " + folderLock.Error());
     Service<AppInfo>::Set(&appInfo);
     Service<DataFolder>::Set(&dataFolder);

@@ -29,6 +29,8 @@ struct DesktopOptions {
     AdsMode adsMode = AdsMode::Fill;
     std::chrono::milliseconds adsLatency{300};
     std::chrono::milliseconds rewardAfter{5000};
+    // Test-ad events that are due are delivered within the frame (deterministic runs).
+    bool adsFrameSynced = false;
     PermissionMode permissionMode = PermissionMode::Granted;
     std::optional<bool> forceReachable;
     std::string localeName;  // empty: the user's locale
