@@ -234,30 +234,30 @@ const std::vector<ScriptPlayer::ExpectSpec>& ScriptPlayer::Expectations() {
 }
 
 const ScriptPlayer::CommandSpec* ScriptPlayer::FindCommand(const std::string& name) {
-    for (const CommandSpec& spec : Commands())
-        if (name == spec.name) return &spec;
+    for (const CommandSpec& entry : Commands())
+        if (name == entry.name) return &entry;
     return nullptr;
 }
 
 const ScriptPlayer::ExpectSpec* ScriptPlayer::FindExpectation(const std::string& what) {
-    for (const ExpectSpec& spec : Expectations())
-        if (what == spec.what) return &spec;
+    for (const ExpectSpec& entry : Expectations())
+        if (what == entry.what) return &entry;
     return nullptr;
 }
 
 std::string ScriptPlayer::CheckExpect(const std::vector<std::string>& w) {
-    const ExpectSpec* spec = FindExpectation(w[1]);
-    if (!spec) return "unknown check \"" + w[1] + "\"";
-    if (w.size() - 1 != spec->words || !spec->fits(w)) return spec->usage;
+    const ExpectSpec* entry = FindExpectation(w[1]);
+    if (!entry) return "unknown check \"" + w[1] + "\"";
+    if (w.size() - 1 != entry->words || !entry->fits(w)) return entry->usage;
     return "";
 }
 
 std::string ScriptPlayer::Validate(const std::vector<std::string>& w) {
-    const CommandSpec* spec = FindCommand(w[0]);
-    if (!spec) return "unknown command \"" + w[0] + "\"";
+    const CommandSpec* entry = FindCommand(w[0]);
+    if (!entry) return "unknown command \"" + w[0] + "\"";
     const std::size_t n = w.size() - 1;
-    if (n < spec->minWords || n > spec->maxWords) return "wrong number of words for \"" + w[0] + "\"";
-    return spec->check(w);
+    if (n < entry->minWords || n > entry->maxWords) return "wrong number of words for \"" + w[0] + "\"";
+    return entry->check(w);
 }
 
 bool ScriptPlayer::Load(const std::string& file, std::string& error) {
@@ -603,14 +603,14 @@ bool ScriptPlayer::RunAwait(const Command& c, rt::InputState&) {
 }
 
 void ScriptPlayer::CheckExpectation(const Command& c) {
-    const ExpectSpec* spec = FindExpectation(c.words[1]);
+    const ExpectSpec* entry = FindExpectation(c.words[1]);
     const std::string& path = c.words[2];
-    rt::GameObject* any = spec->lookup == Lookup::None ? nullptr : FindAny(path);
-    if (spec->lookup == Lookup::Required && !any) {
+    rt::GameObject* any = entry->lookup == Lookup::None ? nullptr : FindAny(path);
+    if (entry->lookup == Lookup::Required && !any) {
         Fail(c.line, "no object \"" + path + "\"");
         return;
     }
-    (this->*spec->run)(c, any);
+    (this->*entry->run)(c, any);
 }
 
 void ScriptPlayer::ExpectAbsent(const Command& c, rt::GameObject* any) {

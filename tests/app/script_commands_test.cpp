@@ -20,10 +20,10 @@ std::string ScriptsDoc() {
 TEST(ScriptCommands, EveryCommandAndCheckIsDocumented) {
     const std::string doc = ScriptsDoc();
     ASSERT_FALSE(doc.empty());
-    for (const auto& spec : app::ScriptPlayer::Commands())
-        EXPECT_NE(doc.find(std::string("| `") + spec.name), std::string::npos) << spec.name;
-    for (const auto& spec : app::ScriptPlayer::Expectations())
-        EXPECT_NE(doc.find(std::string("`expect ") + spec.what + " "), std::string::npos) << spec.what;
+    for (const auto& entry : app::ScriptPlayer::Commands())
+        EXPECT_NE(doc.find(std::string("| `") + entry.name), std::string::npos) << entry.name;
+    for (const auto& entry : app::ScriptPlayer::Expectations())
+        EXPECT_NE(doc.find(std::string("`expect ") + entry.what + " "), std::string::npos) << entry.what;
 }
 
 TEST(ScriptCommands, TheCheckerAcceptsWhatTheTableAllowsAndNamesTheLineOfWhatItRefuses) {
