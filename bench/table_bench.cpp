@@ -650,6 +650,24 @@ int PeerOurs(int rounds, int frames) {
     return 0;
 }
 
+// How much of each frame of the dressed dress-up screen the still cache serves, and where frames first differ.
+int CacheReport(int frames) {
+    Game game(W, H, rt::SdlOptions{}, true);
+    game.engine->Scenes().LoadNow("DressUp");
+    game.Play(DressScript());
+    rt::SdlDrawList last = game.backend->FrameDraws();
+    for (int f = 0; f < frames; ++f) {
+        const double ms = game.TimedFrame();
+        const rt::SdlDrawList& now = game.backend->FrameDraws();
+        std::size_t same = 0;
+        while (same < now.size() && same < last.size() && now[same] == last[same]) ++same;
+        std::printf("frame %d: %.2f ms, %zu draws, %zu from the cache, first change at %zu\n", f, ms, now.size(),
+                    game.backend->CachedDraws(), same);
+        last = now;
+    }
+    return 0;
+}
+
 // ---- The table.
 
 struct Runs {
@@ -703,7 +721,7 @@ int Aggregate(const std::vector<std::string>& files, const std::string& title) {
 void Usage() {
     std::fprintf(stderr,
                  "usage: bench_table frame before|cut|direct|cache|all | switch | memory | save | engine\n"
-                 "       bench_table start GAME | artgen ARTGEN | export DIR | peer-ours | bare-start W H\n"
+                 "       bench_table start GAME | artgen ARTGEN | export DIR | peer-ours | cache-report | bare-start W H\n"
                  "       bench_table aggregate TITLE FILE...\n");
 }
 
@@ -726,6 +744,7 @@ int main(int argc, char** argv) {
     if (mode == "artgen" && a.size() == 2) return ArtgenRow(a[1]);
     if (mode == "export" && a.size() == 2) return ExportDraws(a[1]);
     if (mode == "peer-ours") return PeerOurs(rounds, 60);
+    if (mode == "cache-report") return CacheReport(48);
     if (mode == "bare-start" && a.size() == 3) return BareStart(std::atoi(a[1].c_str()), std::atoi(a[2].c_str()));
     if (mode == "aggregate" && a.size() >= 3) return Aggregate({a.begin() + 2, a.end()}, a[1]);
     Usage();

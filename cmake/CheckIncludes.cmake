@@ -6,7 +6,7 @@
 
 set(rule_folders
   platform/core platform/ui platform/services platform/sdl platform/desktop
-  model dressup looks wheels ads shell app)
+  model dressup ads shell looks wheels app)
 set(rule_platform/core      "")
 set(rule_platform/ui        platform/core)
 set(rule_platform/services  platform/core)
@@ -14,10 +14,12 @@ set(rule_platform/sdl       platform/core platform/services)
 set(rule_platform/desktop   platform/core platform/services)
 set(rule_model              platform/core platform/services)
 set(rule_dressup            model platform/core platform/ui platform/services)
-set(rule_looks              model platform/core platform/ui platform/services)
-set(rule_wheels             dressup looks model platform/core platform/ui platform/services)
 set(rule_ads                model platform/core platform/ui platform/services)
 set(rule_shell              ads model platform/core platform/ui platform/services)
+# The album draws looks with the dress-up view, and the album, photo and dialogs show and hide the
+# banner and play at the shell's sound volume.
+set(rule_looks              dressup ads shell model platform/core platform/ui platform/services)
+set(rule_wheels             dressup looks model platform/core platform/ui platform/services)
 set(rule_app                shell ads wheels looks dressup model platform/desktop platform/sdl platform/core
                             platform/ui platform/services)
 # Headers private to their folder: the engine's tree and lifecycle internals.

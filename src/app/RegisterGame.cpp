@@ -21,11 +21,33 @@
 #include "ads/AdBanner.h"
 #include "ads/AdInterstitial.h"
 #include "ads/AdMob.h"
+#include "ads/AdMob2.h"
+#include "ads/AdReward.h"
+#include "ads/AdRewardButton.h"
+#include "ads/BannerAddControl.h"
+#include "ads/BannerControl2.h"
+#include "looks/AndroidDialog.h"
+#include "looks/LoadRevista.h"
+#include "looks/ScreenShot.h"
 #include "looks/SerilizeElements.h"
+#include "looks/loadPhotos.h"
 #include "platform/core/Registry.h"
 #include "platform/ui/Widgets.h"
 #include "shell/AgeData.h"
 #include "shell/GeneralManager.h"
+#include "shell/Tranzition.h"
+#include "shell/TranzitionOutNew.h"
+#include "shell/SettingsMenu.h"
+#include "shell/TextHyperlink.h"
+#include "shell/CloseApp.h"
+#include "shell/GoToLink.h"
+#include "shell/SoundButton.h"
+#include "shell/SoundControl.h"
+#include "shell/CanvasScript.h"
+#include "shell/ButtonsCooldown.h"
+#include "shell/VersionUpdate.h"
+#include "shell/DebugText.h"
+#include "shell/TestCompression.h"
 #include "wheels/WheelSpinLS.h"
 #include "wheels/Wheelspeen.h"
 
@@ -53,13 +75,35 @@ void RegisterGameTypes() {
     RegisterGirlLook();
     RegisterChosenPlate();
     RegisterSerilizeElements();
+    RegisterloadPhotos();
+    RegisterLoadRevista();
+    RegisterScreenShot();
+    RegisterAndroidDialog();
     RegisterWheelSpinLS();
     RegisterWheelspeen();
     RegisterGeneralManager();
     RegisterAgeData();
     RegisterAdMob();
+    RegisterAdReward();
+    RegisterAdRewardButton();
+    RegisterBannerAddControl();
+    RegisterBannerControl2();
+    RegisterAdMob2();
     RegisterAdBanner();
     RegisterAdInterstitial();
+    RegisterTranzition();
+    RegisterTranzitionOutNew();
+    RegisterSettingsMenu();
+    RegisterTextHyperlink();
+    RegisterCloseApp();
+    RegisterGoToLink();
+    RegisterSoundButton();
+    RegisterSoundControl();
+    RegisterCanvasScript();
+    RegisterButtonsCooldown();
+    RegisterVersionUpdate();
+    RegisterDebugText();
+    RegisterTestCompression();
 }
 
 }  // namespace app

@@ -124,27 +124,30 @@ bool SerilizeElements::Write(const std::string& path, const Serilizer& S) {
 
 void SerilizeElements::SaveDataAddElement() {
     if (DataPath.empty()) DataPath = AlbumPath();
-    AppendLook(DataPath);
+    if (AppendLook(DataPath))
+        onLookSaved.Invoke();
+    else
+        onLookNotSaved.Invoke();
 }
 
-void SerilizeElements::AppendLook(const std::string& path) {
+bool SerilizeElements::AppendLook(const std::string& path) {
     TCharacter* current = Roster::Current();
     if (!current) {
         rt::Log::Info("SerilizeElements: no current girl to save a look of (character " +
                       std::to_string(Roster::CC) + ")");
-        return;
+        return false;
     }
     FileRead album = ReadFile(path);
     if (album.state == FileRead::State::Damaged || album.state == FileRead::State::Unreadable) {
         // Saving goes on with an empty album; keep the old content first so it is not lost.
         LogReadFailure("saving a look", path, album);
-        if (!SetAside(path, "look not saved")) return;
+        if (!SetAside(path, "look not saved")) return false;
         album.data = Serilizer{};
     }
     current->IDP[Slot::Wearer] = Roster::CC;
     if (album.data.Poze.size() > MaxLooks - 1) album.data.Poze.erase(album.data.Poze.begin());
     album.data.Poze.push_back(Roster::Personaje[static_cast<std::size_t>(Roster::CC)]);
-    Write(path, album.data);
+    return Write(path, album.data);
 }
 
 bool SerilizeElements::SetAside(const std::string& path, const std::string& otherwise) {
@@ -229,7 +232,7 @@ void SerilizeElements::DeleteElement(int ID) {
     Write(path, album.data);
 }
 
-void SerilizeElements::SaveDataS(const Serilizer& S) { Write(AlbumPath(), S); }
+bool SerilizeElements::SaveDataS(const Serilizer& S) { return Write(AlbumPath(), S); }
 
 std::optional<Serilizer> SerilizeElements::LoadData() {
     const std::string path = AlbumPath();
@@ -246,6 +249,8 @@ void RegisterSerilizeElements() {
         .Register<SerilizeElements>("SerilizeElements")
         .Op("SaveDataAddElement", &SerilizeElements::SaveDataAddElement)
         .Op("SaveCharacter", &SerilizeElements::SaveCharacter)
+        .Field("onLookSaved", &SerilizeElements::onLookSaved)
+        .Field("onLookNotSaved", &SerilizeElements::onLookNotSaved)
         // Bound in scenes that restore the roster right after their CharacterInit blanked it.
         .CustomOp("LoadCharacter", rt::ArgKind::None, [](SerilizeElements&, const rt::Value&) { SerilizeElements::LoadCharacter(); });
 }

@@ -6,6 +6,7 @@
 
 #include "looks/Serilizer.h"
 #include "platform/core/Component.h"
+#include "platform/core/EventBindings.h"
 
 class SerilizeElements : public rt::Component {
 public:
@@ -15,10 +16,15 @@ public:
 
     // Full path of the album file; set when the component is first enabled.
     std::string DataPath;
+    // Scene wiring: what follows a save of a look that reached the file ("Look Saved!", the album
+    // button), and what follows one that did not (a notice of its own).
+    rt::EventBindings onLookSaved;
+    rt::EventBindings onLookNotSaved;
 
     void OnFirstEnabled() override;
 
-    // Appends the current girl's record (slot 9 set to her index) to the album.
+    // Appends the current girl's record (slot 9 set to her index) to the album, then fires
+    // onLookSaved or onLookNotSaved.
     void SaveDataAddElement();
     // Writes the four roster records to the characters file.
     void SaveCharacter();
@@ -30,7 +36,8 @@ public:
     static void LoadCharacter();
     // Removes look ID from the album; nothing is written when the album or the index is bad.
     static void DeleteElement(int ID);
-    static void SaveDataS(const Serilizer& S);
+    // Replaces the album with S; false (logged) when the file could not be written.
+    static bool SaveDataS(const Serilizer& S);
     // The album, or nothing when the file is missing, empty, unreadable or damaged.
     static std::optional<Serilizer> LoadData();
 
@@ -39,7 +46,7 @@ public:
     static std::string CharactersPath();
 
 private:
-    static void AppendLook(const std::string& path);
+    static bool AppendLook(const std::string& path);
     // Moves a damaged or unreadable file to "<path>.damaged-<n>" (the newest few are kept); false,
     // logged with otherwise, when it cannot be moved.
     static bool SetAside(const std::string& path, const std::string& otherwise);

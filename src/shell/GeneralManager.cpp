@@ -14,8 +14,8 @@
 #include "platform/core/Registry.h"
 #include "platform/core/Services.h"
 #include "shell/AgeData.h"
+#include "shell/SettingsMenu.h"
 
-bool GeneralManager::ActiveAds = true;
 float GeneralManager::MusicVolume = 1;
 float GeneralManager::SoundVolume = 1;
 rt::Handle<rt::AudioSource> GeneralManager::musicSource;
@@ -112,6 +112,11 @@ void GeneralManager::OnStep() {
     if (!engine.KeyDown(rt::Key::Home) && !engine.KeyDown(rt::Key::Back) && !engine.KeyDown(rt::Key::Menu)) return;
 
     if (AgeData::IsActive) return;
+    if (SettingsMenu::IsOpen) {
+        if (SettingsMenu* settings = engine.FindComponent<SettingsMenu>()) settings->CloseSettings();
+        else rt::Log::Info("GeneralManager: the settings panel is marked open but none is active");
+        return;
+    }
     if (rt::GameObject* rate = engine.Find("Rate")) {
         rate->SetActive(false);
         return;

@@ -92,8 +92,10 @@ TEST(DesktopGallery, WritesAnRgbPngUnderAlbumAndFileName) {
         gallery.SaveImage(img, album, name);
         gallery.WaitIdle();
     }
-    std::string path = tmp.path + "/" + album + "/" + name;
-    EXPECT_EQ(tmp.Entries("Pictures/Style Wheel Dress Up"), std::set<std::string>{name});
+    // The pictures folder is the phone's "Pictures": the album lands in it once, not in a second "Pictures".
+    std::string path = tmp.path + "/Style Wheel Dress Up/" + name;
+    EXPECT_EQ(tmp.Entries("Style Wheel Dress Up"), std::set<std::string>{name});
+    EXPECT_FALSE(std::filesystem::exists(tmp.File("Pictures")));
 
     std::ifstream in(path, std::ios::binary);
     std::string header(26, '\0');
@@ -131,6 +133,40 @@ TEST(DesktopGallery, RefusesNamesThatLeaveThePicturesFolderAndBadPictures) {
     gallery.WaitIdle();
     EXPECT_FALSE(std::filesystem::exists(tmp.File("pics")));
     EXPECT_EQ(tmp.Entries(), std::set<std::string>{});
+}
+
+TEST(DesktopGallery, AlbumFolderDropsOnlyALeadingPicturesSegment) {
+    struct Case {
+        const char* album;
+        const char* folder;
+    } cases[] = {
+        {"Pictures/Style Wheel Dress Up", "Style Wheel Dress Up"}, {"Pictures/", ""}, {"Pictures", ""},
+        {"Pictures/a/b", "a/b"}, {"Photos/Pictures", "Photos/Pictures"}, {"PicturesX/a", "PicturesX/a"}, {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(DesktopGallery::AlbumFolder(c.album), c.folder) << c.album;
+}
+
+TEST(DesktopGallery, ATakenNameGetsASuffixAndEverySaveReportsOnTheQueue) {
+    TempFolder tmp;
+    SdlPng png;
+    MainThreadQueue queue;
+    std::vector<bool> answers;
+    {
+        DesktopGallery gallery(tmp.path, png, queue);
+        for (int k = 0; k < 3; ++k)
+            gallery.SaveImage(Gradient(2 + k, 2), "Pictures/Game", "same.png", [&answers](bool ok) { answers.push_back(ok); });
+        gallery.SaveImage(Gradient(2, 2), "../out", "bad.png", [&answers](bool ok) { answers.push_back(ok); });
+        gallery.WaitIdle();
+        EXPECT_TRUE(answers.empty()) << "answers wait for the main thread";
+    }
+    queue.Drain();
+    EXPECT_EQ(answers, (std::vector<bool>{false, true, true, true})) << "the refusal is answered at once, the rest in order";
+    EXPECT_EQ(tmp.Entries("Game"), (std::set<std::string>{"same.png", "same (2).png", "same (3).png"}));
+    std::optional<RgbImage> first = png.Read(tmp.File("Game/same.png"));
+    std::optional<RgbImage> third = png.Read(tmp.File("Game/same (3).png"));
+    ASSERT_TRUE(first && third);
+    EXPECT_EQ(first->width, 2) << "the first picture was not overwritten";
+    EXPECT_EQ(third->width, 4);
 }
 
 }  // namespace

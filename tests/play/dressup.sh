@@ -78,6 +78,11 @@ wait 2.5
 screenshot amelia.png
 tap Canvas/SaveLook
 frames 2
+# "Look Saved!" takes the screen until it is answered.
+await dialog "Look Saved!" "Your style has been saved to My Looks."
+frames 1
+press "Ok"
+frames 2
 # Elle: skirt 4 and top 6 in her own style.
 tap Canvas/Selector/NextGirl
 frames 2
@@ -102,6 +107,11 @@ expect sprite Canvas/Doll/Top "Sprites/DRESSUP/L2-classy/E-L2-bluza6"
 wait 1
 screenshot elle.png
 tap Canvas/SaveLook
+frames 2
+# "Look Saved!" takes the screen until it is answered.
+await dialog "Look Saved!" "Your style has been saved to My Looks."
+frames 1
+press "Ok"
 frames 2
 tap Canvas/SaveGirls
 frames 2

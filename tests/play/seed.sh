@@ -21,7 +21,9 @@ wait 7
 expect active Canvas/NextButton
 screenshot wheel.png
 tap Canvas/NextButton
-wait 1
+# Two seconds of transition, then the scene loads.
+await active Canvas/SaveLook
+frames 2
 tap Canvas/SaveLook
 frames 2
 quit

@@ -27,8 +27,9 @@ expect active Canvas/NextButton
 expect inactive Canvas/WheelRoot/Hint
 expect inactive Canvas/ButtonReset
 tap Canvas/NextButton
-wait 1
-expect active Canvas/Doll
+# Two seconds of transition, then the scene loads.
+await active Canvas/Doll
+frames 2
 expect sprite Canvas/ItemMenu/Strip/Item3 "Sprites/PREZENTARE ELEMENTE/L1-Btn-School/B-L1-coafura3"
 tap Canvas/ItemMenu/Strip/Item3
 frames 2

@@ -1,4 +1,5 @@
-// Gallery double: records every save (picture size and names) instead of writing files.
+// Gallery double: records every save (picture size and names) instead of writing files, and answers
+// each save through the main-thread queue with the result the test set.
 #pragma once
 
 #include <mutex>
@@ -16,12 +17,16 @@ public:
         std::string album;
         std::string fileName;
     };
-    void SaveImage(RgbImage image, const std::string& album, const std::string& fileName) override;
+    void SaveImage(RgbImage image, const std::string& album, const std::string& fileName,
+                   SaveDone done = {}) override;
     std::vector<Save> Saves() const;
+    // What the next saves report (stored unless a test says otherwise).
+    void SetStores(bool on);
 
 private:
     mutable std::mutex mutex;
     std::vector<Save> saves;
+    bool stores = true;
 };
 
 }  // namespace rt::test

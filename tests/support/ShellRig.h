@@ -13,6 +13,10 @@
 #include "ads/AdBanner.h"
 #include "ads/AdInterstitial.h"
 #include "ads/AdMob.h"
+#include "ads/AdMob2.h"
+#include "ads/BannerControl2.h"
+#include "model/BannerBackdrop.h"
+#include "model/SceneRequest.h"
 #include "app/RegisterGame.h"
 #include "platform/services/AdsSdk.h"
 #include "platform/services/AppInfo.h"
@@ -24,7 +28,10 @@
 #include "platform/core/Scenes.h"
 #include "platform/core/Services.h"
 #include "shell/AgeData.h"
+#include "shell/CanvasScript.h"
 #include "shell/GeneralManager.h"
+#include "shell/SettingsMenu.h"
+#include "shell/Tranzition.h"
 #include "support/FakeAdsSdk.h"
 #include "support/FakeCalendar.h"
 #include "support/MemoryDataFolder.h"
@@ -39,6 +46,11 @@ inline void ResetShellStatics() {
     AdMob::ResetStatics();
     AdBanner::ResetStatics();
     AdInterstitial::ResetStatics();
+    BannerControl2::ResetStatics();
+    AdMob2::ResetStatics();
+    Tranzition::ResetStatics();
+    SettingsMenu::ResetStatics();
+    CanvasScript::ResetStatics();
 }
 
 class ShellTest : public ::testing::Test {

@@ -30,5 +30,7 @@ void AddUiJobs(std::vector<Job>& jobs);
 void AddWheelJobs(std::vector<Job>& jobs);
 void AddCoverJobs(std::vector<Job>& jobs);
 void AddAudioJobs(std::vector<Job>& jobs);
+void AddAlbumJobs(std::vector<Job>& jobs);
+void AddShellJobs(std::vector<Job>& jobs);
 
 }  // namespace artgen

@@ -108,6 +108,8 @@ int Generate(const std::string& out, const std::string& stamp, unsigned threads)
     AddWheelJobs(jobs);
     AddCoverJobs(jobs);
     AddAudioJobs(jobs);
+    AddAlbumJobs(jobs);
+    AddShellJobs(jobs);
     std::atomic<size_t> next{0};
     std::atomic<int> files{0};
     std::atomic<int> failures{0};

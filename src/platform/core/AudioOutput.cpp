@@ -8,6 +8,8 @@ AudioOutput::Voice SilentAudioOutput::Play(const AudioClip& clip, float volume, 
     if (!clip) return 0;
     const Voice v = next++;
     voices[v] = {static_cast<double>(clip.Length()), loop, std::clamp(volume, 0.f, 1.f)};
+    if (played.size() == MaxPlayedRecord) played.pop_front();
+    played.push_back({clip.Path(), std::clamp(volume, 0.f, 1.f)});
     return v;
 }
 

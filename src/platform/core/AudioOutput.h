@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
+#include <string>
 
 #include "platform/core/AudioClip.h"
 
@@ -35,6 +37,15 @@ public:
     // Voices playing now.
     int PlayingCount() const { return static_cast<int>(voices.size()); }
 
+    // What was started, oldest first: the clip's resource path and the volume it started at. The newest
+    // MaxPlayedRecord only, so a long run does not grow it without end.
+    struct Played {
+        std::string clip;
+        float volume = 1;
+    };
+    static constexpr std::size_t MaxPlayedRecord = 4096;
+    const std::deque<Played>& PlayedRecord() const { return played; }
+
 protected:
     struct VoiceState {
         double remaining = 0;
@@ -47,6 +58,7 @@ protected:
 
 private:
     std::map<Voice, VoiceState> voices;
+    std::deque<Played> played;
     Voice next = 1;
 };
 

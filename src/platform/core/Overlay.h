@@ -16,6 +16,9 @@ public:
     virtual bool OnPointerDown(float x, float y) = 0;
     virtual bool OnPointerUp(float x, float y) = 0;
     virtual bool OnBack() = 0;
+    // Once a frame, after the frame steps and routines, with the frame's duration (the fixed step in deterministic
+    // runs), visible or not: what an overlay times, it times in frame time.
+    virtual void Advance(double /*seconds*/) {}
 };
 
 }  // namespace rt

@@ -1,15 +1,63 @@
 #include "platform/core/Scenes.h"
 
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "platform/core/EngineInternals.h"
+#include "platform/core/FileText.h"
 #include "platform/core/Log.h"
 #include "platform/core/Registry.h"
 
 namespace rt {
 namespace {
+
+constexpr long long MaxSubstitutionOffset = 1'000'000'000;
+
+// A whole number from lo to hi, checked before it becomes an int.
+std::optional<int> ToWholeInRange(const Value& v, int lo, int hi) {
+    if (!v.IsNumber()) return std::nullopt;
+    const double d = v.AsNumber();
+    if (!(d >= lo && d <= hi) || std::floor(d) != d) return std::nullopt;
+    return static_cast<int>(d);
+}
+
+// Objects a node expands to, with nested repeats multiplied, saturating just above limit.
+std::size_t ExpandedObjects(const Value& node, std::size_t limit) {
+    std::size_t copies = 1;
+    if (const Value* rep = node.Find("repeat")) {
+        const Value* c = rep->IsObject() ? rep->Find("count") : rep;
+        const auto n = c ? ToWholeInRange(*c, 1, 1000) : std::nullopt;
+        if (!n) return 0;  // refused with its own error
+        copies = static_cast<std::size_t>(*n);
+    }
+    std::size_t each = 1;
+    if (const Value* kids = node.Find("children"); kids && kids->IsArray())
+        for (const Value& child : kids->Items()) {
+            if (child.IsObject()) each += ExpandedObjects(child, limit);
+            if (each > limit) return limit + 1;
+        }
+    return each > (limit + 1) / copies ? limit + 1 : copies * each;
+}
+
+// Values and string bytes in v: what one copy of it costs.
+std::size_t CopyCost(const Value& v) {
+    std::size_t cost = 1;
+    switch (v.GetKind()) {
+        case Value::Kind::String: cost += v.AsString().size(); break;
+        case Value::Kind::Array:
+            for (const auto& item : v.Items()) cost += CopyCost(item);
+            break;
+        case Value::Kind::Object:
+            for (const auto& [key, item] : v.Members()) cost += key.size() + CopyCost(item);
+            break;
+        default: break;
+    }
+    return cost;
+}
 
 std::string SubstituteVar(const std::string& s, const std::string& var, int k) {
     const std::string open = "${" + var;
@@ -21,19 +69,20 @@ std::string SubstituteVar(const std::string& s, const std::string& var, int k) {
         const std::size_t close = s.find('}', at);
         if (close == std::string::npos) break;
         const std::string inner = s.substr(at + open.size(), close - at - open.size());
-        int offset = 0;
+        long long offset = 0;
         bool ok = inner.empty();
         if (!inner.empty() && (inner[0] == '+' || inner[0] == '-')) {
             try {
                 std::size_t used = 0;
-                offset = std::stoi(inner, &used);
-                ok = used == inner.size();
+                offset = std::stoll(inner, &used);
+                // Far beyond any index, and k + offset cannot overflow.
+                ok = used == inner.size() && std::llabs(offset) <= MaxSubstitutionOffset;
             } catch (...) {
                 ok = false;
             }
         }
         out += s.substr(pos, at - pos);
-        out += ok ? std::to_string(k + offset) : s.substr(at, close - at + 1);
+        out += ok ? std::to_string(static_cast<long long>(k) + offset) : s.substr(at, close - at + 1);
         pos = close + 1;
     }
     out += s.substr(pos);
@@ -92,16 +141,6 @@ struct PendingComponent {
 
 }  // namespace
 
-namespace {
-
-// A count from a scene file as an int; 0 (refused by the caller) when it is no whole number that fits.
-int CountOf(const Value& v) {
-    const double d = v.AsNumber();
-    return d >= 0 && d <= 1e6 && d == static_cast<double>(static_cast<int>(d)) ? static_cast<int>(d) : 0;
-}
-
-}  // namespace
-
 class SceneBuilder {
 public:
     SceneBuilder(Engine& engine, std::string file, SceneReport& report) : engine(engine), file(std::move(file)), report(report) {}
@@ -110,42 +149,66 @@ public:
         report.errors.push_back({file, path, comp, field, msg});
     }
 
-    // Expands a node with "repeat" into its copies.
+    // Expands a node with "repeat" into its copies. A file may expand to at most MaxSceneObjects
+    // objects and copy at most MaxSceneCopyCost values and bytes; a node that would pass either is
+    // refused whole, before anything is copied.
     std::vector<Value> Expand(const Value& node, const std::string& parentPath) {
+        const Value* n = node.Find("name");
+        const std::string path = parentPath + "/" + (n && n->IsString() ? n->AsString() : "?");
         const Value* rep = node.Find("repeat");
-        if (!rep) return {node};
+        if (!rep) {
+            if (!Admit(node, path)) return {};
+            return {node};
+        }
         std::vector<Value> out;
-        int count = 0, columns = 0;
+        std::optional<int> count;
+        int columns = 0;
         std::string var = "i";
         Vec2 step, rowStep;
         if (rep->IsNumber()) {
-            count = CountOf(*rep);
+            count = ToWholeInRange(*rep, 1, 1000);
         } else if (rep->IsObject()) {
-            if (auto* c = rep->Find("count"); c && c->IsNumber()) count = CountOf(*c);
+            if (auto* c = rep->Find("count")) count = ToWholeInRange(*c, 1, 1000);
             if (auto* v = rep->Find("var"); v && v->IsString()) var = v->AsString();
-            if (auto* c = rep->Find("columns"); c && c->IsNumber()) columns = CountOf(*c);
+            if (auto* c = rep->Find("columns")) {
+                // Zero, negative or more than the count all mean one row.
+                if (!c->IsNumber() || !std::isfinite(c->AsNumber()) || std::floor(c->AsNumber()) != c->AsNumber()) {
+                    Error(path, "", "repeat", "expected whole columns");
+                    return {};
+                }
+                if (c->AsNumber() >= 1 && c->AsNumber() <= 1000) columns = static_cast<int>(c->AsNumber());
+            }
             auto readVec = [&](const char* key, Vec2& into) {
-                if (auto* s = rep->Find(key); s && s->IsArray() && s->Items().size() == 2 && s->Items()[0].IsNumber() &&
-                                              s->Items()[1].IsNumber())
-                    into = {static_cast<float>(s->Items()[0].AsNumber()), static_cast<float>(s->Items()[1].AsNumber())};
+                const Value* s = rep->Find(key);
+                if (!s) return true;
+                if (!s->IsArray() || s->Items().size() != 2) return true;
+                const auto x = s->Items()[0].ToFloat(), y = s->Items()[1].ToFloat();
+                if (s->Items()[0].IsNumber() && s->Items()[1].IsNumber() && (!x || !y)) return false;
+                if (x && y) into = {*x, *y};
+                return true;
             };
-            readVec("step", step);
-            readVec("rowStep", rowStep);
+            if (!readVec("step", step) || !readVec("rowStep", rowStep)) {
+                Error(path, "", "repeat", "step out of range");
+                return {};
+            }
         }
-        if (count <= 0 || count > 1000) {
-            const Value* n = node.Find("name");
-            Error(parentPath + "/" + (n && n->IsString() ? n->AsString() : "?"), "", "repeat",
-                  "expected a count from 1 to 1000");
+        if (!count) {
+            Error(path, "", "repeat", "expected a count from 1 to 1000");
             return {};
         }
-        if (columns <= 0) columns = count;
-        for (int k = 0; k < count; ++k) {
+        if (!Admit(node, path)) return {};
+        if (columns <= 0 || columns > *count) columns = *count;
+        out.reserve(static_cast<std::size_t>(*count));
+        for (int k = 0; k < *count; ++k) {
             Value copy = Value::Object();
             for (const auto& [key, item] : node.Members())
                 if (key != "repeat") copy.Members().emplace_back(key, Substitute(item, var, k));
             Vec2 base;
-            if (const Value* p = copy.Find("position"); p && p->IsArray() && p->Items().size() >= 2)
-                base = {static_cast<float>(p->Items()[0].AsNumber()), static_cast<float>(p->Items()[1].AsNumber())};
+            if (const Value* p = copy.Find("position"); p && p->IsArray() && p->Items().size() >= 2) {
+                // An out-of-range position is reported by Build; the copies start from 0 then.
+                const auto x = p->Items()[0].ToFloat(), y = p->Items()[1].ToFloat();
+                if (x && y) base = {*x, *y};
+            }
             const float x = base.x + static_cast<float>(k % columns) * step.x + static_cast<float>(k / columns) * rowStep.x;
             const float y = base.y + static_cast<float>(k % columns) * step.y + static_cast<float>(k / columns) * rowStep.y;
             copy.Set("position", Value::Array({Value::Number(x), Value::Number(y)}));
@@ -153,6 +216,35 @@ public:
         }
         return out;
     }
+
+    // Counts a node's expansion against the file's budget; false (with one error) when it does not fit.
+    bool Admit(const Value& node, const std::string& path) {
+        if (overBudget) return false;
+        const std::size_t objectsLeft = MaxSceneObjects - objects;
+        const std::size_t need = ExpandedObjects(node, objectsLeft);
+        std::size_t copies = 1;
+        if (const Value* rep = node.Find("repeat")) {
+            const Value* c = rep->IsObject() ? rep->Find("count") : rep;
+            if (const auto n = c ? ToWholeInRange(*c, 1, 1000) : std::nullopt) copies = static_cast<std::size_t>(*n);
+        }
+        const std::size_t costLeft = MaxSceneCopyCost - copyCost;
+        const std::size_t each = CopyCost(node);
+        if (need > objectsLeft || each > costLeft / copies) {
+            overBudget = true;
+            Error(path, "", need > objectsLeft ? "repeat" : "",
+                  "the file expands to more than " + std::to_string(need > objectsLeft ? MaxSceneObjects : MaxSceneCopyCost) +
+                      (need > objectsLeft ? " objects" : " values and bytes") + "; this object and the rest of the file are left out");
+            return false;
+        }
+        // Children count again when their own Expand admits them; only this level's copies count here.
+        objects += copies;
+        copyCost += copies * each;
+        return true;
+    }
+
+    std::size_t objects = 0;
+    std::size_t copyCost = 0;
+    bool overBudget = false;
 
     // One object of the scene file and everything under it; field values are set later (SetFields), once
     // every object a reference may name exists.
@@ -195,7 +287,13 @@ public:
                 Error(path, "", key, "entries must be numbers");
                 return;
             }
-            out[i] = static_cast<float>(v->Items()[i].AsNumber());
+            if (!v->Items()[i].ToFloat()) {
+                Error(path, "", key, "number out of range");
+                return;
+            }
+        }
+        for (std::size_t i = 0; i < v->Items().size(); ++i) {
+            out[i] = *v->Items()[i].ToFloat();
         }
     }
 
@@ -210,7 +308,7 @@ public:
         obj.size = {sz[0], sz[1]};
         obj.pivot = {pv[0], pv[1]};
         if (const Value* r = node.Find("rotation")) {
-            if (r->IsNumber()) obj.rotation = WrapDegrees(static_cast<float>(r->AsNumber()));
+            if (const auto degrees = r->ToFloat()) obj.rotation = WrapDegrees(*degrees);
             else Error(path, "", "rotation", "expected a number of degrees");
         }
     }
@@ -310,30 +408,44 @@ Value ReadParse(const std::string& text, std::string& error, bool& ok) {
     return ok ? std::move(*v) : Value();
 }
 
+// The repeats around a node: their variables and counts, outermost first.
+using Repeats = std::vector<std::pair<std::string, int>>;
+
+// A field string as each copy of the repeats around it reads it; budget bounds the copies.
+void AddCopies(const std::string& s, const Repeats& repeats, std::size_t at, std::vector<std::string>& out,
+               std::size_t& budget) {
+    if (budget == 0) return;
+    if (at == repeats.size() || s.find("${") == std::string::npos) {
+        out.push_back(s);
+        --budget;
+        return;
+    }
+    for (int k = 0; k < repeats[at].second && budget > 0; ++k)
+        AddCopies(SubstituteVar(s, repeats[at].first, k), repeats, at + 1, out, budget);
+}
+
 // Strings of one field value: the value itself or the items of a list.
-void AddStrings(const Value& v, std::vector<std::string>& out) {
-    if (v.IsString()) out.push_back(v.AsString());
+void AddStrings(const Value& v, const Repeats& repeats, std::vector<std::string>& out, std::size_t& budget) {
+    if (v.IsString()) AddCopies(v.AsString(), repeats, 0, out, budget);
     else if (v.IsArray())
         for (const Value& item : v.Items())
-            if (item.IsString()) out.push_back(item.AsString());
+            if (item.IsString()) AddCopies(item.AsString(), repeats, 0, out, budget);
 }
 
 // Every sprite path the fields of a parsed scene name, copies of "repeat" nodes included. Runs on the
 // loader's worker: it only reads the tree and the registry, which is complete before the first load.
-void CollectPictures(const Value& node, std::vector<std::string>& out) {
+// Each node is visited once; budget bounds the paths a hostile file of nested repeats can make.
+void CollectPictures(const Value& node, Repeats repeats, std::vector<std::string>& out, std::size_t& budget) {
+    if (budget == 0) return;
     if (const Value* rep = node.Find("repeat")) {
-        int count = 0;
+        std::optional<int> count;
         std::string var = "i";
-        if (rep->IsNumber()) count = CountOf(*rep);
+        if (rep->IsNumber()) count = ToWholeInRange(*rep, 1, 1000);
         if (rep->IsObject()) {
-            if (const Value* c = rep->Find("count"); c && c->IsNumber()) count = CountOf(*c);
+            if (const Value* c = rep->Find("count")) count = ToWholeInRange(*c, 1, 1000);
             if (const Value* v = rep->Find("var"); v && v->IsString()) var = v->AsString();
         }
-        Value once = Value::Object();
-        for (const auto& [key, item] : node.Members())
-            if (key != "repeat") once.Members().emplace_back(key, item);
-        for (int k = 0; k < count && k <= 1000; ++k) CollectPictures(Substitute(once, var, k), out);
-        return;
+        repeats.emplace_back(var, count.value_or(0));
     }
     if (const Value* comps = node.Find("components"); comps && comps->IsArray()) {
         for (const Value& entry : comps->Items()) {
@@ -341,12 +453,12 @@ void CollectPictures(const Value& node, std::vector<std::string>& out) {
             const TypeInfo* info = type && type->IsString() ? Registry::Global().Find(type->AsString()) : nullptr;
             if (!info) continue;
             for (const auto& [key, v] : entry.Members())
-                if (const FieldInfo* f = info->Field(key); f && f->pictures) AddStrings(v, out);
+                if (const FieldInfo* f = info->Field(key); f && f->pictures) AddStrings(v, repeats, out, budget);
         }
     }
     if (const Value* kids = node.Find("children"); kids && kids->IsArray())
         for (const Value& child : kids->Items())
-            if (child.IsObject()) CollectPictures(child, out);
+            if (child.IsObject()) CollectPictures(child, repeats, out, budget);
 }
 
 }  // namespace
@@ -377,10 +489,10 @@ std::optional<std::string> SceneManager::ReadContentFile(const std::string& rela
         const std::filesystem::path p = std::filesystem::path(root) / relativePath;
         std::error_code ec;
         if (!std::filesystem::is_regular_file(p, ec)) continue;
-        std::ifstream in(p, std::ios::binary);
-        std::ostringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
+        std::string error;
+        auto text = ReadFileText(p.string(), MaxTextFileBytes, error);
+        if (!text) Log::Error("content file not read: " + error);
+        return text;
     }
     return std::nullopt;
 }
@@ -439,14 +551,17 @@ bool SceneManager::LoadScene(const std::string& name) {
         Value v = ReadParse(t, p.error, ok);
         if (ok) {
             std::vector<std::string> pictures;
+            std::size_t budget = MaxSceneObjects;
             if (const Value* objects = v.Find("objects"); objects && objects->IsArray())
                 for (const Value& node : objects->Items())
-                    if (node.IsObject()) CollectPictures(node, pictures);
+                    if (node.IsObject()) CollectPictures(node, {}, pictures, budget);
             resources->Predecode(pictures);
             p.value = std::move(v);
         }
         return p;
     });
+    // Said when the load starts, so a play script can tell the frame a scene change was asked for.
+    Log::Info("Loading scene \"" + name + "\"");
     return true;
 }
 

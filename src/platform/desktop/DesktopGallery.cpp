@@ -41,8 +41,8 @@ std::string FromUserDirs() {
 
 }  // namespace
 
-DesktopGallery::DesktopGallery(std::string picturesFolder, Png& png)
-    : folder(std::move(picturesFolder)), png(png), worker("gallery") {}
+DesktopGallery::DesktopGallery(std::string picturesFolder, Png& png, MainThreadQueue& queue)
+    : folder(std::move(picturesFolder)), png(png), queue(queue), worker("gallery") {}
 
 std::string DesktopGallery::DefaultFolder() {
     const char* env = std::getenv("XDG_PICTURES_DIR");
@@ -81,44 +81,80 @@ bool DesktopGallery::IsSafeName(const std::string& album, const std::string& fil
     return true;
 }
 
-void DesktopGallery::SaveImage(RgbImage image, const std::string& album, const std::string& fileName) {
+std::string DesktopGallery::AlbumFolder(const std::string& album) {
+    static const std::string device = "Pictures";
+    if (album == device) {
+        return {};
+    }
+    if (album.rfind(device + "/", 0) == 0) {
+        return album.substr(device.size() + 1);
+    }
+    return album;
+}
+
+void DesktopGallery::Report(SaveDone done, bool stored) {
+    if (done) {
+        queue.Post([done = std::move(done), stored] { done(stored); });
+    }
+}
+
+void DesktopGallery::SaveImage(RgbImage image, const std::string& album, const std::string& fileName, SaveDone done) {
     if (!IsSafeName(album, fileName)) {
         Log::Info("Picture not saved: album \"" + album + "\" and file \"" + fileName +
                   "\" would leave the pictures folder");
+        Report(std::move(done), false);
         return;
     }
     if (!Png::IsWhole(image)) {
         Log::Info("Picture " + fileName + " not saved: " + std::to_string(image.width) + "x" +
                   std::to_string(image.height) + " does not match " + std::to_string(image.pixels.size()) + " bytes");
+        Report(std::move(done), false);
         return;
     }
-    std::string path = folder + "/" + (album.empty() ? "" : album + "/") + fileName;
+    const std::string sub = AlbumFolder(album);
+    std::string path = folder + "/" + (sub.empty() ? "" : sub + "/") + fileName;
     // The task owns the picture; a shared pointer keeps the task copyable for std::function.
     auto picture = std::make_shared<RgbImage>(std::move(image));
-    worker.Post([this, picture, path = std::move(path)] { Write(*picture, path); });
+    worker.Post([this, picture, path = std::move(path), done = std::move(done)]() mutable {
+        const bool stored = !Write(*picture, path).empty();
+        Report(std::move(done), stored);
+    });
 }
 
-void DesktopGallery::Write(const RgbImage& image, const std::string& path) {
+std::string DesktopGallery::Write(const RgbImage& image, const std::string& path) {
     std::filesystem::path target(path);
     std::error_code ec;
     std::filesystem::create_directories(target.parent_path(), ec);
     if (ec) {
         Log::Info("Picture not saved: could not make " + target.parent_path().string() + ": " + ec.message());
-        return;
+        return {};
     }
     std::string error;
     const std::optional<std::string> bytes = png.Encode(image, error);
     if (!bytes) {
         Log::Info("Picture not saved: " + error);
-        return;
+        return {};
+    }
+    // Pictures are written one after another on this worker, so the first free name stays free
+    // until the write: a taken name gets the next suffix and no picture is replaced.
+    const std::string stem = target.stem().string();
+    const std::string ext = target.extension().string();
+    std::string placed = path;
+    for (int n = 2; std::filesystem::exists(placed, ec) || ec; ++n) {
+        if (ec || n > 1000) {
+            Log::Info("Picture not saved to " + path + ": no free name");
+            return {};
+        }
+        placed = (target.parent_path() / (stem + " (" + std::to_string(n) + ")" + ext)).string();
     }
     try {
-        AtomicWriteFile(path, *bytes);
+        AtomicWriteFile(placed, *bytes);
     } catch (const IoError& e) {
-        Log::Info("Picture not saved to " + path + ": " + e.what());
-        return;
+        Log::Info("Picture not saved to " + placed + ": " + e.what());
+        return {};
     }
-    Log::Info("Picture saved to " + path);
+    Log::Info("Picture saved to " + placed);
+    return placed;
 }
 
 }  // namespace rt::desktop

@@ -3,19 +3,24 @@
 
 #include <string>
 
+#include "platform/core/MainThreadQueue.h"
 #include "platform/desktop/TaskThread.h"
 #include "platform/services/Gallery.h"
 #include "platform/services/Png.h"
 
 namespace rt::desktop {
 
-// A picture lands at <picturesFolder>/<album>/<fileName>, folders made as needed; the PNG is
-// replaced atomically (AtomicWriteFile), so a half-written picture never shows. Bad names
-// and wrong pixel counts are refused and logged; encoding or writing failures are logged.
+// A picture lands at <picturesFolder>/<album>/<fileName>, folders made as needed. The phone's
+// albums sit in its "Pictures" folder ("Pictures/My Game"); here the user's pictures folder is that
+// folder, so a leading "Pictures" segment of the album is not repeated inside it. The PNG is written
+// atomically (AtomicWriteFile), so a half-written picture never shows, and a name already taken gets
+// " (2)", " (3)", ... before its extension instead of being overwritten. Bad names and wrong pixel
+// counts are refused and logged; encoding or writing failures are logged. Every SaveImage's done
+// callback is posted to the queue once the picture is stored or has failed.
 class DesktopGallery : public Gallery {
 public:
     // png encodes the pictures on the worker thread; it must outlive the gallery.
-    DesktopGallery(std::string picturesFolder, Png& png);
+    DesktopGallery(std::string picturesFolder, Png& png, MainThreadQueue& queue = MainQueue());
     // Finishes the pictures already handed over, then stops the worker.
     ~DesktopGallery() override = default;
 
@@ -24,17 +29,24 @@ public:
     // Whether album and fileName stay inside the pictures folder.
     static bool IsSafeName(const std::string& album, const std::string& fileName);
 
-    void SaveImage(RgbImage image, const std::string& album, const std::string& fileName) override;
+    // The folder under the pictures folder that album names (a leading "Pictures" segment dropped).
+    static std::string AlbumFolder(const std::string& album);
+
+    void SaveImage(RgbImage image, const std::string& album, const std::string& fileName,
+                   SaveDone done = {}) override;
     // Blocks until every picture handed over so far is written (or has failed).
     void WaitIdle() { worker.WaitIdle(); }
 
     const std::string& Folder() const { return folder; }
 
 private:
-    void Write(const RgbImage& image, const std::string& path);
+    // The path the picture was stored at, or "" when it failed.
+    std::string Write(const RgbImage& image, const std::string& path);
+    void Report(SaveDone done, bool stored);
 
     std::string folder;
     Png& png;
+    MainThreadQueue& queue;
     // Last member: it finishes its pictures before the others go.
     TaskThread worker;
 };

@@ -36,6 +36,8 @@ public:
 
     // The dialog on top, or nullptr.
     AlertDialog* Top() const { return stack.empty() ? nullptr : stack.back().get(); }
+    // How many dialogs are up (the newest on top).
+    std::size_t Count() const { return stack.size(); }
     // Where the top dialog's parts are for a screen of the last drawn size (1080x1920 before the
     // first draw).
     Layout CurrentLayout() const;

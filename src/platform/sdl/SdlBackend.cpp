@@ -394,24 +394,81 @@ void SdlBackend::DrawFrame(int ow, int oh, bool useCache) {
     else DrawCalls(renderer, calls, 0, calls.size(), sx, sy, 0, 0);
 }
 
+namespace {
+
+// The window pixels a draw may touch (a pixel more on each side for filtering), turned draws included.
+SdlRectF Reach(const SdlDrawCall& c, float sx, float sy) {
+    float x0 = c.dst.x, y0 = c.dst.y, x1 = c.dst.x + c.dst.w, y1 = c.dst.y + c.dst.h;
+    if (c.angle != 0) {
+        const float px = c.dst.x + c.cx, py = c.dst.y + c.cy;
+        const double a = static_cast<double>(c.angle) * 3.14159265358979323846 / 180.0;
+        const float cs = static_cast<float>(std::cos(a)), sn = static_cast<float>(std::sin(a));
+        x0 = y0 = 1e30f;
+        x1 = y1 = -1e30f;
+        for (const float cx : {c.dst.x, c.dst.x + c.dst.w})
+            for (const float cy : {c.dst.y, c.dst.y + c.dst.h}) {
+                const float x = px + (cx - px) * cs - (cy - py) * sn, y = py + (cx - px) * sn + (cy - py) * cs;
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+    }
+    return {x0 * sx - 2, y0 * sy - 2, (x1 - x0) * sx + 4, (y1 - y0) * sy + 4};
+}
+
+bool Overlap(const SdlRectF& a, const SdlRectF& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// Whether the draws at the marked places can come first, from a texture, and the rest after them: a
+// marked draw must be the same as kept, and no unmarked draw before it may reach its pixels (draws that
+// share no pixel can change their order).
+bool CanDrawFirst(const SdlDrawList& calls, const std::vector<char>& marked, const SdlDrawList* kept, float sx,
+                  float sy) {
+    std::vector<SdlRectF> later;
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        const SdlRectF r = Reach(calls[i], sx, sy);
+        if (!marked[i]) {
+            later.push_back(r);
+            continue;
+        }
+        if (kept && !(calls[i] == (*kept)[i])) return false;
+        for (const SdlRectF& o : later)
+            if (Overlap(o, r)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 void SdlBackend::DrawWithCache(int ow, int oh, float sx, float sy) {
     // Fewer draws than this are cheaper drawn than copied from a full-window texture.
     constexpr std::size_t MinStill = 3;
-    auto samePrefix = [](const SdlDrawList& a, const SdlDrawList& b) {
-        std::size_t n = 0;
-        while (n < a.size() && n < b.size() && a[n] == b[n]) ++n;
-        return n;
-    };
-    const std::size_t kept = cachedCalls.size();
-    // A capture earlier in this frame may have brought the cache up to date already.
-    const bool hit = stillTexture && stillW == ow && stillH == oh && kept > 0 && samePrefix(calls, cachedCalls) == kept;
-    // The cache grows once a longer start has stayed the same for two frames, and is redrawn when a
-    // part of it changed.
-    const std::size_t still = samePrefix(calls, presented);
-    std::size_t from = 0;
-    if (hit && still <= kept) {
-        from = kept;
-    } else if (still >= MinStill) {
+    const std::size_t n = calls.size();
+    // The draws kept in the texture can serve again while each is unchanged and still free to come first.
+    bool hit = stillTexture && stillW == ow && stillH == oh && stillCount > 0 && stillMarks.size() == n &&
+               cachedCalls.size() == n;
+    if (hit) hit = CanDrawFirst(calls, stillMarks, &cachedCalls, sx, sy);
+    // The draws unchanged since the last frame that nothing redrawn beneath them reaches.
+    std::vector<char> still(n, 0);
+    std::size_t stillNow = 0;
+    if (presented.size() == n) {
+        std::vector<SdlRectF> later;
+        for (std::size_t i = 0; i < n; ++i) {
+            const SdlRectF r = Reach(calls[i], sx, sy);
+            bool free = calls[i] == presented[i];
+            for (std::size_t k = 0; free && k < later.size(); ++k) free = !Overlap(later[k], r);
+            if (free) {
+                still[i] = 1;
+                ++stillNow;
+            } else {
+                later.push_back(r);
+            }
+        }
+    }
+    // Redrawn when a kept draw changed, and grown once more draws have stayed the same for two frames.
+    if ((!hit || stillNow > stillCount) && stillNow >= MinStill) {
         if (!stillTexture || stillW != ow || stillH != oh) {
             if (stillTexture) SDL_DestroyTexture(stillTexture);
             stillTexture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, ow, oh);
@@ -424,16 +481,26 @@ void SdlBackend::DrawWithCache(int ow, int oh, float sx, float sy) {
             SDL_SetRenderTarget(renderer, stillTexture);
             SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
             SDL_RenderClear(renderer);
-            DrawCalls(renderer, calls, 0, still, sx, sy, 0, 0);
+            for (std::size_t i = 0; i < n; ++i)
+                if (still[i]) DrawCalls(renderer, calls, i, i + 1, sx, sy, 0, 0);
             SDL_SetRenderTarget(renderer, dest);
-            cachedCalls.assign(calls.begin(), calls.begin() + static_cast<std::ptrdiff_t>(still));
-            from = still;
+            cachedCalls = calls;
+            stillMarks = still;
+            stillCount = stillNow;
+            hit = true;
         }
-    } else {
+    } else if (!hit) {
+        stillCount = 0;
+        stillMarks.clear();
         cachedCalls.clear();
     }
-    if (from > 0) SDL_RenderCopy(renderer, stillTexture, nullptr, nullptr);
-    DrawCalls(renderer, calls, from, calls.size(), sx, sy, 0, 0);
+    if (!hit) {
+        DrawCalls(renderer, calls, 0, n, sx, sy, 0, 0);
+        return;
+    }
+    SDL_RenderCopy(renderer, stillTexture, nullptr, nullptr);
+    for (std::size_t i = 0; i < n; ++i)
+        if (!stillMarks[i]) DrawCalls(renderer, calls, i, i + 1, sx, sy, 0, 0);
 }
 
 void SdlBackend::Compose(int ow, int oh) {

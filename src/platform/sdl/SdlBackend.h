@@ -38,8 +38,8 @@ struct SdlOptions {
     // Where the canvas fills a window at least its size, draw straight at the window's size, the canvas's
     // scale applied per draw (otherwise the canvas is drawn first and scaled to the window).
     bool drawDirect = true;
-    // Keep the start of the frame that did not change since the last one (background, panels) in a
-    // texture, and draw only the rest.
+    // Keep the draws that did not change since the last frame (background, panels) in a texture, where
+    // nothing redrawn lies beneath them, and draw only the rest.
     bool cacheStill = true;
     // Sprites cut to their visible pixels by the art pipeline are drawn as cut (otherwise laid back
     // into their full size on load, as uncut art would be).
@@ -73,8 +73,8 @@ public:
     SDL_Renderer* NativeRenderer() const { return renderer; }
     // The draws of the frame being drawn (after Present: of the frame last presented), in canvas pixels.
     const SdlDrawList& FrameDraws() const { return presented; }
-    // Calls of the last presented frame served from the cached texture (0: none).
-    std::size_t CachedDraws() const { return cachedCalls.size(); }
+    // Draws of the last frame served from the cached texture (0: none).
+    std::size_t CachedDraws() const { return stillCount; }
     // Waits until the renderer has finished every drawing sent so far (one pixel read back).
     void Finish();
 
@@ -109,8 +109,10 @@ private:
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* target = nullptr;
-    // This frame's draws, the last presented frame's, and the start of a frame kept in stillTexture.
+    // This frame's draws, the last presented frame's, and the frame whose marked draws stillTexture holds.
     SdlDrawList calls, presented, cachedCalls;
+    std::vector<char> stillMarks;
+    std::size_t stillCount = 0;
     bool canvasDrawn = false;
     SDL_Texture* stillTexture = nullptr;
     int stillW = 0, stillH = 0;

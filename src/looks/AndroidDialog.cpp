@@ -1,0 +1,109 @@
+#include "looks/AndroidDialog.h"
+
+#include <memory>
+
+#include "ads/AdBanner.h"
+#include "ads/AdMob.h"
+#include "looks/NegativeButtonListner.h"
+#include "looks/PositiveButtonListner.h"
+#include "looks/loadPhotos.h"
+#include "platform/services/AndroidBridge.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Registry.h"
+#include "platform/core/Services.h"
+
+namespace {
+
+void ShowBanner() {
+    if (AdBanner* banner = AdMob::Banner()) banner->SetHidden(false);
+}
+
+}  // namespace
+
+rt::Handle<AndroidDialog> AndroidDialog::instance;
+
+void AndroidDialog::ResetStatics() { instance.Reset(); }
+
+void AndroidDialog::OnCreated() { instance = this; }
+
+void AndroidDialog::showDialog(DialogTypes DT) {
+    currDialogType = DT;
+    switch (DT) {
+        case DialogTypes::Photo:
+            Post(DT, PhotoTitleText, PhotoMainText, false, "Ok");
+            break;
+        case DialogTypes::Rate:
+            Post(DT, RateTitleText, RateMainText, false, "Ok");
+            break;
+        case DialogTypes::Delete:
+            Post(DT, "", DeleteMainText, true, "Delete");
+            break;
+        default:
+            rt::Log::Info("AndroidDialog: no dialog of type " + std::to_string(static_cast<int>(DT)));
+            break;
+    }
+}
+
+void AndroidDialog::showFailedDialog(DialogTypes DT) {
+    currDialogType = DT;
+    if (DT == DialogTypes::Photo)
+        Post(DT, PhotoFailedTitleText, PhotoFailedMainText, false, "Ok");
+    else if (DT == DialogTypes::Rate)
+        Post(DT, RateFailedTitleText, RateFailedMainText, false, "Ok");
+    else
+        rt::Log::Info("AndroidDialog: no failure notice of type " + std::to_string(static_cast<int>(DT)));
+}
+
+void AndroidDialog::Post(DialogTypes DT, const std::string& title, const std::string& message, bool withNo,
+                         const std::string& positiveText) {
+    rt::AndroidBridge* bridge = rt::Service<rt::AndroidBridge>::Get();
+    if (!bridge) {
+        rt::Log::Info("AndroidDialog: no Android bridge on this platform");
+        return;
+    }
+    rt::Activity& activity = bridge->CurrentActivity();
+    // The UI thread gets copies made here: the component's fields may change, or the component go,
+    // before it builds the dialog.
+    rt::Handle<AndroidDialog> self(this);
+    activity.RunOnUiThread([&activity, self, DT, title, message, withNo, positiveText] {
+        rt::AlertDialogBuilder builder(activity);
+        if (!title.empty()) builder.SetTitle(title);
+        builder.SetMessage(message);
+        builder.SetCancelable(true);
+        builder.SetPositiveButton(positiveText, std::make_shared<PositiveButtonListner>(self, DT));
+        if (withNo) builder.SetNegativeButton("No", std::make_shared<NegativeButtonListner>(self, DT));
+        builder.Create()->Show();
+    });
+}
+
+void AndroidDialog::PositiveClick(const rt::Handle<AndroidDialog>& asker, DialogTypes DT) {
+    if (DT == DialogTypes::Delete) {
+        if (AndroidDialog* dialog = asker.Get()) {
+            rt::GameObject* album = dialog->Object().GetEngine().Find("RevisteBut");
+            loadPhotos* viewer = album ? album->GetComponent<loadPhotos>() : nullptr;
+            if (viewer)
+                viewer->CallDelete();
+            else
+                rt::Log::Info("AndroidDialog: no album viewer on \"RevisteBut\"; nothing deleted");
+        } else {
+            rt::Log::Info("AndroidDialog: the album that asked to delete is gone; nothing deleted");
+        }
+    }
+    ShowBanner();
+}
+
+void AndroidDialog::NegativeClick() { ShowBanner(); }
+
+void RegisterAndroidDialog() {
+    rt::Registry::Global()
+        .Register<AndroidDialog>("AndroidDialog")
+        .Field("PhotoMainText", &AndroidDialog::PhotoMainText)
+        .Field("PhotoTitleText", &AndroidDialog::PhotoTitleText)
+        .Field("RateMainText", &AndroidDialog::RateMainText)
+        .Field("RateTitleText", &AndroidDialog::RateTitleText)
+        .Field("DeleteMainText", &AndroidDialog::DeleteMainText)
+        .EnumOp("showDialog", &AndroidDialog::showDialog, DialogTypeNames())
+        .EnumOp("showFailedDialog", &AndroidDialog::showFailedDialog, DialogTypeNames());
+}

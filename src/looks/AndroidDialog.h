@@ -1,0 +1,48 @@
+// The phone's own alert dialogs for a stored photo, a saved look and the album's delete question.
+#pragma once
+
+#include <string>
+
+#include "looks/DialogTypes.h"
+#include "platform/core/Component.h"
+#include "platform/core/Handle.h"
+
+class AndroidDialog : public rt::Component {
+public:
+    // The component most recently created.
+    static rt::Handle<AndroidDialog> instance;
+    static void ResetStatics();
+
+    std::string PhotoMainText = "Your photo has been saved to the Gallery.";
+    std::string PhotoTitleText = "Photo Saved!";
+    std::string RateMainText = "Your style has been saved to My Looks.";
+    std::string RateTitleText = "Look Saved!";
+    std::string DeleteMainText = "Are you sure you want to delete this look from the album?";
+    // What the player reads when a photo or a look did not reach its place.
+    std::string PhotoFailedTitleText = "Photo Not Saved";
+    std::string PhotoFailedMainText = "Your photo could not be saved to the Gallery.";
+    std::string RateFailedTitleText = "Look Not Saved";
+    std::string RateFailedMainText = "Your style could not be saved to My Looks.";
+    DialogTypes currDialogType = DialogTypes::Photo;
+
+    void OnCreated() override;
+
+    // Main thread. Asks the UI thread to build and show the dialog of that type; returns at once.
+    // A value that is none of the three types opens nothing.
+    void showDialog(DialogTypes DT);
+    // Main thread. The notice that the photo (Photo) or the look (Rate) could not be stored, with one
+    // "Ok"; any other type opens nothing.
+    void showFailedDialog(DialogTypes DT);
+
+    // Main thread, from a dialog's button on the UI thread: the steps of its positive or negative
+    // button for a dialog of type DT. Every click shows the banner; the positive button of a Delete
+    // deletes the look on show, unless the dialog that asked is gone (a scene change in between).
+    static void PositiveClick(const rt::Handle<AndroidDialog>& asker, DialogTypes DT);
+    static void NegativeClick();
+
+private:
+    void Post(DialogTypes DT, const std::string& title, const std::string& message, bool withNo,
+              const std::string& positiveText);
+};
+
+void RegisterAndroidDialog();

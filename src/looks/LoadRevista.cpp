@@ -1,0 +1,37 @@
+#include "looks/LoadRevista.h"
+
+#include "dressup/LoadCharacterDressup.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/core/Log.h"
+#include "platform/core/Registry.h"
+
+void LoadRevista::LoadRevistaF(int) {}
+
+void LoadRevista::LoadRevistaFD(const TCharacter& Pers) {
+    rt::GameObject* girl = Object().ChildCount() > 0 ? Object().Child(0) : nullptr;
+    LoadCharacterDressup* view = girl ? girl->GetComponent<LoadCharacterDressup>() : nullptr;
+    if (!view) {
+        rt::Log::Info("LoadRevista: no dressed-character view on child 0 of \"" + Object().Name() + "\"");
+        return;
+    }
+    view->LoadSpecific(Pers);
+    const int style = Pers.IDP[9];
+    if (style < 0 || style >= static_cast<int>(ImaginiBG.size())) return;
+    rt::Resources& resources = Object().GetEngine().GetResources();
+    if (auto* cover = Object().GetComponent<rt::Image>())
+        cover->SetSprite(resources.LoadSprite("Sprites/Revista/" + ImaginiBG[static_cast<std::size_t>(style)]));
+    // The view's layers start at the body (child 0): the look's own girl, not the current one.
+    if (rt::GameObject* body = girl->ChildCount() > 0 ? girl->Child(0) : nullptr)
+        if (auto* image = body->GetComponent<rt::Image>())
+            image->SetSprite(resources.LoadSprite("Sprites/DRESSUP/" +
+                                                  LoadCharacterDressup::NumeStyle[static_cast<std::size_t>(style)] + "/body"));
+}
+
+void RegisterLoadRevista() {
+    rt::Registry::Global()
+        .Register<LoadRevista>("LoadRevista")
+        .Field("ImaginiBG", &LoadRevista::ImaginiBG)
+        .Op("LoadRevistaF", &LoadRevista::LoadRevistaF);
+}

@@ -1,0 +1,23 @@
+// The magazine cover of the album: a saved look drawn on the cover of its girl's style.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "model/TCharacter.h"
+#include "platform/core/Component.h"
+
+// Sits on the cover object; its first child carries the dressed-character view that draws the look.
+class LoadRevista : public rt::Component {
+public:
+    // Cover backgrounds by style index, under "Sprites/Revista/".
+    std::array<std::string, 4> ImaginiBG = {"revista-school", "revista-classy", "revista-rock", "revista-retro"};
+
+    // Kept for scenes that bind it; the cover follows the look it draws instead.
+    void LoadRevistaF(int ID);
+    // Draws Pers on the cover: LoadSpecific of the view on child 0, the girl's own body, and the
+    // cover of her style (slot 9). A style outside 0 to 3 keeps the cover and body as they were.
+    void LoadRevistaFD(const TCharacter& Pers);
+};
+
+void RegisterLoadRevista();

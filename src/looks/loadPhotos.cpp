@@ -1,0 +1,181 @@
+#include "looks/loadPhotos.h"
+
+#include <cstdlib>
+
+#include "ads/AdBanner.h"
+#include "ads/AdMob.h"
+#include "looks/LoadRevista.h"
+#include "looks/SerilizeElements.h"
+#include "platform/core/Log.h"
+#include "platform/core/Registry.h"
+
+namespace {
+
+Serilizer ReadAlbumFile() {
+    std::optional<Serilizer> album = SerilizeElements::LoadData();
+    Serilizer S = album ? std::move(*album) : Serilizer{};
+    // A record the reader let through as empty is no look to page to.
+    std::erase_if(S.Poze, [](const auto& p) { return p == nullptr; });
+    return S;
+}
+
+int LastIndex(const Serilizer& S) { return static_cast<int>(S.Poze.size()) - 1; }
+
+void SetBannerHidden(bool hidden) {
+    if (AdBanner* banner = AdMob::Banner()) banner->SetHidden(hidden);
+}
+
+}  // namespace
+
+int loadPhotos::CurrentPhoto = 0;
+
+void loadPhotos::ResetStatics() { CurrentPhoto = 0; }
+
+void loadPhotos::OnFirstEnabled() {
+    DataPath = SerilizeElements::AlbumPath();
+    Seriz = ReadAlbumFile();
+    SetAlbumButton();
+    CurrentPhoto = LastIndex(Seriz);
+}
+
+void loadPhotos::SetAlbumButton() {
+    if (auto* button = Object().GetComponent<rt::Button>()) button->SetInteractable(!Seriz.Poze.empty());
+}
+
+rt::GameObject* loadPhotos::Panel() const {
+    rt::GameObject* cover = Revista.Get();
+    return cover ? cover->Parent() : nullptr;
+}
+
+void loadPhotos::NextElement() {
+    CurrentPhoto -= 1;
+    if (CurrentPhoto < 0) CurrentPhoto = LastIndex(Seriz);
+    DeserielizeElements();
+}
+
+void loadPhotos::PrevElement() {
+    CurrentPhoto += 1;
+    if (CurrentPhoto > LastIndex(Seriz)) CurrentPhoto = 0;
+    DeserielizeElements();
+}
+
+void loadPhotos::DeserielizeElements() {
+    if (Seriz.Poze.empty()) return;
+    if (CurrentPhoto < 0 || CurrentPhoto > LastIndex(Seriz)) CurrentPhoto = LastIndex(Seriz);
+    rt::Log::Info(std::to_string(CurrentPhoto));
+    const bool paging = Seriz.Poze.size() >= 2;
+    if (NextEL) NextEL->SetInteractable(paging);
+    if (PrevEL) PrevEL->SetInteractable(paging);
+    const TCharacter& look = *Seriz.Poze[static_cast<std::size_t>(CurrentPhoto)];
+    shown = look;
+    shownIndex = CurrentPhoto;
+    rt::GameObject* cover = Revista.Get();
+    LoadRevista* revista = cover ? cover->GetComponent<LoadRevista>() : nullptr;
+    if (!revista) {
+        rt::Log::Info("loadPhotos: no magazine cover (LoadRevista) to draw look " + std::to_string(CurrentPhoto) + " on");
+        return;
+    }
+    revista->LoadRevistaFD(look);
+}
+
+std::optional<int> loadPhotos::FindShown(const Serilizer& album) const {
+    const int n = static_cast<int>(album.Poze.size());
+    if (!shown) {
+        if (CurrentPhoto >= 0 && CurrentPhoto < n) return CurrentPhoto;
+        return std::nullopt;
+    }
+    // Saves made meanwhile append at the end and may drop the oldest looks, so the look on show
+    // is where it was or a few places lower; the nearest equal record is it.
+    auto same = [&](int i) { return i >= 0 && i < n && album.Poze[static_cast<std::size_t>(i)]->IDP == shown->IDP; };
+    for (int d = 0; d < n + std::abs(shownIndex) + 1; ++d) {
+        if (same(shownIndex - d)) return shownIndex - d;
+        if (d > 0 && same(shownIndex + d)) return shownIndex + d;
+    }
+    return std::nullopt;
+}
+
+void loadPhotos::CallDelete() {
+    Serilizer fresh = ReadAlbumFile();
+    const std::optional<int> found = FindShown(fresh);
+    if (fresh.Poze.empty() || !found) {
+        rt::Log::Info("loadPhotos: the look on show is not in the album; nothing deleted");
+        Seriz = std::move(fresh);
+        SetAlbumButton();
+        if (Seriz.Poze.empty()) {
+            if (rt::GameObject* panel = Panel()) panel->SetActive(false);
+            SetBannerHidden(false);
+        } else {
+            DeserielizeElements();
+        }
+        return;
+    }
+    const int index = *found;
+    Serilizer next = fresh;
+    next.Poze.erase(next.Poze.begin() + index);
+    if (!SerilizeElements::SaveDataS(next)) {
+        // The file still holds the look, so the panel keeps showing it.
+        rt::Log::Info("loadPhotos: look " + std::to_string(index) + " not deleted: the album could not be written");
+        Seriz = std::move(fresh);
+        CurrentPhoto = index;
+        DeserielizeElements();
+        return;
+    }
+    const bool wasLast = fresh.Poze.size() < 2;
+    Seriz = std::move(next);
+    shown.reset();
+    if (wasLast) {
+        CurrentPhoto = index;
+        if (rt::GameObject* panel = Panel()) panel->SetActive(false);
+        SetAlbumButton();
+        SetBannerHidden(false);
+        return;
+    }
+    CurrentPhoto = index + 1;
+    if (CurrentPhoto >= LastIndex(Seriz)) CurrentPhoto = LastIndex(Seriz);
+    DeserielizeElements();
+}
+
+void loadPhotos::DeleteElement() { CallDelete(); }
+
+void loadPhotos::ReadAlbum() {
+    Seriz = ReadAlbumFile();
+    SetAlbumButton();
+}
+
+void loadPhotos::ShowAlbum() {
+    ReadAlbum();
+    if (Seriz.Poze.empty()) {
+        rt::Log::Info("loadPhotos: the album is empty; nothing to show");
+        return;
+    }
+    CurrentPhoto = LastIndex(Seriz);
+    rt::GameObject* panel = Panel();
+    if (!panel) {
+        rt::Log::Info("loadPhotos: no album panel (the parent of the cover)");
+        return;
+    }
+    panel->SetActive(true);
+    SetBannerHidden(true);
+    DeserielizeElements();
+}
+
+void loadPhotos::HideAlbum() {
+    if (rt::GameObject* panel = Panel()) panel->SetActive(false);
+    SetBannerHidden(false);
+}
+
+void RegisterloadPhotos() {
+    rt::Registry::Global()
+        .Register<loadPhotos>("loadPhotos")
+        .Field("Revista", &loadPhotos::Revista)
+        .Field("NextEL", &loadPhotos::NextEL)
+        .Field("PrevEL", &loadPhotos::PrevEL)
+        .Op("NextElement", &loadPhotos::NextElement)
+        .Op("PrevElement", &loadPhotos::PrevElement)
+        .Op("DeserielizeElements", &loadPhotos::DeserielizeElements)
+        .Op("CallDelete", &loadPhotos::CallDelete)
+        .Op("DeleteElement", &loadPhotos::DeleteElement)
+        .Op("ReadAlbum", &loadPhotos::ReadAlbum)
+        .Op("ShowAlbum", &loadPhotos::ShowAlbum)
+        .Op("HideAlbum", &loadPhotos::HideAlbum);
+}

@@ -1,0 +1,5 @@
+#include "shell/DebugText.h"
+
+#include "platform/core/Registry.h"
+
+void RegisterDebugText() { rt::Registry::Global().Register<DebugText>("DebugText"); }

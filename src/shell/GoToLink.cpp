@@ -1,0 +1,78 @@
+#include "shell/GoToLink.h"
+
+#include "platform/services/AndroidBridge.h"
+#include "platform/services/AppInfo.h"
+#include "platform/ui/Button.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Registry.h"
+#include "platform/core/Services.h"
+#include "shell/GeneralManager.h"
+
+namespace {
+
+void OpenInBrowser(const std::string& address, const char* what) {
+    if (address.empty()) {
+        rt::Log::Info(std::string("GoToLink: no address for ") + what);
+        return;
+    }
+    if (rt::AppInfo* app = rt::Service<rt::AppInfo>::Get()) app->OpenUrl(address);
+    else rt::Log::Info("GoToLink: nothing here opens addresses");
+}
+
+}  // namespace
+
+void GoToLink::OnFirstEnabled() {
+    rt::Button* button = Object().GetComponent<rt::Button>();
+    if (!button) {
+        rt::Log::Info("GoToLink: no button on \"" + Object().Path() + "\"");
+        return;
+    }
+    const rt::Handle<GoToLink> self(this);
+    if (Select == Links::Rating)
+        button->AddListener([self] {
+            if (GoToLink* g = self.Get()) g->OpenRateLink();
+        });
+    else
+        button->AddListener([self] {
+            if (GoToLink* g = self.Get()) g->OpenLink();
+        });
+}
+
+void GoToLink::OpenLink() {
+    LinkMore = GeneralManager::LinkMore;
+    LinkPolicy = GeneralManager::LinkPolicy;
+    if (Select == Links::Policy) OpenInBrowser(LinkPolicy, "the privacy policy");
+    else if (Select == Links::More) OpenInBrowser(LinkMore, "the developer page");
+}
+
+void GoToLink::OpenRateLink() {
+    LinkRate = GeneralManager::LinkRate;
+    rt::AppInfo* app = rt::Service<rt::AppInfo>::Get();
+    if (app && app->IsAndroid()) {
+        if (LinkRate.empty()) {
+            rt::Log::Info("GoToLink: no address for the store page");
+            return;
+        }
+        if (rt::AndroidBridge* bridge = rt::Service<rt::AndroidBridge>::Get()) {
+            bridge->CurrentActivity().StartViewActivity(LinkRate);
+            return;
+        }
+        rt::Log::Info("GoToLink: no Android bridge for the store page");
+        return;
+    }
+    // Off the phone there is no store app: the store page opens in the browser, through the same checked
+    // opener as every other address.
+    OpenInBrowser(LinkRate, "the store page");
+}
+
+void RegisterGoToLink() {
+    rt::Registry::Global()
+        .Register<GoToLink>("GoToLink")
+        .EnumField("Select", &GoToLink::Select, {"More", "Rating", "Policy"})
+        .Field("LinkRate", &GoToLink::LinkRate)
+        .Field("LinkMore", &GoToLink::LinkMore)
+        .Field("LinkPolicy", &GoToLink::LinkPolicy)
+        .Op("OpenLink", &GoToLink::OpenLink)
+        .Op("OpenRateLink", &GoToLink::OpenRateLink);
+}

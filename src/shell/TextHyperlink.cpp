@@ -1,0 +1,26 @@
+#include "shell/TextHyperlink.h"
+
+#include "platform/services/AppInfo.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Registry.h"
+#include "platform/core/Services.h"
+
+void TextHyperlink::OnCreated() {
+    text = rt::Handle<rt::LinkText>(Object().GetComponent<rt::LinkText>());
+    if (!text) {
+        rt::Log::Info("TextHyperlink: no LinkText on \"" + Object().Path() + "\"");
+        return;
+    }
+    // The text finds the link under the point where the press began and hands over its id; a tap beside
+    // every link hands over nothing.
+    text->AddLinkListener([](const std::string& id) { OpenLink(id); });
+}
+
+void TextHyperlink::OpenLink(const std::string& id) {
+    if (id.empty()) return;
+    if (rt::AppInfo* app = rt::Service<rt::AppInfo>::Get()) app->OpenUrl(id);
+    else rt::Log::Info("TextHyperlink: nothing here opens addresses");
+}
+
+void RegisterTextHyperlink() { rt::Registry::Global().Register<TextHyperlink>("TextHyperlink"); }

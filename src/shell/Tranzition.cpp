@@ -1,0 +1,54 @@
+#include "shell/Tranzition.h"
+
+#include "ads/AdInterstitial.h"
+#include "ads/AdMob.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Registry.h"
+#include "platform/core/Scenes.h"
+#include "shell/GeneralManager.h"
+
+
+void Tranzition::ResetStatics() { SceneIDs = 0; }
+
+void Tranzition::LoadNextScene(int SceneID) {
+    Object().SetActive(true);
+    SceneIDs = SceneID;
+    if (!Object().ActiveInHierarchy()) {
+        // An overlay under an inactive parent cannot run its wait; the player still gets the scene.
+        rt::Log::Info("Tranzition on \"" + Object().Path() + "\" is under an inactive object; loading at once");
+        Object().GetEngine().Scenes().LoadScene(SceneIDs);
+        return;
+    }
+    StartRoutine(IndexTransition());
+}
+
+rt::Routine Tranzition::IndexTransition() {
+    rt::Engine& engine = Object().GetEngine();
+    engine.Scenes().ReleaseUnreferencedAssets();
+    double n = PlayAdd ? AdWait : ShortWait;
+    do {
+        n -= engine.DeltaTimeExact();
+        co_await rt::NextFrame();
+    } while (n > WaitSlack);
+
+    AdInterstitial* interstitial = AdMob::Interstitial();
+    if (PlayAdd && GeneralManager::ActiveAds && GeneralManager::NrClickuri > 4 && interstitial) {
+        // The close action runs from the kept interstitial, maybe after this overlay is gone: it holds only the
+        // engine, which outlives every scene.
+        rt::Engine* e = &engine;
+        AdInterstitial::OnInterstitialClose = [e] { e->Scenes().LoadScene(SceneIDs); };
+        interstitial->Show();
+    } else {
+        engine.Scenes().LoadScene(SceneIDs);
+    }
+    co_await rt::NextFrame();
+}
+
+void RegisterTranzition() {
+    rt::Registry::Global()
+        .Register<Tranzition>("Tranzition")
+        .Field("PlayAdd", &Tranzition::PlayAdd)
+        .Op("LoadNextScene", &Tranzition::LoadNextScene);
+}

@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# The photo button, played from the menu with the test banner: one PNG of the window's size in the pictures folder
+# under the product's album, named from the clock, drawn without the interface or the banner (compared with the
+# next frame, still drawn without them), then the flash, the shutter sound, "Photo Saved!" and the banner back.
+# With --permission prompt the first press only asks, a later one stores; with denied nothing is stored.
+set -euo pipefail
+out="$DRESSUP_OUT/photo"
+rm -rf "$out" && mkdir -p "$out"
+album="Style Wheel Dress Up"
+
+play() {  # play NAME [flags...]
+    local name="$1"
+    shift
+    mkdir -p "$out/$name"
+    printf '{"int":{"Age":20},"float":{}}' >"$out/$name/Preferences.json"
+    (cd "$out" && timeout -k 5 120 "$DRESSUP_BIN" --headless --deterministic --data-dir "$out/$name" \
+        --pictures-dir "$out/$name-pictures" --script "$out/$name.txt" --window 960x540 "$@") >"$out/$name.log" 2>&1 ||
+        { cat "$out/$name.log"; echo "photo: $name failed"; exit 1; }
+}
+pictures() { find "$out/$1-pictures" -name '*.png' 2>/dev/null | wc -l; }
+road='frames 2
+await banner visible
+await logged "Loaded interstitial ad" 1
+press "Play"
+await logged "Showing interstitial ad" 1
+frames 2
+close-ad
+await active Canvas/WheelRoot/SpinButton
+tap Canvas/WheelRoot/SpinButton
+await active Canvas/NextButton
+tap Canvas/NextButton
+await active Canvas/PhotoBut
+frames 2
+expect banner visible'
+
+cat >"$out/granted.txt" <<SCRIPT
+$road
+screenshot with-interface.png
+tap Canvas/PhotoBut
+expect inactive Canvas/PhotoBut
+expect inactive Canvas/ItemMenu
+expect banner hidden
+screenshot without-interface.png
+expect active Canvas/PhotoBut
+expect active Canvas/CameraFlash
+expect played "Audio/shutter" 1 1
+expect banner visible
+screenshot flash.png
+await logged "Picture saved to $out/granted-pictures/$album/" 1
+await dialog "Photo Saved!" "Your photo has been saved to the Gallery."
+frames 1
+screenshot photo-saved.png
+press "Ok"
+frames 30
+expect inactive Canvas/CameraFlash
+expect dialogs 0
+quit
+SCRIPT
+play granted
+test "$(pictures granted)" -eq 1 || { echo "photo: expected one picture"; exit 1; }
+picture=$(find "$out/granted-pictures" -name '*.png')
+test "$(dirname "$picture")" == "$out/granted-pictures/$album" || { echo "photo: picture in $(dirname "$picture")"; exit 1; }
+[[ "$(basename "$picture")" =~ ^[0-9]{4}-[0-9]{2}-[0-9]{2}\ [0-9]{2}-[0-9]{2}-[0-9]{2}-(0|[1-9][0-9]{0,2})\.png$ ]] ||
+    { echo "photo: name $(basename "$picture") is not date, time and millisecond"; exit 1; }
+# 960 x 540, 8-bit RGB without alpha (colour type 2).
+read -r w h depth colour < <(od -An -t u1 -j 16 -N 10 "$picture" |
+    awk '{print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8, $9, $10}')
+[ "$w $h $depth $colour" == "960 540 8 2" ] || { echo "photo: picture is $w x $h, depth $depth, colour type $colour"; exit 1; }
+"$DRESSUP_BIN" --compare "$picture" "$out/without-interface.png" --tolerance 1 ||
+    { echo "photo: the picture is not the frame without the interface"; exit 1; }
+"$DRESSUP_BIN" --compare "$picture" "$out/with-interface.png" --tolerance 1 >/dev/null 2>&1 &&
+    { echo "photo: the picture still shows the interface"; exit 1; }
+
+# --- prompt: the first press asks and stores nothing, the banner comes back; a later press stores one.
+cat >"$out/prompt.txt" <<SCRIPT
+$road
+tap Canvas/PhotoBut
+expect logged "Permission android.permission.WRITE_EXTERNAL_STORAGE" 0
+expect logged "Permission prompt shown for android.permission.WRITE_EXTERNAL_STORAGE" 1
+wait 0.2
+expect banner visible
+expect inactive Canvas/CameraFlash
+expect active Canvas/PhotoBut
+await logged "Permission android.permission.WRITE_EXTERNAL_STORAGE allowed" 1
+expect logged "Picture saved" 0
+tap Canvas/PhotoBut
+frames 2
+expect active Canvas/CameraFlash
+await logged "Picture saved to" 1
+quit
+SCRIPT
+play prompt --permission prompt
+test "$(pictures prompt)" -eq 1 || { echo "photo: prompt stored $(pictures prompt) pictures"; exit 1; }
+
+# --- denied: nothing is stored, no flash, the banner comes back.
+cat >"$out/denied.txt" <<SCRIPT
+$road
+tap Canvas/PhotoBut
+wait 0.5
+expect logged "Permission android.permission.WRITE_EXTERNAL_STORAGE denied" 1
+expect banner visible
+expect inactive Canvas/CameraFlash
+expect active Canvas/ItemMenu
+expect dialogs 0
+quit
+SCRIPT
+play denied --permission denied
+test "$(pictures denied)" -eq 0 || { echo "photo: denied stored a picture"; exit 1; }
+echo "photo: ok ($out)"
