@@ -382,9 +382,18 @@ int SaveRow(int rounds) {
         if (dfd < 0 || fsync(dfd) != 0 || close(dfd) != 0) return 1;
         bare.push_back(Ms(Clock::now() - start));
     }
+    // What the tap's frame pays when the save is written on the data folder's thread.
+    std::vector<double> later;
+    for (int round = 0; round < rounds; ++round) {
+        const auto start = Clock::now();
+        folder.WriteAllTextLater(dir + "/album-later.json", bytes);
+        later.push_back(Ms(Clock::now() - start));
+        folder.FinishWrites();
+    }
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
     Row("save of 6 KB (durable)", ours, bare, "ms", "write, fsync, rename, folder fsync");
+    Row("save of 6 KB, the frame's share (written later)", later, bare, "ms", "write, fsync, rename, folder fsync");
     return 0;
 }
 

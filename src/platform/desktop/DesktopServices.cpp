@@ -27,7 +27,7 @@ std::string DataPath(const DesktopOptions& options, DesktopAppInfo& appInfo) {
 DesktopServices::DesktopServices(const DesktopOptions& options, Png& png, MainThreadQueue& queue)
     : appInfo(options.settingsPath, options.forceReachable),
       folderLock(DataPath(options, appInfo)),
-      dataFolder(DataPath(options, appInfo)),
+      dataFolder(DataPath(options, appInfo), &queue),
       preferences(dataFolder),
       calendar(options.localeName, options.today),
       permissions(options.permissionMode, queue),
@@ -58,6 +58,8 @@ DesktopServices::~DesktopServices() {
 }
 
 void DesktopServices::OnQuit() {
+    // The game quits only once every save asked for is on disk.
+    dataFolder.FinishWrites();
     preferences.OnQuit();
     gallery.WaitIdle();
     appInfo.WaitForOpeners();

@@ -32,7 +32,8 @@ void FsyncFolderOf(const std::string& path) {
 
 }  // namespace
 
-FileDataFolder::FileDataFolder(std::string folderPath) : folder(std::move(folderPath)) {
+FileDataFolder::FileDataFolder(std::string folderPath, MainThreadQueue* queue)
+    : folder(std::move(folderPath)), queue(queue) {
     while (folder.size() > 1 && folder.back() == '/') {
         folder.pop_back();
     }
@@ -109,7 +110,44 @@ std::string FileDataFolder::CheckReadBack() {
     return problem;
 }
 
+FileDataFolder::~FileDataFolder() { FinishWrites(); }
+
+void FileDataFolder::WriteAllTextLater(const std::string& path, std::string text, WriteDone done) {
+    std::uint64_t id = 0;
+    {
+        std::lock_guard lock(pendingMutex);
+        id = ++writes;
+        pending[path] = {id, text};
+    }
+    MainThreadQueue* q = queue ? queue : &MainQueue();
+    writer.Post([this, path, text = std::move(text), done = std::move(done), id, q] {
+        bool ok = true;
+        std::string error;
+        try {
+            WriteAllText(path, text);
+        } catch (const std::exception& e) {
+            ok = false;
+            error = e.what();
+        }
+        {
+            std::lock_guard lock(pendingMutex);
+            // A newer write of the same path keeps its own text for readers.
+            if (auto it = pending.find(path); it != pending.end() && it->second.first == id) pending.erase(it);
+        }
+        if (!ok) Log::Info("could not save " + path + ": " + error);
+        if (done) q->Post([done, ok, error] { done(ok, error); });
+    });
+}
+
+void FileDataFolder::FinishWrites() {
+    if (!writer.IsCurrent()) writer.WaitIdle();
+}
+
 std::string FileDataFolder::ReadAllText(const std::string& path) {
+    {
+        std::lock_guard lock(pendingMutex);
+        if (auto it = pending.find(path); it != pending.end()) return it->second.second;
+    }
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         ThrowErrno("could not read", path, errno);

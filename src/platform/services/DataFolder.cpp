@@ -1,11 +1,25 @@
 #include "platform/services/DataFolder.h"
 
+#include "platform/core/MainThreadQueue.h"
+
 #include <algorithm>
 #include <charconv>
 
 #include "platform/core/Log.h"
 
 namespace rt {
+
+void DataFolder::WriteAllTextLater(const std::string& path, std::string text, WriteDone done) {
+    bool ok = true;
+    std::string error;
+    try {
+        WriteAllText(path, text);
+    } catch (const IoError& e) {
+        ok = false;
+        error = e.what();
+    }
+    if (done) MainQueue().Post([done, ok, error] { done(ok, error); });
+}
 
 std::string DataFolder::PathCombine(std::string_view a, std::string_view b) {
     if (a.empty() || (!b.empty() && b.front() == '/')) {

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -38,6 +39,17 @@ public:
     // Replaces the whole file atomically: a reader sees either the old or the new text, never a
     // mix. On failure the old file is left as it was, no temporary file remains, and IoError is thrown.
     virtual void WriteAllText(const std::string& path, std::string_view text) = 0;
+
+    // What a later write reports on the main thread: whether the file is durable, else why not.
+    using WriteDone = std::function<void(bool ok, const std::string& error)>;
+
+    // Main thread, returns at once: the write of WriteAllText, off the caller's frame. done (when given)
+    // runs on the main thread, through the main-thread queue, once the file is durable or the write has
+    // failed. Writes run one after another in the order asked, and until a write is done ReadAllText of
+    // its path reads the text it will write. The default writes now and queues done.
+    virtual void WriteAllTextLater(const std::string& path, std::string text, WriteDone done = {});
+    // Any thread but the writer's: blocks until every write asked for so far is done (quitting waits here).
+    virtual void FinishWrites() {}
 
     // True for an existing regular file.
     virtual bool FileExists(const std::string& path) = 0;
