@@ -246,7 +246,9 @@ constexpr int W = 1920, H = 1080;
 
 // The dressed dress-up screen: our frames against the bare loop drawing the same list.
 int FrameRow(const std::string& config, int rounds, int frames) {
-    Game game(W, H, DrawingFor(config), true);
+    // SDL's software renderer, the fallback where there is no OpenGL at all.
+    if (config == "software") setenv("SDL_RENDER_DRIVER", "software", 1);
+    Game game(W, H, DrawingFor(config == "software" ? "all" : config), true);
     game.engine->Scenes().LoadNow("DressUp");
     game.Play(DressScript());
     const float sx = static_cast<float>(W) / 1280.f, sy = static_cast<float>(H) / 720.f;
@@ -257,13 +259,12 @@ int FrameRow(const std::string& config, int rounds, int frames) {
         for (int f = 0; f < frames; ++f) bare.push_back(BareFrame(game.backend->NativeRenderer(), calls, sx, sy));
         for (int f = 0; f < frames; ++f) ours.push_back(game.TimedFrame());
     }
-    const std::string names[] = {"before", "cut", "direct", "cache", "all"};
     const char* label = config == "before" ? "dress-up frame, as before (uncut, canvas, no cache)"
                         : config == "cut"  ? "dress-up frame, cut sprites only"
                         : config == "direct" ? "dress-up frame, straight at window size only"
                         : config == "cache"  ? "dress-up frame, still cache (at window size)"
+                        : config == "software" ? "dress-up frame (all three), software renderer"
                                              : "dress-up frame (all three)";
-    (void)names;
     Row(label, ours, bare, "ms", "bare SDL2, same draws");
     return 0;
 }
@@ -729,7 +730,7 @@ int Aggregate(const std::vector<std::string>& files, const std::string& title) {
 
 void Usage() {
     std::fprintf(stderr,
-                 "usage: bench_table frame before|cut|direct|cache|all | switch | memory | save | engine\n"
+                 "usage: bench_table frame before|cut|direct|cache|all|software | switch | memory | save | engine\n"
                  "       bench_table start GAME | artgen ARTGEN | export DIR | peer-ours | cache-report | bare-start W H\n"
                  "       bench_table aggregate TITLE FILE...\n");
 }
