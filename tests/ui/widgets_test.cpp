@@ -10,6 +10,7 @@
 #include "platform/ui/AudioSource.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
+#include "platform/core/AudioOutput.h"
 #include "platform/core/Engine.h"
 #include "platform/core/HeadlessBackend.h"
 #include "platform/ui/Image.h"
@@ -421,6 +422,24 @@ TEST_F(WidgetsTest, AudioSourcePlaysForTheClipLengthInFrameTime) {
     EXPECT_TRUE(source->IsPlaying());
     o->SetActive(false);
     EXPECT_FALSE(source->IsPlaying());
+}
+
+TEST_F(WidgetsTest, AOneShotOutlivesItsObjectAndEndsWithItsClip) {
+    rt::GameObject* o = Box("Click", {0, 0}, {1, 1});
+    auto* source = o->AddComponent<rt::AudioSource>();
+    source->SetClip(engine->GetResources().LoadAudio("Audio/blip"));
+    source->SetVolume(0.3f);
+    const auto& audio = dynamic_cast<const rt::SilentAudioOutput&>(engine->GetBackend().GetAudio());
+    source->PlayOneShot();
+    source->PlayOneShot();
+    EXPECT_EQ(audio.PlayingCount(), 2) << "two taps, two clicks";
+    EXPECT_FALSE(source->IsPlaying()) << "the source's own voice is not the one-shot";
+    o->SetActive(false);
+    EXPECT_EQ(audio.PlayingCount(), 2);
+    ASSERT_FALSE(audio.PlayedRecord().empty());
+    EXPECT_FLOAT_EQ(audio.PlayedRecord().back().volume, 0.3f);
+    Frames(12);  // the clip's half second
+    EXPECT_EQ(audio.PlayingCount(), 0);
 }
 
 TEST_F(WidgetsTest, ParticleBurstsRepeatExactly) {
