@@ -89,6 +89,7 @@ constexpr double MaxWaitSeconds = 60 * 60;   // wait SECONDS: an hour
 constexpr double MaxDragFrames = 24 * 60;    // drag ... FRAMES: a minute
 constexpr double MaxCoordinate = 100000;     // tap X Y and drag DX DY, in pixels either way
 constexpr double MaxCheckedCount = 1000000;  // expect option INDEX, options COUNT, logged COUNT
+constexpr double MaxWheelNotches = 100;      // wheel PATH NOTCHES, either way
 constexpr std::uintmax_t MaxScriptBytes = 1u << 20;
 
 bool WholeInRange(const std::string& s, double min, double max) {
@@ -119,6 +120,13 @@ std::string CheckDrag(const std::vector<std::string>& w) {
     if (w.size() == 5 && !WholeInRange(w[4], 1, MaxDragFrames))
         return "drag FRAMES is a whole number from 1 to " + Whole(MaxDragFrames);
     return "";
+}
+
+std::string CheckWheel(const std::vector<std::string>& w) {
+    double d = 0;
+    return ToNumber(w[2], d) && std::abs(d) <= MaxWheelNotches
+               ? ""
+               : "wheel takes PATH NOTCHES, from -" + Whole(MaxWheelNotches) + " to " + Whole(MaxWheelNotches);
 }
 
 std::string CheckKey(const std::vector<std::string>& w) {
@@ -163,6 +171,7 @@ const std::vector<ScriptPlayer::CommandSpec>& ScriptPlayer::Commands() {
     static const std::vector<CommandSpec> table = {
         {"tap", 1, 2, CheckTap, &ScriptPlayer::RunTap},
         {"drag", 3, 4, CheckDrag, &ScriptPlayer::RunDrag},
+        {"wheel", 2, 2, CheckWheel, &ScriptPlayer::RunWheel},
         {"key", 1, 1, CheckKey, &ScriptPlayer::RunKey},
         {"wait", 1, 1, CheckWait, &ScriptPlayer::RunWait},
         {"frames", 1, 1, CheckFrames, &ScriptPlayer::RunFrames},
@@ -397,6 +406,18 @@ bool ScriptPlayer::RunTap(const Command& c, rt::InputState& input) {
     input.pointer.push_back({PointerEvent::Type::Down, at});
     input.pointerPosition = at;
     scheduled.push_back({{PointerEvent::Type::Up, at}});
+    return true;
+}
+
+bool ScriptPlayer::RunWheel(const Command& c, rt::InputState& input) {
+    rt::Vec2 at;
+    if (!PointerAt(c, c.words[1], at)) return true;
+    double notches = 0;
+    ToNumber(c.words[2], notches);
+    rt::PointerEvent e{rt::PointerEvent::Type::Wheel, at};
+    e.wheel = static_cast<float>(notches);
+    input.pointer.push_back(e);
+    input.pointerPosition = at;
     return true;
 }
 

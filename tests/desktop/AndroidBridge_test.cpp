@@ -125,6 +125,13 @@ TEST_F(Bridge, BackKeyAndOutsideTapCancelWithoutAListener) {
     EXPECT_TRUE(clicksOnMain.empty());
 }
 
+TEST_F(Bridge, ADialogTakesTheMouseWheelWhileItIsUp) {
+    EXPECT_FALSE(overlay.OnWheel(10, 10));
+    ShowDeleteQuestion();
+    queue.Drain();
+    EXPECT_TRUE(overlay.OnWheel(10, 10)) << "the text under a dialog does not scroll";
+}
+
 TEST_F(Bridge, NonCancelableDialogIgnoresBackAndOutsideTaps) {
     Activity& activity = bridge.CurrentActivity();
     activity.RunOnUiThread([&activity] {

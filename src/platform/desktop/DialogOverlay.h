@@ -32,6 +32,8 @@ public:
     void Draw(Canvas& canvas) override;
     bool OnPointerDown(float x, float y) override;
     bool OnPointerUp(float x, float y) override;
+    // A dialog takes all input while it is up, the wheel included.
+    bool OnWheel(float, float) override { return Visible(); }
     bool OnBack() override;
 
     // The dialog on top, or nullptr.

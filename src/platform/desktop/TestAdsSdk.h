@@ -49,6 +49,7 @@ public:
     void Draw(Canvas& canvas) override;
     bool OnPointerDown(float x, float y) override;
     bool OnPointerUp(float x, float y) override;
+    bool OnWheel(float x, float y) override;
     bool OnBack() override;
 
     // Any thread. Every LoadAd so far, oldest first, and the app ids initialised with.
