@@ -488,7 +488,13 @@ bool ScriptPlayer::RunFocus(const Command& c, rt::InputState& input) {
 
 bool ScriptPlayer::RunPress(const Command& c, rt::InputState& input) {
     const std::string& wanted = c.words[1];
-    // A dialog covers the scene, so its buttons come first.
+    // A dialog covers the scene, so its buttons come first. One not drawn yet (the first of the run, in the
+    // frame it appears) has no place on screen to tap: the press waits for that frame to be drawn, as a
+    // player sees the dialog before tapping it.
+    if (dialogs && dialogs->Top() && !dialogs->Measured()) {
+        --next;
+        return true;
+    }
     if (dialogs && dialogs->Top()) {
         const rt::DialogContent& content = dialogs->Top()->Content();
         const auto layout = dialogs->CurrentLayout();
