@@ -21,6 +21,11 @@
 #include "ads/AdBanner.h"
 #include "ads/AdInterstitial.h"
 #include "ads/AdMob.h"
+#include "ads/AdMob2.h"
+#include "ads/AdReward.h"
+#include "ads/AdRewardButton.h"
+#include "ads/BannerAddControl.h"
+#include "ads/BannerControl2.h"
 #include "looks/AndroidDialog.h"
 #include "looks/LoadRevista.h"
 #include "looks/ScreenShot.h"
@@ -79,6 +84,11 @@ void RegisterGameTypes() {
     RegisterGeneralManager();
     RegisterAgeData();
     RegisterAdMob();
+    RegisterAdReward();
+    RegisterAdRewardButton();
+    RegisterBannerAddControl();
+    RegisterBannerControl2();
+    RegisterAdMob2();
     RegisterAdBanner();
     RegisterAdInterstitial();
     RegisterTranzition();

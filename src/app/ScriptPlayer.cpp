@@ -16,6 +16,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/LinkText.h"
 #include "platform/core/Log.h"
+#include "platform/core/Scenes.h"
 #include "platform/core/Services.h"
 #include "platform/services/Png.h"
 #include "platform/ui/Slider.h"
@@ -114,10 +115,22 @@ std::string CheckTap(const std::vector<std::string>& w) {
     return "";
 }
 
+// "drag X Y DX DY [FRAMES]" starts at a point; "drag PATH DX DY [FRAMES]" at an object.
+bool DragFromPoint(const std::vector<std::string>& w) {
+    double d = 0;
+    return w.size() >= 5 && ToNumber(w[1], d) && ToNumber(w[2], d);
+}
+
 std::string CheckDrag(const std::vector<std::string>& w) {
-    if (!CoordinateInRange(w[2]) || !CoordinateInRange(w[3]))
+    const bool fromPoint = DragFromPoint(w);
+    const std::size_t first = fromPoint ? 3 : 2;  // the word of DX
+    if (w.size() > first + 3) return "drag takes PATH DX DY [FRAMES] or X Y DX DY [FRAMES]";
+    if (fromPoint && (!CoordinateInRange(w[1]) || !CoordinateInRange(w[2]) || !CoordinateInRange(w[3]) ||
+                      !CoordinateInRange(w[4])))
+        return "drag takes X Y DX DY [FRAMES], each " + Pixels;
+    if (!CoordinateInRange(w[first]) || !CoordinateInRange(w[first + 1]))
         return "drag takes PATH DX DY [FRAMES], DX and DY each " + Pixels;
-    if (w.size() == 5 && !WholeInRange(w[4], 1, MaxDragFrames))
+    if (w.size() == first + 3 && !WholeInRange(w[first + 2], 1, MaxDragFrames))
         return "drag FRAMES is a whole number from 1 to " + Whole(MaxDragFrames);
     return "";
 }
@@ -148,6 +161,10 @@ std::string CheckFocus(const std::vector<std::string>& w) {
     return w[1] == "lost" || w[1] == "gained" ? "" : "focus takes lost or gained";
 }
 
+std::string CheckPause(const std::vector<std::string>& w) {
+    return w[1] == "on" || w[1] == "off" ? "" : "pause takes on or off";
+}
+
 bool AnyWords(const std::vector<std::string>&) { return true; }
 bool LastIsBool(const std::vector<std::string>& w) {
     bool b = false;
@@ -160,6 +177,10 @@ bool LastIsNumber(const std::vector<std::string>& w) {
 bool ThirdIsCount(const std::vector<std::string>& w) { return WholeInRange(w[3], 0, MaxCheckedCount); }
 bool SecondIsCount(const std::vector<std::string>& w) { return WholeInRange(w[2], 0, MaxCheckedCount); }
 bool BannerState(const std::vector<std::string>& w) { return w[2] == "visible" || w[2] == "hidden"; }
+bool RequestTag(const std::vector<std::string>& w) {
+    bool b = false;
+    return (w[2] == "child-directed" || w[2] == "npa") && ToBool(w[3], b);
+}
 bool CountAndVolume(const std::vector<std::string>& w) {
     double v = 0;
     return WholeInRange(w[3], 0, MaxCheckedCount) && ToNumber(w[4], v) && v >= 0 && v <= 1;
@@ -170,7 +191,7 @@ bool CountAndVolume(const std::vector<std::string>& w) {
 const std::vector<ScriptPlayer::CommandSpec>& ScriptPlayer::Commands() {
     static const std::vector<CommandSpec> table = {
         {"tap", 1, 2, CheckTap, &ScriptPlayer::RunTap},
-        {"drag", 3, 4, CheckDrag, &ScriptPlayer::RunDrag},
+        {"drag", 3, 5, CheckDrag, &ScriptPlayer::RunDrag},
         {"wheel", 2, 2, CheckWheel, &ScriptPlayer::RunWheel},
         {"key", 1, 1, CheckKey, &ScriptPlayer::RunKey},
         {"wait", 1, 1, CheckWait, &ScriptPlayer::RunWait},
@@ -179,6 +200,8 @@ const std::vector<ScriptPlayer::CommandSpec>& ScriptPlayer::Commands() {
         {"expect", 2, 4, CheckExpect, &ScriptPlayer::RunExpect},
         {"quit", 0, 0, CheckNothing, &ScriptPlayer::RunQuit},
         {"focus", 1, 1, CheckFocus, &ScriptPlayer::RunFocus},
+        {"pause", 1, 1, CheckPause, &ScriptPlayer::RunPause},
+        {"scene", 1, 1, CheckNothing, &ScriptPlayer::RunScene},
         {"press", 1, 1, CheckNothing, &ScriptPlayer::RunPress},
         {"choose", 2, 2, CheckNothing, &ScriptPlayer::RunChoose},
         {"close-ad", 0, 0, CheckNothing, &ScriptPlayer::RunCloseAd},
@@ -208,6 +231,8 @@ const std::vector<ScriptPlayer::ExpectSpec>& ScriptPlayer::Expectations() {
         {"banner", 2, "expect banner takes visible or hidden", BannerState, L::None, &ScriptPlayer::ExpectBanner},
         {"logged", 3, "expect logged takes \"TEXT\" COUNT, COUNT from 0 to " + upTo, ThirdIsCount, L::None,
          &ScriptPlayer::ExpectLogged},
+        {"requests", 3, "expect requests takes child-directed|npa true|false", RequestTag, L::None,
+         &ScriptPlayer::ExpectRequests},
         {"contains", 3, "expect contains takes PATH \"VALUE\"", AnyWords, L::Required, &ScriptPlayer::ExpectText},
         {"played", 4, "expect played takes \"CLIP\" COUNT VOLUME, COUNT from 0 to " + upTo + ", VOLUME from 0 to 1",
          CountAndVolume, L::None, &ScriptPlayer::ExpectPlayed},
@@ -218,30 +243,30 @@ const std::vector<ScriptPlayer::ExpectSpec>& ScriptPlayer::Expectations() {
 }
 
 const ScriptPlayer::CommandSpec* ScriptPlayer::FindCommand(const std::string& name) {
-    for (const CommandSpec& spec : Commands())
-        if (name == spec.name) return &spec;
+    for (const CommandSpec& entry : Commands())
+        if (name == entry.name) return &entry;
     return nullptr;
 }
 
 const ScriptPlayer::ExpectSpec* ScriptPlayer::FindExpectation(const std::string& what) {
-    for (const ExpectSpec& spec : Expectations())
-        if (what == spec.what) return &spec;
+    for (const ExpectSpec& entry : Expectations())
+        if (what == entry.what) return &entry;
     return nullptr;
 }
 
 std::string ScriptPlayer::CheckExpect(const std::vector<std::string>& w) {
-    const ExpectSpec* spec = FindExpectation(w[1]);
-    if (!spec) return "unknown check \"" + w[1] + "\"";
-    if (w.size() - 1 != spec->words || !spec->fits(w)) return spec->usage;
+    const ExpectSpec* entry = FindExpectation(w[1]);
+    if (!entry) return "unknown check \"" + w[1] + "\"";
+    if (w.size() - 1 != entry->words || !entry->fits(w)) return entry->usage;
     return "";
 }
 
 std::string ScriptPlayer::Validate(const std::vector<std::string>& w) {
-    const CommandSpec* spec = FindCommand(w[0]);
-    if (!spec) return "unknown command \"" + w[0] + "\"";
+    const CommandSpec* entry = FindCommand(w[0]);
+    if (!entry) return "unknown command \"" + w[0] + "\"";
     const std::size_t n = w.size() - 1;
-    if (n < spec->minWords || n > spec->maxWords) return "wrong number of words for \"" + w[0] + "\"";
-    return spec->check(w);
+    if (n < entry->minWords || n > entry->maxWords) return "wrong number of words for \"" + w[0] + "\"";
+    return entry->check(w);
 }
 
 bool ScriptPlayer::Load(const std::string& file, std::string& error) {
@@ -425,11 +450,19 @@ bool ScriptPlayer::RunDrag(const Command& c, rt::InputState& input) {
     using rt::PointerEvent;
     const auto& w = c.words;
     rt::Vec2 from;
-    if (!PointerAt(c, w[1], from)) return true;
+    const std::size_t first = DragFromPoint(w) ? 3 : 2;
+    if (first == 3) {
+        double x = 0, y = 0;
+        ToNumber(w[1], x);
+        ToNumber(w[2], y);
+        from = {static_cast<float>(x), static_cast<float>(y)};
+    } else if (!PointerAt(c, w[1], from)) {
+        return true;
+    }
     double dx = 0, dy = 0, frames = 10;
-    ToNumber(w[2], dx);
-    ToNumber(w[3], dy);
-    if (w.size() == 5) ToNumber(w[4], frames);
+    ToNumber(w[first], dx);
+    ToNumber(w[first + 1], dy);
+    if (w.size() == first + 3) ToNumber(w[first + 2], frames);
     input.pointer.push_back({PointerEvent::Type::Down, from});
     input.pointerPosition = from;
     const int n = static_cast<int>(frames);
@@ -483,6 +516,17 @@ bool ScriptPlayer::RunQuit(const Command&, rt::InputState&) {
 bool ScriptPlayer::RunFocus(const Command& c, rt::InputState& input) {
     input.focusChanged = true;
     input.focused = c.words[1] == "gained";
+    return true;
+}
+
+bool ScriptPlayer::RunPause(const Command& c, rt::InputState& input) {
+    input.pauseChanged = true;
+    input.paused = c.words[1] == "on";
+    return true;
+}
+
+bool ScriptPlayer::RunScene(const Command& c, rt::InputState&) {
+    if (!engine.Scenes().LoadScene(c.words[1])) Fail(c.line, "no scene \"" + c.words[1] + "\" in the build list");
     return true;
 }
 
@@ -586,14 +630,14 @@ bool ScriptPlayer::RunAwait(const Command& c, rt::InputState&) {
 }
 
 void ScriptPlayer::CheckExpectation(const Command& c) {
-    const ExpectSpec* spec = FindExpectation(c.words[1]);
+    const ExpectSpec* entry = FindExpectation(c.words[1]);
     const std::string& path = c.words[2];
-    rt::GameObject* any = spec->lookup == Lookup::None ? nullptr : FindAny(path);
-    if (spec->lookup == Lookup::Required && !any) {
+    rt::GameObject* any = entry->lookup == Lookup::None ? nullptr : FindAny(path);
+    if (entry->lookup == Lookup::Required && !any) {
         Fail(c.line, "no object \"" + path + "\"");
         return;
     }
-    (this->*spec->run)(c, any);
+    (this->*entry->run)(c, any);
 }
 
 void ScriptPlayer::ExpectAbsent(const Command& c, rt::GameObject* any) {
@@ -603,6 +647,32 @@ void ScriptPlayer::ExpectAbsent(const Command& c, rt::GameObject* any) {
 void ScriptPlayer::ExpectBanner(const Command& c, rt::GameObject*) {
     const bool drawn = ads && ads->BannerDrawn();
     if (drawn != (c.words[2] == "visible")) Fail(c.line, std::string("the test banner is ") + (drawn ? "visible" : "hidden"));
+}
+
+void ScriptPlayer::ExpectRequests(const Command& c, rt::GameObject*) {
+    const std::vector<rt::desktop::RecordedAdRequest> requests =
+        ads ? ads->Requests() : std::vector<rt::desktop::RecordedAdRequest>{};
+    if (requests.empty()) {
+        Fail(c.line, "no ad request recorded");
+        return;
+    }
+    bool want = false;
+    ToBool(c.words[3], want);
+    const bool childDirected = c.words[2] == "child-directed";
+    for (std::size_t k = 0; k < requests.size(); ++k) {
+        const auto& r = requests[k];
+        bool has = r.childDirected;
+        if (!childDirected) {
+            has = false;
+            for (const auto& [key, value] : r.extras) has = has || (key == "npa" && value == "1");
+        }
+        if (has != want) {
+            Fail(c.line, "ad request " + std::to_string(k + 1) + " of " + std::to_string(requests.size()) + " (" +
+                             r.format + " " + r.unitId + ") " + (has ? "is" : "is not") +
+                             (childDirected ? " child-directed" : " non-personalised (npa=1)"));
+            return;
+        }
+    }
 }
 
 void ScriptPlayer::ExpectDialog(const Command& c, rt::GameObject*) {

@@ -92,6 +92,8 @@ private:
     bool RunScreenshot(const Command& c, rt::InputState& input);
     bool RunQuit(const Command& c, rt::InputState& input);
     bool RunFocus(const Command& c, rt::InputState& input);
+    bool RunPause(const Command& c, rt::InputState& input);
+    bool RunScene(const Command& c, rt::InputState& input);
     bool RunPress(const Command& c, rt::InputState& input);
     bool RunChoose(const Command& c, rt::InputState& input);
     bool RunCloseAd(const Command& c, rt::InputState& input);
@@ -104,6 +106,7 @@ private:
     void ExpectBanner(const Command& c, rt::GameObject* object);
     void ExpectDialog(const Command& c, rt::GameObject* object);
     void ExpectLogged(const Command& c, rt::GameObject* object);
+    void ExpectRequests(const Command& c, rt::GameObject* object);
     void ExpectOption(const Command& c, rt::GameObject* object);
     void ExpectText(const Command& c, rt::GameObject* object);
     void ExpectSprite(const Command& c, rt::GameObject* object);

@@ -111,8 +111,12 @@ rt::desktop::DesktopOptions ServiceOptionsFor(const app::Options& options) {
     serviceOptions.settingsPath = std::string(DRESSUP_CONTENT_DIR) + "/settings.json";
     serviceOptions.dataDir = options.dataDir;
     serviceOptions.picturesDir = options.picturesDir;
-    // Test ads answer within a few frames of an unpaced deterministic run, as 300 ms do on a paced one.
-    if (options.deterministic) serviceOptions.adsLatency = std::chrono::milliseconds(30);
+    // Test ads answer within a few frames of an unpaced deterministic run, as 300 ms do on a paced one,
+    // and what a tap on a test ad causes reaches the game in the same frame of every replay.
+    if (options.deterministic) {
+        serviceOptions.adsLatency = std::chrono::milliseconds(30);
+        serviceOptions.adsFrameSynced = true;
+    }
     serviceOptions.adsMode = rt::desktop::ParseAdsMode(options.ads).value_or(rt::desktop::AdsMode::Fill);
     if (options.todayYear > 0) serviceOptions.today = rt::DateTime{options.todayYear, options.todayMonth, options.todayDay};
     serviceOptions.permissionMode =
@@ -190,7 +194,16 @@ int Play(const app::Options& options) {
     engine.SetTargetFrameRate(GeneralManager::FrameRate);
     rt::SdlPng png;
     rt::Service<rt::Png>::Set(&png);
-    rt::desktop::DesktopServices services(ServiceOptionsFor(options), png, engine.Queue());
+    // A second game on the same data folder would tidy away the first one's files and race it on
+    // every save: it stops here, before it reads or writes anything there.
+    std::unique_ptr<rt::desktop::DesktopServices> servicesOwner;
+    try {
+        servicesOwner = std::make_unique<rt::desktop::DesktopServices>(ServiceOptionsFor(options), png, engine.Queue());
+    } catch (const rt::desktop::DataFolderInUse& e) {
+        std::cerr << "dressup: " << e.what() << "; only one game at a time can use a data folder\n";
+        return 3;
+    }
+    rt::desktop::DesktopServices& services = *servicesOwner;
     backend->SetTitle(services.appInfo.ProductName());
     Connect(engine, services);
     OpenLog(services);

@@ -1,24 +1,14 @@
 #include "shell/CanvasScript.h"
 
+#include "ads/BannerControl2.h"
 #include "platform/core/Log.h"
 #include "platform/core/Registry.h"
 
-namespace {
-bool NeverLoaded() { return false; }
-}  // namespace
-
-float CanvasScript::BannerHeight = 0;
-bool CanvasScript::showGui = false;
-bool (*CanvasScript::OlderBannerLoaded)() = NeverLoaded;
-
-void CanvasScript::ResetStatics() {
-    BannerHeight = 0;
-    showGui = false;
-    OlderBannerLoaded = NeverLoaded;
-}
+void CanvasScript::ResetStatics() { BannerBackdrop::ResetStatics(); }
 
 void CanvasScript::OnGui(rt::Canvas& canvas) {
-    if (!showGui || !OlderBannerLoaded || !OlderBannerLoaded()) return;
+    // The older controller's banner is never requested in this game, so IsLoaded stays false.
+    if (!showGui || !BannerControl2::IsLoaded) return;
     if (!bannerBG) {
         rt::Log::Error("Assign a Texture in the inspector.");
         return;

@@ -16,7 +16,6 @@
 #include "shell/AgeData.h"
 #include "shell/SettingsMenu.h"
 
-bool GeneralManager::ActiveAds = true;
 float GeneralManager::MusicVolume = 1;
 float GeneralManager::SoundVolume = 1;
 rt::Handle<rt::AudioSource> GeneralManager::musicSource;

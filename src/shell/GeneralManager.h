@@ -5,18 +5,18 @@
 #include <cstdint>
 #include <string>
 
+#include "model/AdsSwitch.h"
 #include "model/ClickCounter.h"
 #include "platform/ui/AudioSource.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 
-// The click counter NrClickuri lives in the game model (ClickCounter), so that the interstitial resets it
-// without depending on this component.
-class GeneralManager : public rt::Component, public ClickCounter {
+// The click counter NrClickuri and the switch ActiveAds live in the game model (ClickCounter, AdsSwitch), so that
+// the ad components reach them without depending on this component.
+class GeneralManager : public rt::Component, public ClickCounter, public AdsSwitch {
 public:
     static constexpr int FrameRate = 24;
 
-    static bool ActiveAds;
     static float MusicVolume;
     static float SoundVolume;
     static rt::Handle<rt::AudioSource> musicSource;

@@ -9,7 +9,6 @@
 #include "platform/core/Scenes.h"
 #include "shell/GeneralManager.h"
 
-std::int32_t Tranzition::SceneIDs = 0;
 
 void Tranzition::ResetStatics() { SceneIDs = 0; }
 

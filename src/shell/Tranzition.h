@@ -4,16 +4,18 @@
 
 #include <cstdint>
 
+#include "model/SceneRequest.h"
 #include "platform/core/Component.h"
 #include "platform/core/Routine.h"
 
-class Tranzition : public rt::Component {
+// SceneIDs lives in the game model (SceneRequest), so that the older interstitial controller (AdMob2) reads it
+// without depending on this component.
+class Tranzition : public rt::Component, public SceneRequest {
 public:
     // True: a 2-second wait and an interstitial may show; false: half a second and never an ad.
     bool PlayAdd = false;
 
-    // Build index asked for by the latest LoadNextScene; kept across scene loads.
-    static std::int32_t SceneIDs;
+    // SceneIDs: the build index asked for by the latest LoadNextScene; kept across scene loads.
     static void ResetStatics();
 
     static constexpr double ShortWait = 0.5;

@@ -20,10 +20,10 @@ std::string ScriptsDoc() {
 TEST(ScriptCommands, EveryCommandAndCheckIsDocumented) {
     const std::string doc = ScriptsDoc();
     ASSERT_FALSE(doc.empty());
-    for (const auto& spec : app::ScriptPlayer::Commands())
-        EXPECT_NE(doc.find(std::string("| `") + spec.name), std::string::npos) << spec.name;
-    for (const auto& spec : app::ScriptPlayer::Expectations())
-        EXPECT_NE(doc.find(std::string("`expect ") + spec.what + " "), std::string::npos) << spec.what;
+    for (const auto& entry : app::ScriptPlayer::Commands())
+        EXPECT_NE(doc.find(std::string("| `") + entry.name), std::string::npos) << entry.name;
+    for (const auto& entry : app::ScriptPlayer::Expectations())
+        EXPECT_NE(doc.find(std::string("`expect ") + entry.what + " "), std::string::npos) << entry.what;
 }
 
 TEST(ScriptCommands, TheCheckerAcceptsWhatTheTableAllowsAndNamesTheLineOfWhatItRefuses) {
@@ -48,6 +48,9 @@ TEST(ScriptCommands, TheCheckerAcceptsWhatTheTableAllowsAndNamesTheLineOfWhatItR
         {"await banner shown", "script line 1: expect banner takes visible or hidden"},
         {"focus away", "script line 1: focus takes lost or gained"},
         {"expect logged \"x\" -1", "script line 1: expect logged takes \"TEXT\" COUNT, COUNT from 0 to 1000000"},
+        {"expect requests child-directed true\nexpect requests npa false", ""},
+        {"expect requests npa yes", "script line 1: expect requests takes child-directed|npa true|false"},
+        {"expect requests tag true", "script line 1: expect requests takes child-directed|npa true|false"},
         {"expect active A B", "script line 1: expect active takes PATH"},
         {"expect enabled A Image maybe", "script line 1: expect enabled takes PATH COMPONENT true|false"},
         {"expect value A high", "script line 1: expect value takes PATH NUMBER"},

@@ -74,7 +74,7 @@ TEST(GeneratedContent, InterfaceSprites) {
         want.push_back({std::string("Sprites/butoane&co/tab-") + w + "-off", 110, 110});
     }
     for (const char* b : {"play", "photo", "savelook", "save", "album", "delete", "next", "prev", "settings", "close",
-                          "spin", "reset", "yes", "no", "rate", "moregames", "privacy", "back", "home"})
+                          "spin", "bonus", "reset", "yes", "no", "rate", "moregames", "privacy", "back", "home"})
         want.push_back({std::string("Sprites/UI/btn-") + b, 140, 140});
     for (const Want& w : want) ExpectPng(w.path, w.w, w.h);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -192,8 +193,9 @@ TEST(TestAdsSdk, InterstitialShowsFullScreenOnceAndClosesByItsButton) {
     EXPECT_TRUE(events.WaitFor("failed to show"));
 }
 
-TEST(TestAdsSdk, RewardedCountsDownThenRewardsThenCloses) {
-    TestAdsSdk ads(AdsMode::Fill, 1ms, 40ms);
+TEST(TestAdsSdk, RewardedCountsDownInFrameTimeThenRewardsWithItsClose) {
+    // Ten seconds of wall clock would pass the countdown at once; only frame time counts.
+    TestAdsSdk ads(AdsMode::Fill, 1ms, 2s);
     auto ad = ads.CreateRewardedAd("adunit-test-rewarded");
     Events events;
     Wire(*ad, events);
@@ -210,23 +212,57 @@ TEST(TestAdsSdk, RewardedCountsDownThenRewardsThenCloses) {
     rt::test::RecordingCanvas canvas;
     ads.Draw(canvas);
     EXPECT_EQ(canvas.texts.at(1), "Rewarded");
-    EXPECT_EQ(canvas.texts.at(2).rfind("Reward in ", 0), 0u) << canvas.texts.at(2);
+    EXPECT_EQ(canvas.texts.at(2), "Reward in 2 s");
     EXPECT_FALSE(ads.CloseButton()) << "no close before the reward";
-
-    auto thread = events.WaitFor("reward");
-    ASSERT_TRUE(thread);
-    EXPECT_NE(*thread, std::this_thread::get_id());
-    EXPECT_EQ(rewardType, "Reward");
-    EXPECT_EQ(amount, 10.0);
+    // 47 frames of 1/24 s: a frame short of two seconds.
+    for (int f = 0; f < 47; ++f) ads.Advance(1.0 / 24);
+    std::this_thread::sleep_for(20ms);
+    canvas.Clear();
+    ads.Draw(canvas);
+    EXPECT_EQ(canvas.texts.at(2), "Reward in 1 s");
+    EXPECT_FALSE(ads.CloseButton());
+    ads.Advance(1.0 / 24);
     canvas.Clear();
     ads.Draw(canvas);
     EXPECT_EQ(canvas.texts.at(2), "Reward earned");
     auto close = ads.CloseButton();
     ASSERT_TRUE(close);
+    EXPECT_EQ(events.Names(), (std::vector<std::string>{"loaded", "opening"})) << "the reward comes with the close";
+
     Tap(ads, *close);
-    EXPECT_TRUE(events.WaitFor("closed"));
+    auto thread = events.WaitFor("closed");
+    ASSERT_TRUE(thread);
+    EXPECT_NE(*thread, std::this_thread::get_id());
+    EXPECT_EQ(events.Names(), (std::vector<std::string>{"loaded", "opening", "reward", "closed"}));
+    EXPECT_EQ(rewardType, "Reward");
+    EXPECT_EQ(amount, 10.0);
     EXPECT_FALSE(ads.Visible());
     EXPECT_TRUE(ads.Requests()[0].childDirected);
+}
+
+TEST(TestAdsSdk, FrameSyncedCallsReturnWithTheEventsTheyCaused) {
+    TestAdsSdk ads(AdsMode::Fill, 1ms, 0ms, true);
+    auto ad = ads.CreateRewardedAd("unit");
+    std::atomic<int> rewards{0}, closes{0};
+    std::atomic<bool> loaded{false};
+    ad->OnAdLoaded = [&] { loaded = true; };
+    ad->OnUserEarnedReward = [&](const std::string&, double) { ++rewards; };
+    ad->OnAdClosed = [&] { ++closes; };
+    ad->LoadAd(GameRequest(false, true));
+    for (int k = 0; k < 2000 && !loaded; ++k) std::this_thread::sleep_for(1ms);
+    ASSERT_TRUE(loaded);
+    ad->Show();
+    ads.Advance(1.0 / 24);
+    auto close = ads.CloseButton();
+    ASSERT_TRUE(close);
+    Tap(ads, *close);
+    // No waiting: both events were delivered before the tap's release returned.
+    EXPECT_EQ(rewards.load(), 1);
+    EXPECT_EQ(closes.load(), 1);
+    std::atomic<int> failures{0};
+    ad->OnAdFailedToShow = [&](const std::string&) { ++failures; };
+    ad->Show();  // shown once already
+    EXPECT_EQ(failures.load(), 1);
 }
 
 TEST(TestAdsSdk, BackClosesARewardedAdBeforeItsReward) {

@@ -57,6 +57,8 @@ TEST(DesktopAppInfo, ReadsFactsFromTheContentSettings) {
     EXPECT_EQ(s.bannerUnitId, "adunit-prod-banner-1001");
     EXPECT_EQ(s.interstitialUnitId, "adunit-prod-interstitial-1002");
     EXPECT_EQ(s.rewardedUnitId, "adunit-prod-rewarded-1003");
+    EXPECT_EQ(s.olderBannerUnitId, "adunit-prod-banner-older-1004");
+    EXPECT_EQ(s.olderInterstitialUnitId, "adunit-prod-interstitial-older-1005");
     EXPECT_EQ(s.testBannerUnitId, "ca-app-pub-3940256099942544/6300978111");
     EXPECT_EQ(s.testInterstitialUnitId, "ca-app-pub-3940256099942544/1033173712");
     EXPECT_EQ(s.testRewardedUnitId, "ca-app-pub-3940256099942544/5224354917");

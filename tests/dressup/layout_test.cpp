@@ -1,6 +1,8 @@
 // The dress-up screen's own layout, frame by frame: no bubble, cloud or preview ever covers a control.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -54,7 +56,7 @@ protected:
         std::vector<std::string> paths = {"Canvas/ItemMenu/Prev", "Canvas/ItemMenu/Next", "Canvas/SaveLook",
                                           "Canvas/SaveGirls", "Canvas/Back", "Canvas/ButtonSettings", "Canvas/Selector/PrevGirl",
                                           "Canvas/Selector/NextGirl", "Canvas/ItemWheel/SpinButton",
-                                          "Canvas/RevisteBut", "Canvas/PhotoBut"};
+                                          "Canvas/RevisteBut", "Canvas/PhotoBut", "Canvas/ItemWheel/BonusSpin"};
         for (int t = 1; t <= 8; ++t) paths.push_back("Canvas/Tabs/Tab" + std::to_string(t));
         for (int i = 1; i <= 6; ++i) paths.push_back("Canvas/ItemMenu/Strip/Item" + std::to_string(i));
         for (const std::string& p : paths) {
@@ -134,6 +136,28 @@ TEST_F(DressUpLayout, NoPreviewFrameCoversAControlInAnyCategory) {
             ExpectClear(*preview, "preview of item " + std::to_string(item) + " frame " + std::to_string(f));
             engine->Frame();
         }
+    }
+}
+
+TEST_F(DressUpLayout, NoControlCoversAnother) {
+    for (std::size_t a = 0; a < controls.size(); ++a)
+        for (std::size_t b = a + 1; b < controls.size(); ++b)
+            EXPECT_FALSE(Overlap(controls[a].rect, controls[b].rect))
+                << controls[a].path << " " << Show(controls[a].rect) << " and " << controls[b].path << " "
+                << Show(controls[b].rect);
+}
+
+TEST_F(DressUpLayout, TheBonusSpinSitsBesideTheItemWheelClearOfItsLabels) {
+    // Beside the disc, not on it: the disc is round, so the test is against its circle.
+    const rt::Rect bonus = rt::ObjectGuiRect(*engine->Find("Canvas/ItemWheel/BonusSpin"), ScreenH);
+    const rt::Rect disc = rt::ObjectGuiRect(*engine->Find("Canvas/ItemWheel/Disc"), ScreenH);
+    const float cx = disc.x + disc.w / 2, cy = disc.y + disc.h / 2, r = disc.w / 2;
+    const float nx = std::clamp(cx, bonus.x, bonus.x + bonus.w), ny = std::clamp(cy, bonus.y, bonus.y + bonus.h);
+    EXPECT_GT(std::hypot(nx - cx, ny - cy), r) << Show(bonus) << " on the disc " << Show(disc);
+    EXPECT_LT(std::hypot(nx - cx, ny - cy), r + 40) << Show(bonus) << " far from the disc " << Show(disc);
+    for (const char* label : {"Canvas/ItemWheel/Hint", "Canvas/ItemMenu/Label"}) {
+        const rt::Rect l = rt::ObjectGuiRect(*engine->Find(label), ScreenH);
+        EXPECT_FALSE(Overlap(bonus, l)) << label << " " << Show(l);
     }
 }
 

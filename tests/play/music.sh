@@ -6,12 +6,21 @@ set -euo pipefail
 out="$DRESSUP_OUT/music"
 rm -rf "$out" && mkdir -p "$out"
 
-# Mean absolute sample (16-bit signed) of the last N bytes of a file, all of it without N. The device runs before
-# the first frame, so the recording opens with silence of a length that depends on the machine.
-# The silence before the first sound is left out.
+# Mean absolute sample (16-bit signed) of the last N samples of the sound in a file, all of it without N. The
+# device runs before the first frame and after the last, so the recording opens and may close with silence of a
+# length that depends on the machine's load: the silence before the first sound and after the last is left out.
 mean() {
-    tail -c "${2:-100000000}" "$1" | od -An -t d2 -v -w2 |
-        awk '$1 != 0 {on = 1} on {v = $1 < 0 ? -$1 : $1; s += v; n++} END {printf "%d\n", n ? s / n : 0}'
+    od -An -t d2 -v -w2 "$1" |
+        awk -v last="${2:-0}" '{v = $1 < 0 ? -$1 : $1; a[NR] = v; if (v) {if (!first) first = NR; end = NR}}
+             END {from = first; if (last && end - last + 1 > from) from = end - last + 1
+                  for (i = from; first && i <= end; i++) {s += a[i]; n++}
+                  printf "%d\n", n ? s / n : 0}'
+}
+
+# Seconds of sound between the first and the last non-zero sample (44100 Hz, two channels).
+span() {
+    od -An -t d2 -v -w2 "$1" |
+        awk '$1 != 0 {if (!first) first = NR; end = NR} END {printf "%.1f\n", first ? (end - first + 1) / 88200 : 0}'
 }
 
 listen() {
@@ -29,13 +38,15 @@ listen silent 0
 listen damaged 3.0
 
 full=$(mean "$out/full/audio.raw")
-end=$(mean "$out/full/audio.raw" 8192)
+end=$(mean "$out/full/audio.raw" 4096)
+played=$(span "$out/full/audio.raw")
 quarter=$(mean "$out/quarter/audio.raw")
 silent=$(mean "$out/silent/audio.raw")
 damaged=$(mean "$out/damaged/audio.raw")
-echo "music: mean level full $full (last 2048 samples $end), quarter $quarter, silent $silent, damaged $damaged"
+echo "music: mean level full $full (last 2048 sample pairs $end, $played s of sound), quarter $quarter, silent $silent, damaged $damaged"
 test "$full" -gt 500 || { echo "music: the music is not audible"; exit 1; }
-test "$end" -gt 100 || { echo "music: the music stopped"; exit 1; }
+test "$end" -gt 100 || { echo "music: the music fades out before the run ends"; exit 1; }
+
 test "$silent" -eq 0 || { echo "music: volume 0 is not silent"; exit 1; }
 # A quarter of the volume: between 15 and 35 percent of the full level (the windows differ a little).
 test $((quarter * 100)) -ge $((full * 15)) -a $((quarter * 100)) -le $((full * 35)) ||

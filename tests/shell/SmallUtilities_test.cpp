@@ -74,7 +74,7 @@ TEST_F(SmallUtilitiesTest, TheBackdropDrawsOnlyWhenWantedAndTheOlderBannerHasLoa
     CanvasScript::showGui = true;
     backdrop->OnGui(canvas);
     EXPECT_TRUE(canvas.sprites.empty()) << "the older banner never loaded";
-    CanvasScript::OlderBannerLoaded = [] { return true; };
+    BannerControl2::IsLoaded = true;
     backdrop->OnGui(canvas);
     EXPECT_TRUE(canvas.sprites.empty());
     EXPECT_EQ(LinesStarting(rt::Log::StopCapture(), "Assign a Texture in the inspector."), 1);

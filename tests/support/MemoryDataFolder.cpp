@@ -73,6 +73,20 @@ std::vector<std::string> MemoryDataFolder::FileNames(const std::string& folder) 
     return names;
 }
 
+bool MemoryDataFolder::RenameNoReplace(const std::string& from, const std::string& to) {
+    std::lock_guard lock(mutex);
+    auto it = files.find(from);
+    if (it == files.end() || ConsumeFailure()) {
+        throw IoError("could not rename " + from + " to " + to);
+    }
+    if (files.count(to)) {
+        return false;
+    }
+    files[to] = it->second;
+    files.erase(from);
+    return true;
+}
+
 void MemoryDataFolder::FailNextWrites(int count) {
     std::lock_guard lock(mutex);
     failures = count;

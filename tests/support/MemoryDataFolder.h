@@ -19,6 +19,7 @@ public:
     bool FileExists(const std::string& path) override;
     void DeleteFile(const std::string& path) override;
     void Rename(const std::string& from, const std::string& to) override;
+    bool RenameNoReplace(const std::string& from, const std::string& to) override;
     std::optional<std::uint64_t> FileSize(const std::string& path) override;
     std::vector<std::string> FileNames(const std::string& folder) override;
 

@@ -33,7 +33,8 @@ public:
     AppSettings settings{"https://apps.example.com", "https://stylewheel.example.com", "Style+Wheel+Studio",
                          "adapp-prod-7730410", "adunit-prod-banner-1001", "adunit-prod-interstitial-1002",
                          "adunit-prod-rewarded-1003", "ca-app-pub-3940256099942544/6300978111",
-                         "ca-app-pub-3940256099942544/1033173712", "ca-app-pub-3940256099942544/5224354917"};
+                         "ca-app-pub-3940256099942544/1033173712", "ca-app-pub-3940256099942544/5224354917",
+                         "adunit-prod-banner-older-1004", "adunit-prod-interstitial-older-1005"};
 
 private:
     mutable std::mutex mutex;

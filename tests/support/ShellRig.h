@@ -13,6 +13,10 @@
 #include "ads/AdBanner.h"
 #include "ads/AdInterstitial.h"
 #include "ads/AdMob.h"
+#include "ads/AdMob2.h"
+#include "ads/BannerControl2.h"
+#include "model/BannerBackdrop.h"
+#include "model/SceneRequest.h"
 #include "app/RegisterGame.h"
 #include "platform/services/AdsSdk.h"
 #include "platform/services/AppInfo.h"
@@ -42,6 +46,8 @@ inline void ResetShellStatics() {
     AdMob::ResetStatics();
     AdBanner::ResetStatics();
     AdInterstitial::ResetStatics();
+    BannerControl2::ResetStatics();
+    AdMob2::ResetStatics();
     Tranzition::ResetStatics();
     SettingsMenu::ResetStatics();
     CanvasScript::ResetStatics();

@@ -47,6 +47,8 @@ void Arrow(cairo_t* cr, double cx, double cy, double s, int dir) {
     cairo_restore(cr);
 }
 
+Rgb ButtonColour(const std::string& name);
+
 // White icon centred at (70, 70) on a 140 button.
 void ButtonIcon(cairo_t* cr, const std::string& name) {
     const Rgb w = {1, 1, 1};
@@ -117,6 +119,25 @@ void ButtonIcon(cairo_t* cr, const std::string& name) {
         cairo_stroke(cr);
         cairo_move_to(cr, c + 4, c - 38); cairo_line_to(cr, c - 5, c - 24); cairo_line_to(cr, c + 13, c - 24); cairo_close_path(cr);
         cairo_fill(cr);
+    } else if (name == "bonus") {
+        // A little screen playing an ad and a wheel beside it: watch one, get a spin.
+        RoundedRect(cr, c - 40, c - 30, 50, 38, 7); cairo_fill(cr);
+        SetColour(cr, ButtonColour("bonus"));
+        cairo_move_to(cr, c - 22, c - 21); cairo_line_to(cr, c - 2, c - 11); cairo_line_to(cr, c - 22, c - 1);
+        cairo_close_path(cr); cairo_fill(cr);
+        SetColour(cr, w);
+        cairo_rectangle(cr, c - 19, c + 8, 8, 10); cairo_fill(cr);
+        cairo_set_line_width(cr, 5);
+        cairo_arc(cr, c + 16, c + 16, 20, 0, 2 * Pi); cairo_stroke(cr);
+        cairo_set_line_width(cr, 3.5);
+        for (int i = 0; i < 4; ++i) {
+            const double a = Rad(i * 45);
+            cairo_move_to(cr, c + 16 - 20 * std::cos(a), c + 16 - 20 * std::sin(a));
+            cairo_line_to(cr, c + 16 + 20 * std::cos(a), c + 16 + 20 * std::sin(a));
+        }
+        cairo_stroke(cr);
+        cairo_arc(cr, c + 16, c + 16, 6, 0, 2 * Pi); cairo_fill(cr);
+        Star(cr, c + 30, c - 26, 12, 5, 5); cairo_fill(cr);
     } else if (name == "reset") {
         // A dress crossed out: this takes her clothes off.
         cairo_move_to(cr, c - 10, c - 30); cairo_line_to(cr, c + 10, c - 30); cairo_line_to(cr, c + 14, c - 8);
@@ -153,6 +174,7 @@ void ButtonIcon(cairo_t* cr, const std::string& name) {
 
 Rgb ButtonColour(const std::string& name) {
     if (name == "yes" || name == "play" || name == "spin") return Hex(0x3fbf6a);
+    if (name == "bonus") return Hex(0xf08a1c);
     if (name == "no" || name == "delete" || name == "close") return Hex(0xe0444c);
     if (name == "settings") return Hex(0x8a6bd1);
     if (name == "privacy") return Hex(0x3d8fd6);
@@ -409,7 +431,7 @@ void AddUiJobs(std::vector<Job>& jobs) {
         jobs.push_back(Single(std::string("Sprites/butoane&co/norisor") + GirlNames[g], 360, 240, [g](cairo_t* cr) { MessageCloud(cr, g); }));
     }
     static const char* buttons[] = {"play", "photo", "savelook", "save", "album", "delete", "next", "prev", "settings", "close",
-                                    "spin", "reset", "yes", "no", "rate", "moregames", "privacy", "back", "home"};
+                                    "spin", "bonus", "reset", "yes", "no", "rate", "moregames", "privacy", "back", "home"};
     for (const char* b : buttons) {
         const std::string name = b;
         jobs.push_back(Single("Sprites/UI/btn-" + name, 140, 140, [name](cairo_t* cr) {

@@ -1,6 +1,8 @@
 // The one argument a scene-bound operation takes, and how it is read from a scene value.
 #pragma once
 
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "platform/core/Value.h"
@@ -19,7 +21,11 @@ struct ArgOf<int> {
 template <>
 struct ArgOf<float> {
     static constexpr ArgKind kind = ArgKind::Float;
-    static float From(const Value& v) { return static_cast<float>(v.ToDouble().value_or(0)); }
+    // Values beyond float range (refused when a scene is loaded) give 0 rather than an overflowing cast.
+    static float From(const Value& v) {
+        const double d = v.ToDouble().value_or(0);
+        return std::fabs(d) <= static_cast<double>(std::numeric_limits<float>::max()) ? static_cast<float>(d) : 0.f;
+    }
 };
 template <>
 struct ArgOf<bool> {

@@ -488,6 +488,7 @@ void Engine::PhaseStep() {
 void Engine::PhaseAnimate() {
     const float dt = DeltaTime();
     backend->GetAudio().Advance(deltaTime);
+    for (Overlay* ov : overlays) ov->Advance(deltaTime);
     for (Component* c : ActiveComponents())
         if (c->IsActiveAndEnabled()) SafeCall(*c, "OnAnimate", [&] { c->OnAnimate(dt); });
 }

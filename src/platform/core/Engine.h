@@ -108,7 +108,8 @@ public:
     SceneManager& Scenes() { return *scenes; }
     const EngineOptions& Options() const { return options; }
 
-    // Overlays are drawn after the GUI pass and see pointer and back input before the scene.
+    // Overlays are drawn after the GUI pass, see pointer and back input before the scene and are advanced each
+    // frame after the routines.
     void AddOverlay(Overlay* overlay);
     void RemoveOverlay(Overlay* overlay);
 

@@ -394,14 +394,23 @@ float ToFloat(const Value& node, const std::string& path) {
     const char* first = literal.data();
     const char* last = first + literal.size();
     auto [end, ec] = std::from_chars(first, last, value);
-    if (ec == std::errc::result_out_of_range || (ec == std::errc() && !std::isfinite(value)) ||
-        std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max())) {
+    if (ec == std::errc::result_out_of_range || (ec == std::errc() && !std::isfinite(value))) {
         throw JsonError("number out of range at " + Where(path) + ": " + literal);
     }
     if (ec != std::errc() || end != last) {
         throw JsonError("expected a number at " + Where(path) + ", got " + literal);
     }
-    return static_cast<float>(value);
+    if (std::fabs(value) <= static_cast<double>(std::numeric_limits<float>::max())) {
+        return static_cast<float>(value);
+    }
+    // The shortest text of the largest float ("3.4028235e+38") lies just above it as a double but
+    // rounds to it as a float; only what rounds to infinity is out of range.
+    float rounded = 0;
+    auto [fend, fec] = std::from_chars(first, last, rounded);
+    if (fec != std::errc() || fend != last || !std::isfinite(rounded)) {
+        throw JsonError("number out of range at " + Where(path) + ": " + literal);
+    }
+    return rounded;
 }
 
 void Writer::Separate() {

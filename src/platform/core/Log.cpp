@@ -1,6 +1,7 @@
 #include "platform/core/Log.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <mutex>
@@ -12,6 +13,9 @@ namespace {
 struct LogState {
     std::mutex mutex;
     std::ofstream file;
+    std::string path;
+    std::size_t size = 0;
+    std::size_t maxBytes = Log::MaxFileBytes;
     bool echo = true;
     bool capturing = false;
     std::vector<Log::Entry> captured;
@@ -23,6 +27,7 @@ struct LogState {
 
 void WriteToFile(LogState& s, LogLevel level, std::string_view line) {
     s.file << (level == LogLevel::Error ? "E " : "I ") << line << '\n';
+    s.size += line.size() + 3;
 }
 
 void StopHolding(LogState& s) {
@@ -35,6 +40,19 @@ void StopHolding(LogState& s) {
 LogState& State() {
     static LogState state;
     return state;
+}
+
+// Keeps one old log: the full file becomes "<path>.1" and writing goes on in a fresh one. Should
+// the rename fail, the full file is started again rather than left to grow.
+void RotateLocked(LogState& s) {
+    s.file.close();
+    std::error_code ec;
+    std::filesystem::rename(s.path, s.path + ".1", ec);
+    if (ec) {
+        std::cerr << "cannot rotate log file " << s.path << ": " << ec.message() << '\n';
+    }
+    s.file.open(s.path, std::ios::out | std::ios::trunc);
+    s.size = 0;
 }
 
 }  // namespace
@@ -51,6 +69,9 @@ void Log::Write(LogLevel level, std::string_view line) {
     if (s.file.is_open()) {
         WriteToFile(s, level, line);
         s.file.flush();
+        if (s.size >= s.maxBytes) {
+            RotateLocked(s);
+        }
     } else if (s.holding) {
         if (s.held.size() < s.holdLimit)
             s.held.push_back({level, std::string(line)});
@@ -62,11 +83,20 @@ void Log::Write(LogLevel level, std::string_view line) {
     }
 }
 
-void Log::OpenFile(const std::string& path) {
+void Log::OpenFile(const std::string& path, std::size_t maxBytes) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
     s.file.close();
-    s.file.open(path, std::ios::app);
+    s.path = path;
+    s.maxBytes = maxBytes;
+    std::error_code ec;
+    const auto existing = std::filesystem::file_size(path, ec);
+    s.size = ec ? 0 : static_cast<std::size_t>(existing);
+    if (s.size >= maxBytes) {
+        RotateLocked(s);
+    } else {
+        s.file.open(path, std::ios::app);
+    }
     if (!s.file.is_open()) {
         std::cerr << "cannot open log file " << path << '\n';
         StopHolding(s);

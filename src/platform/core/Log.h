@@ -19,9 +19,14 @@ public:
     static void Error(std::string_view line);
     static void Write(LogLevel level, std::string_view line);
 
-    // Opens (appends to) the log file; a failure to open is reported on standard error only. Lines
-    // held since HoldUntilOpen are written to it first.
-    static void OpenFile(const std::string& path);
+    // The log file is rotated when it reaches this size: it becomes "<path>.1" (replacing the
+    // older one) and a fresh file starts, so at most twice this stays on disk.
+    static constexpr std::size_t MaxFileBytes = std::size_t{1} << 20;
+
+    // Opens (appends to) the log file, rotating it first when it is already full; a failure to open
+    // is reported on standard error only. Lines held since HoldUntilOpen are written to it first.
+    // maxBytes is for tests.
+    static void OpenFile(const std::string& path, std::size_t maxBytes = MaxFileBytes);
     // Keeps up to maxLines lines written from now until the log file opens, so that start-up lines
     // written before the data folder is known still reach the file. CloseFile drops what is held.
     static void HoldUntilOpen(std::size_t maxLines = 1000);

@@ -18,6 +18,9 @@ public:
     // The mouse wheel turned over a point; an overlay that covers the scene there takes it.
     virtual bool OnWheel(float, float) { return false; }
     virtual bool OnBack() = 0;
+    // Once a frame, after the frame steps and routines, with the frame's duration (the fixed step in deterministic
+    // runs), visible or not: what an overlay times, it times in frame time.
+    virtual void Advance(double /*seconds*/) {}
 };
 
 }  // namespace rt

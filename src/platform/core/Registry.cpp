@@ -71,7 +71,7 @@ bool FieldCodec<int>::Set(int& out, const Value& v, LoadContext&, std::string& e
 
 bool FieldCodec<float>::Set(float& out, const Value& v, LoadContext&, std::string& err) {
     auto d = v.ToDouble();
-    if (!d || !std::isfinite(*d)) {
+    if (!d || !std::isfinite(*d) || std::fabs(*d) > static_cast<double>(std::numeric_limits<float>::max())) {
         err = "expected a number, got " + v.Describe();
         return false;
     }
@@ -104,22 +104,23 @@ bool FieldCodec<Color>::Set(Color& out, const Value& v, LoadContext&, std::strin
     }
     float c[4] = {1, 1, 1, 1};
     for (std::size_t i = 0; i < v.Items().size(); ++i) {
-        if (!v.Items()[i].IsNumber()) {
+        const auto n = v.Items()[i].ToFloat();
+        if (!n) {
             err = "colour entries must be numbers";
             return false;
         }
-        c[i] = static_cast<float>(v.Items()[i].AsNumber());
+        c[i] = *n;
     }
     out = {c[0], c[1], c[2], c[3]};
     return true;
 }
 
 bool FieldCodec<Vec2>::Set(Vec2& out, const Value& v, LoadContext&, std::string& err) {
-    if (!v.IsArray() || v.Items().size() != 2 || !v.Items()[0].IsNumber() || !v.Items()[1].IsNumber()) {
+    if (!v.IsArray() || v.Items().size() != 2 || !v.Items()[0].ToFloat() || !v.Items()[1].ToFloat()) {
         err = "expected [x, y], got " + v.Describe();
         return false;
     }
-    out = {static_cast<float>(v.Items()[0].AsNumber()), static_cast<float>(v.Items()[1].AsNumber())};
+    out = {*v.Items()[0].ToFloat(), *v.Items()[1].ToFloat()};
     return true;
 }
 
@@ -212,7 +213,10 @@ bool ArgFits(ArgKind kind, const std::vector<std::string>& names, const Value& v
             const auto n = v.ToInteger();
             return n && *n >= std::numeric_limits<int>::min() && *n <= std::numeric_limits<int>::max();
         }
-        case ArgKind::Float: return v.ToDouble().has_value();
+        case ArgKind::Float: {
+            const auto d = v.ToDouble();
+            return d && std::fabs(*d) <= static_cast<double>(std::numeric_limits<float>::max());
+        }
         case ArgKind::Bool: return v.IsBool();
         case ArgKind::String: return v.IsString();
         case ArgKind::Enum:

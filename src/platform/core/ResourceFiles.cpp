@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/FileText.h"
 #include "platform/core/Log.h"
 
 namespace rt {
@@ -25,14 +26,10 @@ void ResourceFiles::LogMissingOnce(const std::string& what, const std::string& p
 
 std::optional<std::string> ResourceFiles::ReadText(const std::string& path) {
     const std::string file = Locate(path, ".txt");
-    std::ifstream in(file, std::ios::binary);
-    if (file.empty() || !in) {
-        LogMissingOnce("text", path);
-        return std::nullopt;
-    }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    std::string error;
+    auto text = file.empty() ? std::nullopt : ReadFileText(file, MaxTextFileBytes, error);
+    if (!text) LogMissingOnce("text", path);
+    return text;
 }
 
 float ResourceFiles::WavSeconds(const std::string& file) {

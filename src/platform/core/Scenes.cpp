@@ -1,15 +1,63 @@
 #include "platform/core/Scenes.h"
 
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "platform/core/EngineInternals.h"
+#include "platform/core/FileText.h"
 #include "platform/core/Log.h"
 #include "platform/core/Registry.h"
 
 namespace rt {
 namespace {
+
+constexpr long long MaxSubstitutionOffset = 1'000'000'000;
+
+// A whole number from lo to hi, checked before it becomes an int.
+std::optional<int> ToWholeInRange(const Value& v, int lo, int hi) {
+    if (!v.IsNumber()) return std::nullopt;
+    const double d = v.AsNumber();
+    if (!(d >= lo && d <= hi) || std::floor(d) != d) return std::nullopt;
+    return static_cast<int>(d);
+}
+
+// Objects a node expands to, with nested repeats multiplied, saturating just above limit.
+std::size_t ExpandedObjects(const Value& node, std::size_t limit) {
+    std::size_t copies = 1;
+    if (const Value* rep = node.Find("repeat")) {
+        const Value* c = rep->IsObject() ? rep->Find("count") : rep;
+        const auto n = c ? ToWholeInRange(*c, 1, 1000) : std::nullopt;
+        if (!n) return 0;  // refused with its own error
+        copies = static_cast<std::size_t>(*n);
+    }
+    std::size_t each = 1;
+    if (const Value* kids = node.Find("children"); kids && kids->IsArray())
+        for (const Value& child : kids->Items()) {
+            if (child.IsObject()) each += ExpandedObjects(child, limit);
+            if (each > limit) return limit + 1;
+        }
+    return each > (limit + 1) / copies ? limit + 1 : copies * each;
+}
+
+// Values and string bytes in v: what one copy of it costs.
+std::size_t CopyCost(const Value& v) {
+    std::size_t cost = 1;
+    switch (v.GetKind()) {
+        case Value::Kind::String: cost += v.AsString().size(); break;
+        case Value::Kind::Array:
+            for (const auto& item : v.Items()) cost += CopyCost(item);
+            break;
+        case Value::Kind::Object:
+            for (const auto& [key, item] : v.Members()) cost += key.size() + CopyCost(item);
+            break;
+        default: break;
+    }
+    return cost;
+}
 
 std::string SubstituteVar(const std::string& s, const std::string& var, int k) {
     const std::string open = "${" + var;
@@ -21,19 +69,20 @@ std::string SubstituteVar(const std::string& s, const std::string& var, int k) {
         const std::size_t close = s.find('}', at);
         if (close == std::string::npos) break;
         const std::string inner = s.substr(at + open.size(), close - at - open.size());
-        int offset = 0;
+        long long offset = 0;
         bool ok = inner.empty();
         if (!inner.empty() && (inner[0] == '+' || inner[0] == '-')) {
             try {
                 std::size_t used = 0;
-                offset = std::stoi(inner, &used);
-                ok = used == inner.size();
+                offset = std::stoll(inner, &used);
+                // Far beyond any index, and k + offset cannot overflow.
+                ok = used == inner.size() && std::llabs(offset) <= MaxSubstitutionOffset;
             } catch (...) {
                 ok = false;
             }
         }
         out += s.substr(pos, at - pos);
-        out += ok ? std::to_string(k + offset) : s.substr(at, close - at + 1);
+        out += ok ? std::to_string(static_cast<long long>(k) + offset) : s.substr(at, close - at + 1);
         pos = close + 1;
     }
     out += s.substr(pos);
@@ -92,16 +141,6 @@ struct PendingComponent {
 
 }  // namespace
 
-namespace {
-
-// A count from a scene file as an int; 0 (refused by the caller) when it is no whole number that fits.
-int CountOf(const Value& v) {
-    const double d = v.AsNumber();
-    return d >= 0 && d <= 1e6 && d == static_cast<double>(static_cast<int>(d)) ? static_cast<int>(d) : 0;
-}
-
-}  // namespace
-
 class SceneBuilder {
 public:
     SceneBuilder(Engine& engine, std::string file, SceneReport& report) : engine(engine), file(std::move(file)), report(report) {}
@@ -110,42 +149,66 @@ public:
         report.errors.push_back({file, path, comp, field, msg});
     }
 
-    // Expands a node with "repeat" into its copies.
+    // Expands a node with "repeat" into its copies. A file may expand to at most MaxSceneObjects
+    // objects and copy at most MaxSceneCopyCost values and bytes; a node that would pass either is
+    // refused whole, before anything is copied.
     std::vector<Value> Expand(const Value& node, const std::string& parentPath) {
+        const Value* n = node.Find("name");
+        const std::string path = parentPath + "/" + (n && n->IsString() ? n->AsString() : "?");
         const Value* rep = node.Find("repeat");
-        if (!rep) return {node};
+        if (!rep) {
+            if (!Admit(node, path)) return {};
+            return {node};
+        }
         std::vector<Value> out;
-        int count = 0, columns = 0;
+        std::optional<int> count;
+        int columns = 0;
         std::string var = "i";
         Vec2 step, rowStep;
         if (rep->IsNumber()) {
-            count = CountOf(*rep);
+            count = ToWholeInRange(*rep, 1, 1000);
         } else if (rep->IsObject()) {
-            if (auto* c = rep->Find("count"); c && c->IsNumber()) count = CountOf(*c);
+            if (auto* c = rep->Find("count")) count = ToWholeInRange(*c, 1, 1000);
             if (auto* v = rep->Find("var"); v && v->IsString()) var = v->AsString();
-            if (auto* c = rep->Find("columns"); c && c->IsNumber()) columns = CountOf(*c);
+            if (auto* c = rep->Find("columns")) {
+                // Zero, negative or more than the count all mean one row.
+                if (!c->IsNumber() || !std::isfinite(c->AsNumber()) || std::floor(c->AsNumber()) != c->AsNumber()) {
+                    Error(path, "", "repeat", "expected whole columns");
+                    return {};
+                }
+                if (c->AsNumber() >= 1 && c->AsNumber() <= 1000) columns = static_cast<int>(c->AsNumber());
+            }
             auto readVec = [&](const char* key, Vec2& into) {
-                if (auto* s = rep->Find(key); s && s->IsArray() && s->Items().size() == 2 && s->Items()[0].IsNumber() &&
-                                              s->Items()[1].IsNumber())
-                    into = {static_cast<float>(s->Items()[0].AsNumber()), static_cast<float>(s->Items()[1].AsNumber())};
+                const Value* s = rep->Find(key);
+                if (!s) return true;
+                if (!s->IsArray() || s->Items().size() != 2) return true;
+                const auto x = s->Items()[0].ToFloat(), y = s->Items()[1].ToFloat();
+                if (s->Items()[0].IsNumber() && s->Items()[1].IsNumber() && (!x || !y)) return false;
+                if (x && y) into = {*x, *y};
+                return true;
             };
-            readVec("step", step);
-            readVec("rowStep", rowStep);
+            if (!readVec("step", step) || !readVec("rowStep", rowStep)) {
+                Error(path, "", "repeat", "step out of range");
+                return {};
+            }
         }
-        if (count <= 0 || count > 1000) {
-            const Value* n = node.Find("name");
-            Error(parentPath + "/" + (n && n->IsString() ? n->AsString() : "?"), "", "repeat",
-                  "expected a count from 1 to 1000");
+        if (!count) {
+            Error(path, "", "repeat", "expected a count from 1 to 1000");
             return {};
         }
-        if (columns <= 0) columns = count;
-        for (int k = 0; k < count; ++k) {
+        if (!Admit(node, path)) return {};
+        if (columns <= 0 || columns > *count) columns = *count;
+        out.reserve(static_cast<std::size_t>(*count));
+        for (int k = 0; k < *count; ++k) {
             Value copy = Value::Object();
             for (const auto& [key, item] : node.Members())
                 if (key != "repeat") copy.Members().emplace_back(key, Substitute(item, var, k));
             Vec2 base;
-            if (const Value* p = copy.Find("position"); p && p->IsArray() && p->Items().size() >= 2)
-                base = {static_cast<float>(p->Items()[0].AsNumber()), static_cast<float>(p->Items()[1].AsNumber())};
+            if (const Value* p = copy.Find("position"); p && p->IsArray() && p->Items().size() >= 2) {
+                // An out-of-range position is reported by Build; the copies start from 0 then.
+                const auto x = p->Items()[0].ToFloat(), y = p->Items()[1].ToFloat();
+                if (x && y) base = {*x, *y};
+            }
             const float x = base.x + static_cast<float>(k % columns) * step.x + static_cast<float>(k / columns) * rowStep.x;
             const float y = base.y + static_cast<float>(k % columns) * step.y + static_cast<float>(k / columns) * rowStep.y;
             copy.Set("position", Value::Array({Value::Number(x), Value::Number(y)}));
@@ -153,6 +216,35 @@ public:
         }
         return out;
     }
+
+    // Counts a node's expansion against the file's budget; false (with one error) when it does not fit.
+    bool Admit(const Value& node, const std::string& path) {
+        if (overBudget) return false;
+        const std::size_t objectsLeft = MaxSceneObjects - objects;
+        const std::size_t need = ExpandedObjects(node, objectsLeft);
+        std::size_t copies = 1;
+        if (const Value* rep = node.Find("repeat")) {
+            const Value* c = rep->IsObject() ? rep->Find("count") : rep;
+            if (const auto n = c ? ToWholeInRange(*c, 1, 1000) : std::nullopt) copies = static_cast<std::size_t>(*n);
+        }
+        const std::size_t costLeft = MaxSceneCopyCost - copyCost;
+        const std::size_t each = CopyCost(node);
+        if (need > objectsLeft || each > costLeft / copies) {
+            overBudget = true;
+            Error(path, "", need > objectsLeft ? "repeat" : "",
+                  "the file expands to more than " + std::to_string(need > objectsLeft ? MaxSceneObjects : MaxSceneCopyCost) +
+                      (need > objectsLeft ? " objects" : " values and bytes") + "; this object and the rest of the file are left out");
+            return false;
+        }
+        // Children count again when their own Expand admits them; only this level's copies count here.
+        objects += copies;
+        copyCost += copies * each;
+        return true;
+    }
+
+    std::size_t objects = 0;
+    std::size_t copyCost = 0;
+    bool overBudget = false;
 
     // One object of the scene file and everything under it; field values are set later (SetFields), once
     // every object a reference may name exists.
@@ -195,7 +287,13 @@ public:
                 Error(path, "", key, "entries must be numbers");
                 return;
             }
-            out[i] = static_cast<float>(v->Items()[i].AsNumber());
+            if (!v->Items()[i].ToFloat()) {
+                Error(path, "", key, "number out of range");
+                return;
+            }
+        }
+        for (std::size_t i = 0; i < v->Items().size(); ++i) {
+            out[i] = *v->Items()[i].ToFloat();
         }
     }
 
@@ -210,7 +308,7 @@ public:
         obj.size = {sz[0], sz[1]};
         obj.pivot = {pv[0], pv[1]};
         if (const Value* r = node.Find("rotation")) {
-            if (r->IsNumber()) obj.rotation = WrapDegrees(static_cast<float>(r->AsNumber()));
+            if (const auto degrees = r->ToFloat()) obj.rotation = WrapDegrees(*degrees);
             else Error(path, "", "rotation", "expected a number of degrees");
         }
     }
@@ -338,10 +436,10 @@ std::optional<std::string> SceneManager::ReadContentFile(const std::string& rela
         const std::filesystem::path p = std::filesystem::path(root) / relativePath;
         std::error_code ec;
         if (!std::filesystem::is_regular_file(p, ec)) continue;
-        std::ifstream in(p, std::ios::binary);
-        std::ostringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
+        std::string error;
+        auto text = ReadFileText(p.string(), MaxTextFileBytes, error);
+        if (!text) Log::Error("content file not read: " + error);
+        return text;
     }
     return std::nullopt;
 }

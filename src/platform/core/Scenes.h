@@ -1,6 +1,7 @@
 // Scenes: the build list, scene files turned into object trees, and asynchronous scene loads.
 #pragma once
 
+#include <cstddef>
 #include <future>
 #include <memory>
 #include <optional>
@@ -13,6 +14,10 @@ namespace rt {
 
 class Engine;
 class GameObject;
+
+// What one scene file may expand to with its repeats: objects, and values and string bytes copied.
+constexpr std::size_t MaxSceneObjects = 10000;
+constexpr std::size_t MaxSceneCopyCost = 1'000'000;
 
 // One problem found while loading a scene file; the rest of the file still loads.
 struct SceneError {

@@ -1,6 +1,7 @@
 // The chain of Field, Op and their variants with which a component type lists what scenes may set and call.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <type_traits>
@@ -77,7 +78,10 @@ public:
                                        int index = -1;
                                        for (std::size_t i = 0; i < names.size(); ++i)
                                            if (v.IsString() && v.AsString() == names[i]) index = static_cast<int>(i);
-                                       if (index < 0 && v.IsNumber()) index = static_cast<int>(v.AsNumber());
+                                       if (auto n = v.ToInteger(); index < 0 && n && *n >= 0 &&
+                                                                   *n < static_cast<std::int64_t>(names.size()))
+                                           index = static_cast<int>(*n);
+                                       if (index < 0) return;  // a member the enumeration does not have
                                        (static_cast<C&>(c).*method)(static_cast<E>(index));
                                    }});
         return *this;

@@ -1,6 +1,7 @@
 #include "platform/core/Value.h"
 
 #include <cmath>
+#include <limits>
 #include <unordered_map>
 
 #include "platform/core/JsonRecords.h"
@@ -54,6 +55,13 @@ std::optional<double> Value::ToDouble() const {
         }
     }
     return std::nullopt;
+}
+
+std::optional<float> Value::ToFloat() const {
+    if (kind != Kind::Number || !std::isfinite(number) ||
+        std::fabs(number) > static_cast<double>(std::numeric_limits<float>::max()))
+        return std::nullopt;
+    return static_cast<float>(number);
 }
 
 std::string Value::Describe() const {

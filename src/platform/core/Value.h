@@ -54,6 +54,8 @@ public:
     // Numbers, and strings holding a whole number (as template substitution produces), as integers.
     std::optional<std::int64_t> ToInteger() const;
     std::optional<double> ToDouble() const;
+    // A number within float range as a float; nullopt for anything else, so no cast overflows.
+    std::optional<float> ToFloat() const;
     // Short description for error messages: "a string", "the number 2.5", ...
     std::string Describe() const;
 

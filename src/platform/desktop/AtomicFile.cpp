@@ -61,6 +61,54 @@ int WriteAll(int fd, std::string_view bytes) {
     return 0;
 }
 
+// Copies from into a new file to (which must not exist) and fsyncs it; 0 or the errno of the failure.
+int CopyFile(const std::string& from, const std::string& to, mode_t mode) {
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) {
+        return errno;
+    }
+    const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (out < 0) {
+        const int err = errno;
+        ::close(in);
+        return err;
+    }
+    int err = 0;
+    char buffer[16384];
+    for (;;) {
+        const ssize_t n = ::read(in, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            err = n < 0 ? errno : 0;
+            break;
+        }
+        for (ssize_t done = 0; done < n && err == 0;) {
+            const ssize_t w = ::write(out, buffer + done, static_cast<std::size_t>(n - done));
+            if (w < 0 && errno != EINTR) {
+                err = errno;
+            } else if (w > 0) {
+                done += w;
+            }
+        }
+        if (err != 0) {
+            break;
+        }
+    }
+    if (err == 0 && ::fsync(out) != 0) {
+        err = errno;
+    }
+    if (::close(out) != 0 && err == 0) {
+        err = errno;
+    }
+    ::close(in);
+    if (err != 0) {
+        ::unlink(to.c_str());
+    }
+    return err;
+}
+
 // The errno of opening and fsyncing a folder, 0 when its entries are on disk.
 int SyncFolder(const std::string& folder) {
     int err = 0;
@@ -97,7 +145,9 @@ public:
         if (int err = Attempt(WriteStep::Close, [&] { return CloseTemporary(); })) {
             FailStep(WriteStep::Close, err);
         }
-        KeepOldUnderSecondName();
+        if (int err = KeepOldUnderSecondName()) {
+            FailStep(WriteStep::BackupCopy, err);
+        }
         if (int err = Attempt(WriteStep::Rename, [&] { return RenameOverTarget(); })) {
             DropBackup();
             FailStep(WriteStep::Rename, err);
@@ -130,6 +180,7 @@ private:
         // owner unable to read the new file back are never kept.
         struct stat old {};
         hadOld = ::stat(path.c_str(), &old) == 0;
+        oldMode = old.st_mode & 07777;
         fchmod(fd, hadOld && (old.st_mode & S_IRUSR) ? (old.st_mode & 07777) : 0644);
     }
 
@@ -142,15 +193,23 @@ private:
 
     int RenameOverTarget() { return ::rename(temp.c_str(), path.c_str()) != 0 ? errno : 0; }
 
-    // A second name for the old file lets a failed folder fsync put it back after the rename.
-    void KeepOldUnderSecondName() {
+    // A second name for the old file lets a failed folder fsync put it back after the rename. No hard
+    // links on this file system: a copy keeps the same promise. Without either, the old file could not
+    // be put back, so the write stops before the rename (the errno of the copy is returned).
+    int KeepOldUnderSecondName() {
         if (!hadOld) {
-            return;
+            return 0;
         }
         backup = FreshTempName(folder, name);
-        if (::link(path.c_str(), backup.c_str()) != 0) {
+        if (Attempt(WriteStep::Link, [&] { return ::link(path.c_str(), backup.c_str()) != 0 ? errno : 0; }) == 0) {
+            return 0;
+        }
+        const int err = Attempt(WriteStep::BackupCopy, [&] { return CopyFile(path, backup, oldMode); });
+        if (err != 0) {
+            ::unlink(backup.c_str());
             backup.clear();
         }
+        return err;
     }
 
     void DropBackup() {
@@ -181,6 +240,7 @@ private:
     std::string folder, name, temp, backup;
     int fd = -1;
     bool hadOld = false;
+    mode_t oldMode = 0644;
 };
 
 }  // namespace
@@ -191,6 +251,8 @@ const char* WriteStepName(WriteStep step) {
         case WriteStep::Write: return "write";
         case WriteStep::Fsync: return "fsync";
         case WriteStep::Close: return "close";
+        case WriteStep::Link: return "backup link";
+        case WriteStep::BackupCopy: return "backup copy";
         case WriteStep::Rename: return "rename";
         case WriteStep::FolderFsync: return "folder fsync";
     }

@@ -8,8 +8,9 @@
 
 namespace rt::desktop {
 
-// The steps of one replacement, in order.
-enum class WriteStep { Open, Write, Fsync, Close, Rename, FolderFsync };
+// The steps of one replacement, in order. Link makes a second name for the old file; where hard
+// links are not available (or the hook fails Link) BackupCopy copies it instead.
+enum class WriteStep { Open, Write, Fsync, Close, Link, BackupCopy, Rename, FolderFsync };
 const char* WriteStepName(WriteStep step);
 
 // Called before each step; returning true makes that step fail as an I/O error. A hook may also
@@ -18,8 +19,10 @@ using FaultHook = std::function<bool(WriteStep)>;
 
 // Replaces path with bytes: a temporary file in the same folder is written, flushed, fsynced,
 // closed and renamed over path, then the folder is fsynced. If any step fails the old file is
-// left as it was (also when the folder fsync fails after the rename), the temporary file is
-// removed, and rt::IoError is thrown. The new file keeps the old one's permission bits when they
+// left as it was (also when the folder fsync fails after the rename: a hard link to the old file,
+// or a copy of it where links are not available, is put back), the temporary file is removed, and
+// rt::IoError is thrown. When neither a link nor a copy of the old file can be made, the write fails
+// before the rename. The new file keeps the old one's permission bits when they
 // let the owner read it, else it is rw-r--r--.
 void AtomicWriteFile(const std::string& path, std::string_view bytes, const FaultHook& hook = {});
 

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/FileText.h"
 #include "platform/core/JsonRecords.h"
 #include "platform/core/Log.h"
 
@@ -23,11 +24,15 @@ struct AdUnits {
     std::string banner;
     std::string interstitial;
     std::string rewarded;
+    std::string olderBanner;
+    std::string olderInterstitial;
     template <class V>
     void Reflect(V& v) {
         v("banner", banner);
         v("interstitial", interstitial);
         v("rewarded", rewarded);
+        v("olderBanner", olderBanner);
+        v("olderInterstitial", olderInterstitial);
     }
 };
 
@@ -113,14 +118,14 @@ std::string Printable(std::string_view s) {
 
 DesktopAppInfo::DesktopAppInfo(const std::string& settingsPath, std::optional<bool> forceReachable, std::string opener)
     : forceReachable(forceReachable), opener(std::move(opener)) {
-    std::ifstream in(settingsPath, std::ios::binary);
-    if (!in) {
-        Log::Error("Settings file not found: " + settingsPath);
+    std::string error;
+    const auto text = ReadFileText(settingsPath, MaxTextFileBytes, error);
+    if (!text) {
+        Log::Error("Settings file not found: " + error);
         return;
     }
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     try {
-        SettingsFacts facts = json::Deserialize<SettingsFacts>(text);
+        SettingsFacts facts = json::Deserialize<SettingsFacts>(*text);
         identifier = facts.identifier;
         version = facts.version;
         productName = facts.productName;
@@ -131,6 +136,8 @@ DesktopAppInfo::DesktopAppInfo(const std::string& settingsPath, std::optional<bo
         settings.bannerUnitId = facts.adUnits.banner;
         settings.interstitialUnitId = facts.adUnits.interstitial;
         settings.rewardedUnitId = facts.adUnits.rewarded;
+        settings.olderBannerUnitId = facts.adUnits.olderBanner;
+        settings.olderInterstitialUnitId = facts.adUnits.olderInterstitial;
         settings.testBannerUnitId = facts.testAdUnits.banner;
         settings.testInterstitialUnitId = facts.testAdUnits.interstitial;
         settings.testRewardedUnitId = facts.testAdUnits.rewarded;

@@ -1,5 +1,6 @@
 #include "platform/desktop/DesktopServices.h"
 
+#include "platform/core/Log.h"
 #include "platform/core/Services.h"
 
 namespace rt::desktop {
@@ -16,18 +17,24 @@ std::string ProductFolderName(const std::string& productName) {
     return productName.empty() ? std::string("dressup") : productName;
 }
 
+std::string DataPath(const DesktopOptions& options, DesktopAppInfo& appInfo) {
+    return options.dataDir.empty() ? FileDataFolder::DefaultFolder(ProductFolderName(appInfo.ProductName()))
+                                   : options.dataDir;
+}
+
 }  // namespace
 
 DesktopServices::DesktopServices(const DesktopOptions& options, Png& png, MainThreadQueue& queue)
     : appInfo(options.settingsPath, options.forceReachable),
-      dataFolder(options.dataDir.empty() ? FileDataFolder::DefaultFolder(ProductFolderName(appInfo.ProductName()))
-                                         : options.dataDir),
+      folderLock(DataPath(options, appInfo)),
+      dataFolder(DataPath(options, appInfo)),
       preferences(dataFolder),
       calendar(options.localeName, options.today),
       permissions(options.permissionMode, queue),
       gallery(options.picturesDir.empty() ? DesktopGallery::DefaultFolder() : options.picturesDir, png, queue),
       bridge(queue, dialogs, &preferences, &appInfo),
-      ads(options.adsMode, options.adsLatency, options.rewardAfter) {
+      ads(options.adsMode, options.adsLatency, options.rewardAfter, options.adsFrameSynced) {
+    if (!folderLock.Held()) Log::Info("Data folder not locked: " + folderLock.Error());
     Service<AppInfo>::Set(&appInfo);
     Service<DataFolder>::Set(&dataFolder);
     Service<Preferences>::Set(&preferences);

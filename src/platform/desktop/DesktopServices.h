@@ -11,6 +11,7 @@
 #include "platform/core/Overlay.h"
 #include "platform/desktop/DesktopAndroidBridge.h"
 #include "platform/desktop/DesktopAppInfo.h"
+#include "platform/desktop/DataFolderLock.h"
 #include "platform/desktop/DesktopGallery.h"
 #include "platform/desktop/DesktopPermissions.h"
 #include "platform/desktop/DialogOverlay.h"
@@ -28,13 +29,16 @@ struct DesktopOptions {
     AdsMode adsMode = AdsMode::Fill;
     std::chrono::milliseconds adsLatency{300};
     std::chrono::milliseconds rewardAfter{5000};
+    // Test-ad events that are due are delivered within the frame (deterministic runs).
+    bool adsFrameSynced = false;
     PermissionMode permissionMode = PermissionMode::Granted;
     std::optional<bool> forceReachable;
     std::string localeName;  // empty: the user's locale
     std::optional<DateTime> today;  // a fixed date for the calendar (tests), else the clock's
 };
 
-// Main thread. Construction wires Service<DataFolder>, <Preferences>, <Calendar>, <AppInfo>,
+// Main thread. Construction first locks the data folder and throws DataFolderInUse when another
+// running game holds it, before anything reads or tidies the folder. It then wires Service<DataFolder>, <Preferences>, <Calendar>, <AppInfo>,
 // <Permissions>, <Gallery>, <AndroidBridge> and <AdsSdk>; destruction unwires them (those still
 // pointing here), then finishes pending pictures and stops the worker threads.
 class DesktopServices {
@@ -54,6 +58,7 @@ public:
     void OnQuit();
 
     DesktopAppInfo appInfo;
+    DataFolderLock folderLock;
     FileDataFolder dataFolder;
     FilePreferences preferences;
     SystemCalendar calendar;

@@ -2,10 +2,12 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -117,6 +119,14 @@ std::string FileDataFolder::ReadAllText(const std::string& path) {
         ::close(fd);
         throw IoError("could not read " + path + ": not a regular file");
     }
+    auto tooLarge = [&](std::size_t bytes) {
+        ::close(fd);
+        throw IoError("could not read " + path + ": too large (" + std::to_string(bytes) + " bytes, at most " +
+                      std::to_string(MaxReadBytes) + ")");
+    };
+    if (static_cast<std::uintmax_t>(st.st_size) > MaxReadBytes) {
+        tooLarge(static_cast<std::size_t>(st.st_size));
+    }
     std::string text;
     char buffer[16384];
     for (;;) {
@@ -133,6 +143,9 @@ std::string FileDataFolder::ReadAllText(const std::string& path) {
             break;
         }
         text.append(buffer, static_cast<std::size_t>(n));
+        if (text.size() > MaxReadBytes) {
+            tooLarge(text.size());  // it grew after the size was taken
+        }
     }
     ::close(fd);
     return text;
@@ -165,6 +178,36 @@ void FileDataFolder::Rename(const std::string& from, const std::string& to) {
         ThrowErrno("could not rename " + from + " to", to, errno);
     }
     FsyncFolderOf(to);
+}
+
+bool FileDataFolder::RenameNoReplace(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        FsyncFolderOf(to);
+        return true;
+    }
+    if (errno == EEXIST) {
+        return false;
+    }
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) {
+        ThrowErrno("could not rename " + from + " to", to, errno);
+    }
+    // A file system without the no-replace rename: claim the name with an exclusive create, then
+    // move over the claim, which no one else can have made.
+    const int claim = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (claim < 0) {
+        if (errno == EEXIST) {
+            return false;
+        }
+        ThrowErrno("could not rename " + from + " to", to, errno);
+    }
+    ::close(claim);
+    if (::rename(from.c_str(), to.c_str()) != 0) {
+        const int err = errno;
+        ::unlink(to.c_str());
+        ThrowErrno("could not rename " + from + " to", to, err);
+    }
+    FsyncFolderOf(to);
+    return true;
 }
 
 std::optional<std::uint64_t> FileDataFolder::FileSize(const std::string& path) {

@@ -40,6 +40,7 @@ struct TestAdsSdk::Core {
     AdsMode mode;
     Clock::duration latency;
     Clock::duration rewardAfter;
+    bool frameSynced = false;
     mutable std::mutex mutex;
     TaskThread* worker = nullptr;
     std::vector<RecordedAdRequest> requests;
@@ -51,14 +52,24 @@ struct TestAdsSdk::Core {
     float screenH = 1920;
     bool pressOnClose = false;
 
-    Core(AdsMode mode, Clock::duration latency, Clock::duration rewardAfter)
-        : mode(mode), latency(latency), rewardAfter(rewardAfter) {}
+    Core(AdsMode mode, Clock::duration latency, Clock::duration rewardAfter, bool frameSynced)
+        : mode(mode), latency(latency), rewardAfter(rewardAfter), frameSynced(frameSynced) {}
 
     // Caller holds mutex.
     void PostLocked(std::function<void()> task, Clock::duration delay) {
         if (worker) {
             worker->Post(std::move(task), delay);
         }
+    }
+    // With frameSynced, the events a call of the game or a tap causes have been delivered when that call returns,
+    // so a replay sees them in the same frame. Caller does not hold mutex.
+    void Settle() {
+        TaskThread* w = nullptr;
+        {
+            std::lock_guard lock(mutex);
+            w = frameSynced ? worker : nullptr;
+        }
+        if (w && !w->IsCurrent()) w->WaitIdle();
     }
     // The desktop window stands for a tablet, 600 dp across its short side: a 320x50 dp banner
     // then fills the 60-pixel strip the landscape scenes keep free at the bottom.
@@ -190,17 +201,19 @@ public:
         return loaded && !destroyed;
     }
     void Show() override {
-        std::lock_guard lock(core->mutex);
-        auto self = this->shared_from_this();
-        if (!loaded || destroyed || showing) {
-            PostEvent(*core, self, [](Self& ad) { ad.OnAdFailedToShow("The ad is not ready to be shown"); });
-            return;
+        {
+            std::lock_guard lock(core->mutex);
+            auto self = this->shared_from_this();
+            if (!loaded || destroyed || showing) {
+                PostEvent(*core, self, [](Self& ad) { ad.OnAdFailedToShow("The ad is not ready to be shown"); });
+            } else {
+                loaded = false;
+                showing = true;
+                PostEvent(*core, self, [](Self& ad) { ad.OnAdOpening(); });
+                static_cast<Self*>(this)->AfterShowLocked();
+            }
         }
-        loaded = false;
-        showing = true;
-        shownAt = Clock::now();
-        PostEvent(*core, self, [](Self& ad) { ad.OnAdOpening(); });
-        static_cast<Self*>(this)->AfterShowLocked();
+        core->Settle();
     }
     void Destroy() override {
         std::lock_guard lock(core->mutex);
@@ -220,9 +233,7 @@ public:
     bool loaded = false;
     bool showing = false;
     bool destroyed = false;
-    bool rewarded = false;
     int generation = 0;
-    Clock::time_point shownAt;
 };
 
 class TestInterstitial : public FullScreenAd<InterstitialAd, TestInterstitial> {
@@ -237,28 +248,27 @@ class TestRewarded : public FullScreenAd<RewardedAd, TestRewarded> {
 public:
     using FullScreenAd::FullScreenAd;
     void LoadAd(const AdRequest& request) override { StartLoad(core, shared_from_this(), "rewarded", unitId, request); }
+    // Caller holds core->mutex.
     void AfterShowLocked() {
         rewarded = false;
-        std::weak_ptr<Core> weakCore = core;
-        std::weak_ptr<TestRewarded> weak = shared_from_this();
-        core->PostLocked(
-            [weak, weakCore] {
-                auto self = weak.lock();
-                auto c = weakCore.lock();
-                if (!self || !c) {
-                    return;
-                }
-                {
-                    std::lock_guard lock(c->mutex);
-                    if (!self->showing) {
-                        return;
-                    }
-                    self->rewarded = true;
-                }
-                self->OnUserEarnedReward("Reward", 10.0);
-            },
-            core->rewardAfter);
+        secondsLeft = std::chrono::duration<double>(core->rewardAfter).count();
     }
+    // Counts the frame's time off the countdown; caller holds core->mutex.
+    void AdvanceLocked(double seconds) {
+        if (!showing || rewarded) return;
+        secondsLeft -= seconds;
+        // Summed steps of 1/24 s miss a whole second by a rounding error; that is the second.
+        if (secondsLeft <= 1e-6) rewarded = true;
+    }
+    // The reward, if the countdown ended, and then the close, in this order on the worker; caller holds core->mutex.
+    void CloseLocked() {
+        if (rewarded) PostEvent(*core, shared_from_this(), [](TestRewarded& ad) { ad.OnUserEarnedReward("Reward", 10.0); });
+        FullScreenAd::CloseLocked();
+    }
+
+    // The countdown has ended: the reward comes with the close.
+    bool rewarded = false;
+    double secondsLeft = 0;
 };
 
 template <class T>
@@ -306,8 +316,10 @@ Rect CloseRect(const Core& core) {
 
 }  // namespace
 
-TestAdsSdk::TestAdsSdk(AdsMode mode, std::chrono::milliseconds latency, std::chrono::milliseconds rewardAfter)
-    : core(std::make_shared<Core>(mode, latency, rewardAfter)), worker(std::make_unique<TaskThread>("ads worker")) {
+TestAdsSdk::TestAdsSdk(AdsMode mode, std::chrono::milliseconds latency, std::chrono::milliseconds rewardAfter,
+                       bool frameSynced)
+    : core(std::make_shared<Core>(mode, latency, rewardAfter, frameSynced)),
+      worker(std::make_unique<TaskThread>("ads worker")) {
     std::lock_guard lock(core->mutex);
     core->worker = worker.get();
 }
@@ -395,9 +407,9 @@ void TestAdsSdk::Draw(Canvas& canvas) {
         canvas.DrawText("Rewarded", Rect{0, h * 0.42f, w, h * 0.08f}, big / 2, label, TextAlign::Center);
         std::string status = "Reward earned";
         if (!s.rewarded->rewarded) {
-            auto left = core->rewardAfter - (Clock::now() - s.rewarded->shownAt);
-            auto seconds = std::chrono::ceil<std::chrono::seconds>(std::max(left, Clock::duration::zero())).count();
-            status = "Reward in " + std::to_string(seconds) + " s";
+            // Whole seconds left, rounded up; a hair over a whole second (float steps) counts as that second.
+            const double left = std::max(s.rewarded->secondsLeft, 0.0);
+            status = "Reward in " + std::to_string(static_cast<long>(std::ceil(left - 1e-6))) + " s";
             closable = false;
         }
         canvas.DrawText(status, Rect{0, h * 0.52f, w, h * 0.08f}, big / 2, label, TextAlign::Center);
@@ -459,6 +471,12 @@ bool TestAdsSdk::OnPointerDown(float x, float y) {
 }
 
 bool TestAdsSdk::OnPointerUp(float x, float y) {
+    const bool consumed = PointerUpLocked(x, y);
+    core->Settle();
+    return consumed;
+}
+
+bool TestAdsSdk::PointerUpLocked(float x, float y) {
     std::lock_guard lock(core->mutex);
     Showing s = FindShowing(*core);
     if (s) {
@@ -482,17 +500,25 @@ bool TestAdsSdk::OnPointerUp(float x, float y) {
 }
 
 bool TestAdsSdk::OnBack() {
-    std::lock_guard lock(core->mutex);
-    Showing s = FindShowing(*core);
-    if (!s) {
-        return false;
+    {
+        std::lock_guard lock(core->mutex);
+        Showing s = FindShowing(*core);
+        if (!s) {
+            return false;
+        }
+        if (s.rewarded) {
+            s.rewarded->CloseLocked();
+        } else {
+            s.interstitial->CloseLocked();
+        }
     }
-    if (s.rewarded) {
-        s.rewarded->CloseLocked();
-    } else {
-        s.interstitial->CloseLocked();
-    }
+    core->Settle();
     return true;
+}
+
+void TestAdsSdk::Advance(double seconds) {
+    std::lock_guard lock(core->mutex);
+    for (auto& r : Live(core->rewardeds)) r->AdvanceLocked(seconds);
 }
 
 std::vector<RecordedAdRequest> TestAdsSdk::Requests() const {

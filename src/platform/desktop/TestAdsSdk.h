@@ -27,16 +27,20 @@ struct RecordedAdRequest {
 };
 
 // Events arrive on the SDK's worker thread, load answers `latency` after LoadAd. A banner shows
-// itself once loaded until hidden; its height is 50 dp at a density of the screen's short side / 360. An
-// interstitial covers the screen with a close button; a rewarded ad counts down `rewardAfter`,
-// then reports the reward ("Reward", 10) and offers its close button. Every request is also written
-// to the log as "Test ad request: FORMAT UNIT child-directed true|false KEY=VALUE...". The back key closes a
+// itself once loaded until hidden; its height is 50 dp at a density of the screen's short side / 600. An
+// interstitial covers the screen with a close button; a rewarded ad counts down `rewardAfter` of frame
+// time (Advance), then offers its close button, and its close reports the reward ("Reward", 10) and then
+// the close, together: a phone pauses the game behind a full-screen ad and hands it both when it comes
+// back, while the desktop keeps playing the game under the ad. Every request is also written to the log
+// as "Test ad request: FORMAT UNIT child-directed true|false KEY=VALUE...". The back key closes a
 // full-screen ad (a rewarded one without the reward if the countdown has not ended).
-// The overlay side (Visible, Draw, input) is main-thread only.
+// With frameSynced (deterministic runs) the events that a Show or a tap on an ad causes have been delivered
+// when that call returns, so replays see them in the same frame step; load answers still come after their
+// latency. The overlay side (Visible, Draw, input, Advance) is main-thread only.
 class TestAdsSdk : public AdsSdk, public Overlay {
 public:
     explicit TestAdsSdk(AdsMode mode, std::chrono::milliseconds latency = std::chrono::milliseconds(300),
-                        std::chrono::milliseconds rewardAfter = std::chrono::seconds(5));
+                        std::chrono::milliseconds rewardAfter = std::chrono::seconds(5), bool frameSynced = false);
     ~TestAdsSdk() override;
 
     void Initialize(const std::string& appId, std::function<void()> onInitialized) override;
@@ -51,6 +55,7 @@ public:
     bool OnPointerUp(float x, float y) override;
     bool OnWheel(float x, float y) override;
     bool OnBack() override;
+    void Advance(double seconds) override;
 
     // Any thread. Every LoadAd so far, oldest first, and the app ids initialised with.
     std::vector<RecordedAdRequest> Requests() const;
@@ -66,6 +71,8 @@ public:
     struct Core;
 
 private:
+    bool PointerUpLocked(float x, float y);
+
     std::shared_ptr<Core> core;
     std::unique_ptr<TaskThread> worker;
 };

@@ -18,6 +18,9 @@ struct AppSettings {
     std::string testBannerUnitId;
     std::string testInterstitialUnitId;
     std::string testRewardedUnitId;
+    // Production units of the older banner and interstitial controllers (they have no test units).
+    std::string olderBannerUnitId;
+    std::string olderInterstitialUnitId;
 };
 
 // Main thread.

@@ -48,10 +48,11 @@ std::string DataFolder::MoveAside(const std::string& path, std::size_t keep) {
     for (const std::string& file : FileNames(folder))
         if (const std::uint64_t n = CopyNumber(file, name)) copies.push_back(n);
     std::sort(copies.begin(), copies.end());
-    const std::uint64_t next = copies.empty() ? 1 : copies.back() + 1;
+    std::uint64_t next = copies.empty() ? 1 : copies.back() + 1;
 
-    const std::string aside = path + std::string(DamagedMarker) + std::to_string(next);
-    Rename(path, aside);
+    // Never over a copy, nor over a file made under that name since the folder was listed.
+    std::string aside = path + std::string(DamagedMarker) + std::to_string(next);
+    while (!RenameNoReplace(path, aside)) aside = path + std::string(DamagedMarker) + std::to_string(++next);
     copies.push_back(next);
 
     // The newest copies are the highest numbers; older ones go, so damage that repeats cannot fill the folder.

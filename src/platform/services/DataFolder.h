@@ -28,7 +28,11 @@ public:
     // Joins with exactly one '/' between the parts; an absolute b or an empty a gives b.
     static std::string PathCombine(std::string_view a, std::string_view b);
 
-    // The whole file. Throws IoError when it is missing or cannot be read.
+    // Files larger than this are not read: the JSON reader refuses them anyway.
+    static constexpr std::size_t MaxReadBytes = std::size_t{1} << 20;
+
+    // The whole file. Throws IoError when it is missing, cannot be read, or is larger than
+    // MaxReadBytes (checked before it is read).
     virtual std::string ReadAllText(const std::string& path) = 0;
 
     // Replaces the whole file atomically: a reader sees either the old or the new text, never a
@@ -43,6 +47,10 @@ public:
 
     // Moves from over to, replacing to atomically. Throws IoError on failure.
     virtual void Rename(const std::string& from, const std::string& to) = 0;
+
+    // Moves from to to only if no file is there, atomically: false (and nothing moved) when to
+    // exists, also when it was made a moment ago. Throws IoError on other failures.
+    virtual bool RenameNoReplace(const std::string& from, const std::string& to) = 0;
 
     // Size in bytes of an existing regular file; nothing when it is missing or not a regular file.
     virtual std::optional<std::uint64_t> FileSize(const std::string& path) = 0;

@@ -90,7 +90,7 @@ std::shared_ptr<AnimationPlayer::Clip> LoadClip(const std::string& name, GameObj
     }
     auto clip = std::make_shared<AnimationPlayer::Clip>();
     clip->name = name;
-    if (const Value* l = v->Find("length"); l && l->IsNumber()) clip->length = std::max(0.f, static_cast<float>(l->AsNumber()));
+    if (const Value* l = v->Find("length"); l && l->ToFloat()) clip->length = std::max(0.f, *l->ToFloat());
     else LogClipProblemOnce(file, "no \"length\" number");
     if (const Value* l = v->Find("loop"); l && l->IsBool()) clip->loop = l->AsBool();
     if (const Value* tracks = v->Find("tracks"); tracks && tracks->IsArray()) {
@@ -108,17 +108,17 @@ std::shared_ptr<AnimationPlayer::Clip> LoadClip(const std::string& name, GameObj
             }
             track.property = index;
             for (const Value& k : keys->Items()) {
-                if (!k.IsArray() || k.Items().size() != 2 || !k.Items()[0].IsNumber()) {
+                if (!k.IsArray() || k.Items().size() != 2 || !k.Items()[0].ToFloat()) {
                     LogClipProblemOnce(file, "a key is [time, value]");
                     continue;
                 }
                 AnimationPlayer::Clip::Key key;
-                key.time = static_cast<float>(k.Items()[0].AsNumber());
+                key.time = *k.Items()[0].ToFloat();
                 const Value& val = k.Items()[1];
-                if (val.IsNumber()) key.value = {static_cast<float>(val.AsNumber()), 0};
+                if (val.ToFloat()) key.value = {*val.ToFloat(), 0};
                 else if (val.IsBool()) key.value = {val.AsBool() ? 1.f : 0.f, 0};
-                else if (val.IsArray() && val.Items().size() == 2 && val.Items()[0].IsNumber() && val.Items()[1].IsNumber())
-                    key.value = {static_cast<float>(val.Items()[0].AsNumber()), static_cast<float>(val.Items()[1].AsNumber())};
+                else if (val.IsArray() && val.Items().size() == 2 && val.Items()[0].ToFloat() && val.Items()[1].ToFloat())
+                    key.value = {*val.Items()[0].ToFloat(), *val.Items()[1].ToFloat()};
                 else {
                     LogClipProblemOnce(file, "a key value is a number, true/false or [x, y]");
                     continue;
@@ -134,12 +134,12 @@ std::shared_ptr<AnimationPlayer::Clip> LoadClip(const std::string& name, GameObj
         ClipContext ctx(owner);
         for (const Value& e : events->Items()) {
             const Value* t = e.IsObject() ? e.Find("time") : nullptr;
-            if (!t || !t->IsNumber()) {
+            if (!t || !t->ToFloat()) {
                 LogClipProblemOnce(file, "an event needs a \"time\"");
                 continue;
             }
             AnimationPlayer::Clip::Event ev;
-            ev.time = static_cast<float>(t->AsNumber());
+            ev.time = *t->ToFloat();
             std::string err;
             if (!FieldCodec<EventBindings>::Set(ev.bindings, Value::Array({e}), ctx, err))
                 LogClipProblemOnce(file, "event at " + std::to_string(ev.time) + ": " + err);

@@ -1,0 +1,45 @@
+// Any bytes as the album or the characters file: the look store reads, restores, appends and deletes
+// without a crash, and a file it writes reads back.
+#include <cstdint>
+#include <string>
+
+#include "dressup/CharacterInit.h"
+#include "looks/SerilizeElements.h"
+#include "platform/core/JsonRecords.h"
+#include "platform/core/Log.h"
+#include "platform/core/Services.h"
+#include "support/Check.h"
+#include "support/MemoryFolder.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    rt::Log::SetEcho(false);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    fuzz::MemoryFolder folder;
+    rt::Service<rt::DataFolder>::Set(&folder);
+    CharacterInit::ResetStatics();
+    for (int n = 0; n < 4; ++n) CharacterInit::ResetChar(n);  // as the dress-up scene starts
+    folder.files[SerilizeElements::AlbumPath()] = bytes;
+    folder.files[SerilizeElements::CharactersPath()] = bytes;
+
+    SerilizeElements::LoadCharacter();
+    const auto album = SerilizeElements::LoadData();
+    SerilizeElements::DeleteElement(static_cast<int>(size % 13) - 1);
+    SerilizeElements looks;
+    looks.SaveDataAddElement();
+    SerilizeElements::SaveCharacterS();
+    // Both files are now the store's own writing: each reads back as the same records.
+    for (const std::string& path : {SerilizeElements::AlbumPath(), SerilizeElements::CharactersPath()}) {
+        FUZZ_CHECK(folder.FileExists(path));
+        const std::string text = folder.files[path];
+        const auto again = rt::json::Deserialize<Serilizer>(text);
+        FUZZ_CHECK(rt::json::Serialize(again) == text);
+        if (path == SerilizeElements::CharactersPath()) FUZZ_CHECK(again.Poze.size() == 4u);
+    }
+    (void)album;
+    rt::Service<rt::DataFolder>::Set(nullptr);
+    return 0;
+}

@@ -1,0 +1,116 @@
+#include "ads/BannerControl2.h"
+
+#include "ads/AdMob.h"
+#include "model/BannerBackdrop.h"
+#include "platform/services/AppInfo.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/MainThreadQueue.h"
+#include "platform/core/Registry.h"
+#include "platform/core/Services.h"
+
+rt::Handle<BannerControl2> BannerControl2::instance;
+std::shared_ptr<rt::BannerView> BannerControl2::bannerView;
+bool BannerControl2::IsLoaded = false;
+bool BannerControl2::CanShowBannerAd = true;
+
+BannerControl2::BannerControl2() {
+    if (rt::AppInfo* app = rt::Service<rt::AppInfo>::Get()) adUnitId = app->Settings().olderBannerUnitId;
+}
+
+void BannerControl2::ResetStatics() {
+    instance.Reset();
+    if (bannerView) bannerView->Destroy();
+    bannerView.reset();
+    IsLoaded = false;
+    CanShowBannerAd = true;
+}
+
+void BannerControl2::OnCreated() { instance = rt::Handle<BannerControl2>(this); }
+
+void BannerControl2::MoveToBottom() {
+    if (bannerView) bannerView->SetPosition(rt::AdPosition::Bottom);
+}
+
+void BannerControl2::RequestBanner() {
+    rt::AdsSdk* sdk = rt::Service<rt::AdsSdk>::Get();
+    if (!sdk) {
+        rt::Log::Info("BannerControl2: no ads SDK on this platform");
+        return;
+    }
+    if (bannerView) bannerView->Destroy();
+    bannerView = sdk->CreateBannerView(adUnitId, rt::AdSize{320, 50}, rt::AdPosition::Bottom);
+    if (!bannerView) return;
+    BannerBackdrop::BannerHeight = bannerView->GetHeightInPixels() + 10;
+    // The SDK calls these on its own thread: they hand the work to the main thread, where the class-wide values
+    // live, and only for the banner they were made for.
+    rt::MainThreadQueue* queue = &Object().GetEngine().Queue();
+    const rt::Handle<rt::Component> self(this);
+    const std::weak_ptr<rt::BannerView> view = bannerView;
+    auto onMain = [queue, self, view](void (BannerControl2::*handler)()) {
+        queue->Post(self, [self, view, handler] {
+            auto* me = static_cast<BannerControl2*>(self.Get());
+            if (auto v = view.lock(); me && v && v == bannerView) (me->*handler)();
+        });
+    };
+    bannerView->OnAdLoaded = [onMain] { onMain(&BannerControl2::HandleOnAdLoaded); };
+    bannerView->OnAdFailedToLoad = [queue, self](const std::string& message) {
+        queue->Post(self, [self, message] {
+            if (auto* me = static_cast<BannerControl2*>(self.Get())) me->HandleOnAdFailedToLoad(message);
+        });
+    };
+    bannerView->OnAdOpening = [onMain] { onMain(&BannerControl2::HandleOnAdOpened); };
+    bannerView->OnAdClosed = [onMain] { onMain(&BannerControl2::HandleOnAdClosed); };
+    // Child-directed and non-personalised as the player's age and consent require, like every other request.
+    bannerView->LoadAd(AdMob::BuildRequest());
+}
+
+void BannerControl2::HandleOnAdLoaded() {
+    IsLoaded = true;
+    MoveToBottom();
+    if (CanShowBannerAd) ShowBannerAd();
+    else if (bannerView) bannerView->Hide();
+}
+
+void BannerControl2::ShowBannerAd() {
+    if (!CanShowBannerAd) return;
+    BannerBackdrop::showGui = true;
+    MoveToBottom();
+    if (bannerView) bannerView->Show();
+}
+
+void BannerControl2::HideBannerAd() {
+    BannerBackdrop::showGui = false;
+    if (bannerView) bannerView->Hide();
+}
+
+void BannerControl2::HandleOnAdOpened() {
+    if (!CanShowBannerAd && bannerView) bannerView->Hide();
+    MoveToBottom();
+    rt::Log::Info("HandleAdOpened event received");
+}
+
+void BannerControl2::HandleOnAdFailedToLoad(const std::string& message) {
+    rt::Log::Info("HandleFailedToReceiveAd event received with message: " + message);
+}
+
+void BannerControl2::HandleOnAdClosed() { rt::Log::Info("HandleAdClosed event received"); }
+
+void BannerControl2::HandleOnAdLeftApplication() { rt::Log::Info("HandleAdLeftApplication event received"); }
+
+void BannerControl2::OnFocus(bool) {
+    if (IsLoaded) MoveToBottom();
+}
+
+void BannerControl2::OnPause(bool) {
+    if (IsLoaded) MoveToBottom();
+}
+
+void RegisterBannerControl2() {
+    rt::Registry::Global()
+        .Register<BannerControl2>("BannerControl2")
+        .Field("adUnitId", &BannerControl2::adUnitId)
+        .CustomOp("ShowBannerAd", rt::ArgKind::None, [](BannerControl2&, const rt::Value&) { BannerControl2::ShowBannerAd(); })
+        .CustomOp("HideBannerAd", rt::ArgKind::None, [](BannerControl2&, const rt::Value&) { BannerControl2::HideBannerAd(); });
+}

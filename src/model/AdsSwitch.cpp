@@ -1,0 +1,3 @@
+#include "model/AdsSwitch.h"
+
+bool AdsSwitch::ActiveAds = true;

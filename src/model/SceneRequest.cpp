@@ -1,0 +1,3 @@
+#include "model/SceneRequest.h"
+
+std::int32_t SceneRequest::SceneIDs = 0;

@@ -1,0 +1,134 @@
+// The bonus spin on the shipped scenes: the rewarded ad kept with the managers of the first scene, the button beside
+// the item wheel of the dress-up screen.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <thread>
+
+#include "ads/AdReward.h"
+#include "ads/AdRewardButton.h"
+#include "dressup/CharacterInit.h"
+#include "platform/ui/Button.h"
+#include "support/ShellRig.h"
+#include "wheels/Wheelspeen.h"
+
+namespace {
+
+using rt::Log;
+using rt::test::FakeRewardedAd;
+using rt::test::ShellTest;
+
+class BonusSpinTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        Wheelspeen::ResetStatics();
+        CharacterInit::ResetStatics();
+        prefs.SetInt("Age", 20);
+        Boot("Menu");
+        Travel("DressUp");
+        reward = engine->FindComponent<AdReward>();
+        rt::GameObject* b = engine->Find("Canvas/ItemWheel/BonusSpin");
+        ASSERT_TRUE(reward && b);
+        bonus = b->GetComponent<rt::Button>();
+        Log::StartCapture();
+    }
+    void TearDown() override {
+        ShellTest::TearDown();
+        Wheelspeen::ResetStatics();
+        CharacterInit::ResetStatics();
+    }
+    FakeRewardedAd& Ad() { return *ads->rewardeds.back(); }
+    void Elsewhere(std::function<void(FakeRewardedAd&)> event) {
+        std::thread([ad = ads->rewardeds.back(), event] { event(*ad); }).join();
+    }
+    int Logged(const std::string& prefix) const { return LinesStarting(Log::Captured(), prefix); }
+    void EarnAndClose() {
+        Elsewhere([](FakeRewardedAd& ad) {
+            ad.OnUserEarnedReward("Reward", 10);
+            ad.OnAdClosed();
+        });
+    }
+
+    AdReward* reward = nullptr;
+    rt::Button* bonus = nullptr;
+};
+
+TEST_F(BonusSpinTest, TheScreenAsksForTheAdAndTheRewardSpinsTheItemWheelTwoFramesAfterTheStepSawIt) {
+    ASSERT_EQ(ads->rewardeds.size(), 1u) << "asked for when the dress-up screen came up";
+    EXPECT_TRUE(bonus->Interactable());
+    Ad().loaded = true;
+    bonus->Click();
+    EXPECT_EQ(Ad().shows, 1);
+    EXPECT_FALSE(bonus->Interactable()) << "one offer at a time";
+    EarnAndClose();
+    Frames(1);
+    EXPECT_FALSE(Wheelspeen::spining);
+    EXPECT_TRUE(bonus->Interactable());
+    Frames(1);
+    EXPECT_FALSE(Wheelspeen::spining);
+    Frames(1);
+    EXPECT_TRUE(Wheelspeen::spining);
+    EXPECT_TRUE(engine->Find("Canvas/Blocker"));
+    EXPECT_EQ(Logged("Reward granted"), 1);
+}
+
+TEST_F(BonusSpinTest, ARewardWhoseScreenHasGoneIsDroppedWithALogLine) {
+    Ad().loaded = true;
+    bonus->Click();
+    EarnAndClose();
+    Frames(1);  // the step saw the reward; it runs two frames later
+    ASSERT_TRUE(engine->Scenes().LoadScene("Wheel"));
+    for (int k = 0; k < 5000 && engine->Scenes().CurrentName() != "Wheel"; ++k) {
+        Frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(engine->Scenes().CurrentName(), "Wheel");
+    Frames(3);
+    EXPECT_EQ(Logged("Reward dropped: the screen that offered it has gone"), 1);
+    EXPECT_EQ(Logged("Reward granted"), 0);
+    EXPECT_FALSE(Wheelspeen::spining);
+    EXPECT_FALSE(reward->OnRewardComplete);
+}
+
+TEST_F(BonusSpinTest, WithNoAdToShowTheButtonIsNotUsableForTheRetryTime) {
+    bonus->Click();  // still loading
+    EXPECT_FALSE(bonus->Interactable());
+    EXPECT_EQ(Logged("No reward ad to show: the offer waits 6 seconds"), 1);
+    EXPECT_EQ(Ad().shows, 0);
+    bonus->Click();  // not usable: no second offer
+    EXPECT_EQ(Logged("No reward ad to show"), 1);
+    Frames(143);
+    EXPECT_FALSE(bonus->Interactable());
+    Frames(1);
+    EXPECT_TRUE(bonus->Interactable());
+    Frames(5);
+    EXPECT_FALSE(Wheelspeen::spining);
+}
+
+TEST_F(BonusSpinTest, AFailedShowLeavesTheButtonUsableAgainAndSpinsNothing) {
+    Ad().loaded = true;
+    bonus->Click();
+    ASSERT_FALSE(bonus->Interactable());
+    Elsewhere([](FakeRewardedAd& ad) { ad.OnAdFailedToShow("gone"); });
+    Frames(1);
+    EXPECT_TRUE(bonus->Interactable());
+    EXPECT_FALSE(reward->OnRewardComplete);
+    Frames(5);
+    EXPECT_FALSE(Wheelspeen::spining);
+    EXPECT_EQ(Logged("No reward ad to show"), 0) << "a failed show runs neither action";
+    // A tap during the rewarded ad's retry wait: not available, unusable for the retry time.
+    bonus->Click();
+    EXPECT_EQ(Logged("Still on timeout..."), 1);
+    EXPECT_FALSE(bonus->Interactable());
+}
+
+TEST_F(BonusSpinTest, AnOfferMadeWhileAdsWereOffAsksForTheAdForTheNextTap) {
+    // As if the screen came up before the ads were on: no ad was asked for.
+    reward->ad.reset();
+    const std::size_t before = ads->rewardeds.size();
+    bonus->Click();
+    EXPECT_EQ(ads->rewardeds.size(), before + 1);
+}
+
+}  // namespace
