@@ -92,6 +92,7 @@ constexpr double MaxWaitSeconds = 60 * 60;   // wait SECONDS: an hour
 constexpr double MaxDragFrames = 24 * 60;    // drag ... FRAMES: a minute
 constexpr double MaxCoordinate = 100000;     // tap X Y and drag DX DY, in pixels either way
 constexpr double MaxCheckedCount = 1000000;  // expect option INDEX, options COUNT, logged COUNT
+constexpr double MaxWheelNotches = 100;      // wheel PATH NOTCHES, either way
 constexpr std::uintmax_t MaxScriptBytes = 1u << 20;
 
 bool WholeInRange(const std::string& s, double min, double max) {
@@ -134,6 +135,13 @@ std::string CheckDrag(const std::vector<std::string>& w) {
     if (w.size() == first + 3 && !WholeInRange(w[first + 2], 1, MaxDragFrames))
         return "drag FRAMES is a whole number from 1 to " + Whole(MaxDragFrames);
     return "";
+}
+
+std::string CheckWheel(const std::vector<std::string>& w) {
+    double d = 0;
+    return ToNumber(w[2], d) && std::abs(d) <= MaxWheelNotches
+               ? ""
+               : "wheel takes PATH NOTCHES, from -" + Whole(MaxWheelNotches) + " to " + Whole(MaxWheelNotches);
 }
 
 std::string CheckKey(const std::vector<std::string>& w) {
@@ -186,6 +194,7 @@ const std::vector<ScriptPlayer::CommandSpec>& ScriptPlayer::Commands() {
     static const std::vector<CommandSpec> table = {
         {"tap", 1, 2, CheckTap, &ScriptPlayer::RunTap},
         {"drag", 3, 5, CheckDrag, &ScriptPlayer::RunDrag},
+        {"wheel", 2, 2, CheckWheel, &ScriptPlayer::RunWheel},
         {"key", 1, 1, CheckKey, &ScriptPlayer::RunKey},
         {"wait", 1, 1, CheckWait, &ScriptPlayer::RunWait},
         {"frames", 1, 1, CheckFrames, &ScriptPlayer::RunFrames},
@@ -427,6 +436,18 @@ bool ScriptPlayer::RunTap(const Command& c, rt::InputState& input) {
     return true;
 }
 
+bool ScriptPlayer::RunWheel(const Command& c, rt::InputState& input) {
+    rt::Vec2 at;
+    if (!PointerAt(c, c.words[1], at)) return true;
+    double notches = 0;
+    ToNumber(c.words[2], notches);
+    rt::PointerEvent e{rt::PointerEvent::Type::Wheel, at};
+    e.wheel = static_cast<float>(notches);
+    input.pointer.push_back(e);
+    input.pointerPosition = at;
+    return true;
+}
+
 bool ScriptPlayer::RunDrag(const Command& c, rt::InputState& input) {
     using rt::PointerEvent;
     const auto& w = c.words;
@@ -513,7 +534,13 @@ bool ScriptPlayer::RunScene(const Command& c, rt::InputState&) {
 
 bool ScriptPlayer::RunPress(const Command& c, rt::InputState& input) {
     const std::string& wanted = c.words[1];
-    // A dialog covers the scene, so its buttons come first.
+    // A dialog covers the scene, so its buttons come first. One not drawn yet (the first of the run, in the
+    // frame it appears) has no place on screen to tap: the press waits for that frame to be drawn, as a
+    // player sees the dialog before tapping it.
+    if (dialogs && dialogs->Top() && !dialogs->Measured()) {
+        --next;
+        return true;
+    }
     if (dialogs && dialogs->Top()) {
         const rt::DialogContent& content = dialogs->Top()->Content();
         const auto layout = dialogs->CurrentLayout();

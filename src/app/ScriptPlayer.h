@@ -85,6 +85,7 @@ private:
     bool Execute(const Command& c, rt::InputState& input);
     bool RunTap(const Command& c, rt::InputState& input);
     bool RunDrag(const Command& c, rt::InputState& input);
+    bool RunWheel(const Command& c, rt::InputState& input);
     bool RunKey(const Command& c, rt::InputState& input);
     bool RunWait(const Command& c, rt::InputState& input);
     bool RunFrames(const Command& c, rt::InputState& input);

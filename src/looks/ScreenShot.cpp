@@ -158,7 +158,9 @@ rt::Routine ScreenShot::STG(rt::Handle<ScreenShot> self) {
         flash->SetActive(true);
         if (auto* player = flash->GetComponent<rt::AnimationPlayer>()) player->Play("Flash");
     }
-    if (auto* sound = Object().GetComponent<rt::AudioSource>()) {
+    rt::AudioSource* sound = shutterSound.Get();
+    if (!sound) sound = Object().GetComponent<rt::AudioSource>();
+    if (sound) {
         sound->SetVolume(GeneralManager::SoundVolume);
         sound->Play();
     }
@@ -172,6 +174,7 @@ void RegisterScreenShot() {
         .Field("CameraFlash", &ScreenShot::CameraFlash)
         .Field("hiders", &ScreenShot::hiders)
         .Field("hidersS", &ScreenShot::hidersS)
+        .Field("shutterSound", &ScreenShot::shutterSound)
         .Field("onPhotoSaved", &ScreenShot::onPhotoSaved)
         .Field("onPhotoNotSaved", &ScreenShot::onPhotoNotSaved)
         .Op("TakeScreenshot", &ScreenShot::TakeScreenshot);

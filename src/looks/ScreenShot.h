@@ -12,6 +12,7 @@
 #include "platform/core/Handle.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Routine.h"
+#include "platform/ui/AudioSource.h"
 
 class ScreenShot : public rt::Component {
 public:
@@ -24,6 +25,9 @@ public:
     std::vector<rt::Handle<rt::GameObject>> hiders = std::vector<rt::Handle<rt::GameObject>>(5);
     // Objects deactivated for the picture (the photo button itself may be one of them).
     std::vector<rt::Handle<rt::GameObject>> hidersS;
+    // The shutter's sound source; empty, the one on this object. A photo button that also clicks (a SoundButton
+    // plays the first source on its object) keeps its shutter on a source of its own here.
+    rt::Handle<rt::AudioSource> shutterSound;
     // Scene wiring: what follows the gallery's answer ("Photo Saved!", or a notice of its own).
     rt::EventBindings onPhotoSaved;
     rt::EventBindings onPhotoNotSaved;

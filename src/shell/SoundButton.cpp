@@ -25,9 +25,10 @@ void SoundButton::OnFirstEnabled() {
 
 void SoundButton::PlaySound() {
     if (rt::AudioSource* source = Object().GetComponent<rt::AudioSource>()) {
-        // Read at every click, so a volume changed since is followed.
+        // Read at every click, so a volume changed since is followed. A voice of its own, so a tap that closes
+        // the button's panel (or hides the button for a photo) does not cut its click short.
         source->SetVolume(GeneralManager::SoundVolume);
-        source->Play();
+        source->PlayOneShot();
     }
     // Not capped, but a counter at its top stays there rather than wrapping to a negative count.
     if (GeneralManager::NrClickuri < std::numeric_limits<std::int32_t>::max()) ++GeneralManager::NrClickuri;

@@ -32,13 +32,15 @@ TEST(ScriptCommands, TheCheckerAcceptsWhatTheTableAllowsAndNamesTheLineOfWhatItR
         const char* text;
         const char* error;  // "" when the script is accepted
     } cases[] = {
-        {"tap Canvas/Go\ntap 10 20\ndrag Canvas/Go 5 -5 3\nkey back\nkey fullscreen\nwait 0.5\nframes 2\nscreenshot a.png\nquit", ""},
+        {"tap Canvas/Go\ntap 10 20\ndrag Canvas/Go 5 -5 3\nwheel Canvas/Go -3\nwheel Canvas/Go 1.5\nkey back\nkey fullscreen\nwait 0.5\nframes 2\nscreenshot a.png\nquit", ""},
         {"expect active A\nexpect text A \"x y\"\nexpect enabled A Image true\nexpect value A 0.5", ""},
         {"focus lost\npress \"OK\"\nchoose A \"1990\"\nclose-ad\nawait banner visible\nexpect option A 0 \"x\"", ""},
         {"frames 1\nhop A", "script line 2: unknown command \"hop\""},
         {"tap", "script line 1: wrong number of words for \"tap\""},
         {"tap 10 y", "script line 1: tap takes PATH or X Y, each from -100000 to 100000"},
         {"drag A 1 2 0", "script line 1: drag FRAMES is a whole number from 1 to 1440"},
+        {"wheel A 101", "script line 1: wheel takes PATH NOTCHES, from -100 to 100"},
+        {"wheel A", "script line 1: wrong number of words for \"wheel\""},
         {"key escape", "script line 1: key takes back, home, menu or fullscreen"},
         {"wait -1", "script line 1: wait takes seconds from 0 to 3600"},
         {"frames 1.5", "script line 1: frames takes a whole number from 1 to 86400"},

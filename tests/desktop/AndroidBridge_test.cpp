@@ -125,6 +125,28 @@ TEST_F(Bridge, BackKeyAndOutsideTapCancelWithoutAListener) {
     EXPECT_TRUE(clicksOnMain.empty());
 }
 
+TEST_F(Bridge, ADialogTakesTheMouseWheelWhileItIsUp) {
+    EXPECT_FALSE(overlay.OnWheel(10, 10));
+    ShowDeleteQuestion();
+    queue.Drain();
+    EXPECT_TRUE(overlay.OnWheel(10, 10)) << "the text under a dialog does not scroll";
+}
+
+TEST_F(Bridge, TheButtonsArePlacedForTheScreenOnlyOnceTheDialogHasBeenDrawn) {
+    ShowDeleteQuestion();
+    queue.Drain();
+    EXPECT_FALSE(overlay.Measured()) << "not drawn yet: laid out for the default screen";
+    rt::test::RecordingCanvas canvas(1280, 720);
+    overlay.Draw(canvas);
+    EXPECT_TRUE(overlay.Measured());
+    for (const Rect& b : overlay.CurrentLayout().buttons) {
+        EXPECT_GE(b.x, 0);
+        EXPECT_LE(b.x + b.w, 1280);
+        EXPECT_GE(b.y, 0);
+        EXPECT_LE(b.y + b.h, 720);
+    }
+}
+
 TEST_F(Bridge, NonCancelableDialogIgnoresBackAndOutsideTaps) {
     Activity& activity = bridge.CurrentActivity();
     activity.RunOnUiThread([&activity] {

@@ -62,7 +62,11 @@ TEST_F(Photo, TakesOnePictureWithoutTheInterfaceAndPutsItBack) {
     EXPECT_FALSE(Active("ResetButton")) << "what was hidden before stays hidden";
     EXPECT_TRUE(engine->Find("Canvas/Doll/Shine")->GetComponent<Image>()->Enabled());
     EXPECT_TRUE(Active("CameraFlash"));
-    auto* sound = engine->Find("Canvas/PhotoBut")->GetComponent<AudioSource>();
+    // The shutter plays from its own source, beside the button's click.
+    AudioSource* sound = Button()->shutterSound.Get();
+    ASSERT_NE(sound, nullptr);
+    EXPECT_EQ(sound->Clip().Path(), "Audio/shutter");
+    EXPECT_TRUE(sound->IsPlaying());
     EXPECT_FLOAT_EQ(sound->Volume(), 0.4f);
     EXPECT_FALSE(Button()->Taking());
     Settle();

@@ -129,6 +129,24 @@ quit
 SCRIPT
 play five-no
 cmp -s "$out/five-no/Saves.json" <(looks 5) || { echo "album: \"No\" changed the album file"; exit 1; }
+
+# --- The first dialog of a run answered in the very frame it appears: "No" is not lost.
+fresh first-frame "$(looks 2)"
+cat >"$out/first-frame.txt" <<SCRIPT
+$road
+tap Canvas/RevisteBut
+frames 2
+tap Canvas/AlbumPanel/Delete
+await dialog "" "Are you sure you want to delete this look from the album?"
+press "No"
+frames 2
+expect dialogs 0
+expect banner visible
+expect active Canvas/AlbumPanel
+quit
+SCRIPT
+play first-frame
+cmp -s "$out/first-frame/Saves.json" <(looks 2) || { echo "album: \"No\" changed the album file"; exit 1; }
 fresh five "$(looks 5)"
 cat >"$out/five.txt" <<SCRIPT
 $road

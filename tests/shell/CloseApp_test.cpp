@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/AudioOutput.h"
 #include "platform/services/AndroidBridge.h"
 #include "platform/ui/AudioSource.h"
 #include "platform/ui/Button.h"
@@ -196,8 +197,13 @@ TEST_F(CloseAppTest, ASoundedButtonPlaysAtTheCurrentSoundVolumeAndCountsEveryPre
     EXPECT_FLOAT_EQ(source->Volume(), 0.5f);
     const int before = GeneralManager::NrClickuri;
     GeneralManager::SoundVolume = 0.2f;
+    const auto& audio = dynamic_cast<const rt::SilentAudioOutput&>(engine->GetBackend().GetAudio());
+    const int playing = audio.PlayingCount();
     o->GetComponent<rt::Button>()->Click();
-    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_EQ(audio.PlayingCount(), playing + 1);
+    ASSERT_FALSE(audio.PlayedRecord().empty());
+    EXPECT_EQ(audio.PlayedRecord().back().clip, "Audio/click");
+    EXPECT_FLOAT_EQ(audio.PlayedRecord().back().volume, 0.2f);
     EXPECT_FLOAT_EQ(source->Volume(), 0.2f);
     for (int k = 0; k < 9; ++k) o->GetComponent<rt::Button>()->Click();
     EXPECT_EQ(GeneralManager::NrClickuri, before + 10);

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "platform/ui/AudioSource.h"
+#include "platform/ui/Widgets.h"
 #include "support/ShellRig.h"
 
 namespace {
@@ -23,6 +24,15 @@ protected:
     rt::GameObject* ExitPanel() const {
         rt::GameObject* close = engine->Find("Canvas/Background/MenuClose");
         return close ? close->Child(0) : nullptr;
+    }
+    // A press and a release at the centre of the object, as a player's tap reaches whatever is on top there.
+    void TapOn(const rt::GameObject& o) {
+        const rt::Vec2 at = rt::ObjectQuad(o).center;
+        for (rt::PointerEvent::Type type : {rt::PointerEvent::Type::Down, rt::PointerEvent::Type::Up}) {
+            engine->SetInputHook([type, at](rt::InputState& input) { input.pointer.push_back({type, at}); });
+            Frames(1);
+        }
+        engine->SetInputHook(nullptr);
     }
 };
 
@@ -112,6 +122,42 @@ TEST_F(GeneralManagerTest, BackHomeAndMenuOpenTheExitPanelAndHideTheBanner) {
         PressKey(key);
         EXPECT_TRUE(ExitPanel()->ActiveSelf());
         EXPECT_TRUE(AdMob::Banner()->Hidden());
+    }
+}
+
+TEST_F(GeneralManagerTest, BackOpensTheExitPanelAboveTheWheelTheDressUpScreenAndTheAlbum) {
+    struct Case {
+        const char* scene;
+        const char* open;  // a full-screen panel of the scene open under the exit panel, or nullptr
+    } cases[] = {{"Wheel", nullptr}, {"DressUp", nullptr}, {"DressUp", "Canvas/AlbumPanel"}};
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        BootPastTheGate();
+        Travel(c.scene);
+        ASSERT_FALSE(AdMob::Banner()->Hidden()) << c.scene;
+        rt::GameObject* open = nullptr;
+        if (c.open) {
+            for (const auto& r : engine->Roots()) {
+                if (!open && r->Name() == "Canvas") open = r->FindPath(std::string(c.open).substr(7));
+            }
+            ASSERT_NE(open, nullptr) << c.open;
+            open->SetActive(true);
+            Frames(1);
+        }
+        PressKey(rt::Key::Back);
+        ASSERT_NE(ExitPanel(), nullptr) << c.scene;
+        EXPECT_TRUE(ExitPanel()->ActiveInHierarchy()) << c.scene;
+        EXPECT_TRUE(AdMob::Banner()->Hidden()) << c.scene;
+        // No is on top of everything the scene draws, so the player's tap reaches it.
+        rt::GameObject* no = ExitPanel()->FindChild("No");
+        ASSERT_NE(no, nullptr);
+        TapOn(*no);
+        EXPECT_FALSE(ExitPanel()->ActiveSelf()) << c.scene;
+        EXPECT_FALSE(AdMob::Banner()->Hidden()) << c.scene;
+        if (open) {
+            EXPECT_TRUE(open->ActiveSelf()) << "No leaves the " << c.open << " open";
+        }
     }
 }
 

@@ -10,7 +10,9 @@
 #include "platform/ui/AudioSource.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
+#include "platform/core/AudioOutput.h"
 #include "platform/core/Engine.h"
+#include "platform/core/EventSystem.h"
 #include "platform/core/HeadlessBackend.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LinkText.h"
@@ -283,6 +285,50 @@ TEST_F(WidgetsTest, LongLinkTextScrolls) {
     EXPECT_EQ(links->Scroll(), links->MaxScroll());
 }
 
+TEST_F(WidgetsTest, TheMouseWheelScrollsALongTextAndItsBarShowsWhereItIs) {
+    rt::GameObject* o = Box("Links", {300, 300}, {200, 60});
+    auto* links = o->AddComponent<rt::LinkText>();
+    links->SetFontSize(20);
+    std::string text;
+    for (int i = 1; i <= 30; ++i) text += "line " + std::to_string(i) + "\n";
+    links->SetText(text);
+    ASSERT_GT(links->MaxScroll(), 200.f);
+    Frames(1);
+    auto wheel = [&](rt::Vec2 at, float notches) {
+        engine->SetInputHook([at, notches](rt::InputState& in) {
+            rt::PointerEvent e{rt::PointerEvent::Type::Wheel, at};
+            e.wheel = notches;
+            in.pointer.push_back(e);
+        });
+        engine->Frame();
+        engine->SetInputHook(nullptr);
+    };
+    const rt::Rect r = rt::ObjectGuiRect(*o, engine->ScreenHeight());
+    const rt::Rect top = links->ScrollThumb();
+    EXPECT_EQ(top.y, r.y) << "at the top, the thumb is at the top";
+    EXPECT_LT(top.h, r.h) << "a thumb shorter than the box: there is more";
+    EXPECT_GE(top.x, r.x + r.w - rt::LinkText::ScrollGutter);
+    for (const auto& p : links->Layout()) EXPECT_LE(p.x + p.w, r.w - rt::LinkText::ScrollGutter) << p.text;
+
+    wheel({300, 300}, -2);  // towards the player: further down the text
+    EXPECT_FLOAT_EQ(links->Scroll(), 2 * rt::EventSystem::WheelStep);
+    wheel({600, 600}, -2);  // beside the text: nothing
+    EXPECT_FLOAT_EQ(links->Scroll(), 2 * rt::EventSystem::WheelStep);
+    wheel({300, 300}, -100);
+    EXPECT_FLOAT_EQ(links->Scroll(), links->MaxScroll()) << "the end of the text, and no further";
+    const rt::Rect end = links->ScrollThumb();
+    EXPECT_FLOAT_EQ(end.y + end.h, r.y + r.h) << "at the end, the thumb is at the bottom";
+    wheel({300, 300}, 1);
+    EXPECT_FLOAT_EQ(links->Scroll(), links->MaxScroll() - rt::EventSystem::WheelStep);
+    wheel({300, 300}, 100);
+    EXPECT_FLOAT_EQ(links->Scroll(), 0.f);
+
+    links->SetText("short");
+    EXPECT_EQ(links->ScrollThumb().w, 0.f) << "no bar when the text fits";
+    wheel({300, 300}, -2);
+    EXPECT_FLOAT_EQ(links->Scroll(), 0.f);
+}
+
 TEST_F(WidgetsTest, AnimationStatesReportTheirClips) {
     WriteContent("anim/pick.json", R"({"length": 0.5, "loop": false,
         "tracks": [{"path": "", "property": "position", "keys": [[0, [0, 0]], [0.5, [0, 50]]]},
@@ -421,6 +467,24 @@ TEST_F(WidgetsTest, AudioSourcePlaysForTheClipLengthInFrameTime) {
     EXPECT_TRUE(source->IsPlaying());
     o->SetActive(false);
     EXPECT_FALSE(source->IsPlaying());
+}
+
+TEST_F(WidgetsTest, AOneShotOutlivesItsObjectAndEndsWithItsClip) {
+    rt::GameObject* o = Box("Click", {0, 0}, {1, 1});
+    auto* source = o->AddComponent<rt::AudioSource>();
+    source->SetClip(engine->GetResources().LoadAudio("Audio/blip"));
+    source->SetVolume(0.3f);
+    const auto& audio = dynamic_cast<const rt::SilentAudioOutput&>(engine->GetBackend().GetAudio());
+    source->PlayOneShot();
+    source->PlayOneShot();
+    EXPECT_EQ(audio.PlayingCount(), 2) << "two taps, two clicks";
+    EXPECT_FALSE(source->IsPlaying()) << "the source's own voice is not the one-shot";
+    o->SetActive(false);
+    EXPECT_EQ(audio.PlayingCount(), 2);
+    ASSERT_FALSE(audio.PlayedRecord().empty());
+    EXPECT_FLOAT_EQ(audio.PlayedRecord().back().volume, 0.3f);
+    Frames(12);  // the clip's half second
+    EXPECT_EQ(audio.PlayingCount(), 0);
 }
 
 TEST_F(WidgetsTest, ParticleBurstsRepeatExactly) {

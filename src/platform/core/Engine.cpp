@@ -432,6 +432,7 @@ void Engine::PhaseInput() {
             if (!ov->Visible()) continue;
             if (e.type == PointerEvent::Type::Down) consumed = ov->OnPointerDown(gx, gy);
             else if (e.type == PointerEvent::Type::Up) consumed = ov->OnPointerUp(gx, gy);
+            else if (e.type == PointerEvent::Type::Wheel) consumed = ov->OnWheel(gx, gy);
         }
         if (!consumed) forScene.push_back(e);
     }

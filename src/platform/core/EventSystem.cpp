@@ -38,11 +38,14 @@ GameObject* EventSystem::Raycast(Vec2 point) const {
     return topHit ? topHit : hit;
 }
 
-Component* EventSystem::HandlerFor(GameObject* hit, bool drag) const {
+Component* EventSystem::HandlerFor(GameObject* hit, Want want) const {
     for (GameObject* o = hit; o; o = o->Parent()) {
         for (const auto& c : o->Components()) {
             auto* h = dynamic_cast<PointerHandler*>(c.get());
-            if (h && c->IsActiveAndEnabled() && (!drag || h->HandlesDrag())) return c.get();
+            if (!h || !c->IsActiveAndEnabled()) continue;
+            if (want == Want::Press || (want == Want::Drag && h->HandlesDrag()) ||
+                (want == Want::Wheel && h->HandlesWheel()))
+                return c.get();
         }
     }
     return nullptr;
@@ -59,8 +62,8 @@ void EventSystem::Process(const std::vector<PointerEvent>& events) {
                 data.pressPosition = e.position;
                 GameObject* hit = Raycast(e.position);
                 pressObject = hit;
-                pressHandler = HandlerFor(hit, false);
-                dragHandler = HandlerFor(hit, true);
+                pressHandler = HandlerFor(hit, Want::Press);
+                dragHandler = HandlerFor(hit, Want::Drag);
                 Deliver(pressHandler, "OnPointerDown", [&](PointerHandler& h) { h.OnPointerDown(data); });
                 break;
             }
@@ -75,6 +78,14 @@ void EventSystem::Process(const std::vector<PointerEvent>& events) {
                 }
                 break;
             }
+            case PointerEvent::Type::Wheel: {
+                const Handle<Component> target(HandlerFor(Raycast(e.position), Want::Wheel));
+                data.pressPosition = e.position;
+                data.delta = {0, e.wheel * WheelStep};
+                Deliver(target, "OnWheel", [&](PointerHandler& h) { h.OnWheel(data); });
+                // The wheel does not move the pointer that a press follows.
+                continue;
+            }
             case PointerEvent::Type::Up: {
                 if (!pressed) break;
                 pressed = false;
@@ -83,7 +94,7 @@ void EventSystem::Process(const std::vector<PointerEvent>& events) {
                     Deliver(dragHandler, "OnEndDrag", [&](PointerHandler& h) { h.OnEndDrag(data); });
                 } else if (pressHandler && pressHandler->IsActiveAndEnabled()) {
                     GameObject* hit = Raycast(e.position);
-                    if (HandlerFor(hit, false) == pressHandler.Get())
+                    if (HandlerFor(hit, Want::Press) == pressHandler.Get())
                         Deliver(pressHandler, "OnPointerClick", [&](PointerHandler& h) { h.OnPointerClick(data); });
                 }
                 dragging = false;

@@ -42,12 +42,18 @@ public:
     virtual void OnBeginDrag(const PointerEventData&) {}
     virtual void OnDrag(const PointerEventData&) {}
     virtual void OnEndDrag(const PointerEventData&) {}
+    // The mouse wheel over the handler's object or a child; delta.y is the turn in pixels, positive away from
+    // the player. Looked up separately too, so a button inside a scrolling text does not take the wheel.
+    virtual bool HandlesWheel() const { return false; }
+    virtual void OnWheel(const PointerEventData&) {}
 };
 
 class EventSystem {
 public:
     // Pixels the pointer must move while pressed before a drag starts (and the click is dropped).
     static constexpr float DragThreshold = 10.f;
+    // Pixels one notch of the mouse wheel scrolls.
+    static constexpr float WheelStep = 40.f;
 
     explicit EventSystem(Engine& engine) : engine(engine) {}
     void Process(const std::vector<PointerEvent>& events);
@@ -55,7 +61,8 @@ public:
     GameObject* Raycast(Vec2 point) const;
 
 private:
-    Component* HandlerFor(GameObject* hit, bool drag) const;
+    enum class Want { Press, Drag, Wheel };
+    Component* HandlerFor(GameObject* hit, Want want) const;
     Engine& engine;
     bool pressed = false;
     bool dragging = false;

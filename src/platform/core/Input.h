@@ -11,11 +11,13 @@ namespace rt {
 // Back is Escape or Backspace on the desktop (the phone's back button); Home and Menu are their keys.
 enum class Key { Back, Home, Menu, Fullscreen };
 
-// Mouse and touch are one pointer. Positions in screen pixels, origin bottom left, y up.
+// Mouse and touch are one pointer. Positions in screen pixels, origin bottom left, y up. A Wheel event is the
+// mouse wheel turned over position by wheel notches: positive away from the player (toward the top of a text).
 struct PointerEvent {
-    enum class Type { Down, Move, Up };
+    enum class Type { Down, Move, Up, Wheel };
     Type type = Type::Down;
     Vec2 position;
+    float wheel = 0;
 };
 
 struct InputState {

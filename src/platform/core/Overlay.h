@@ -15,6 +15,8 @@ public:
     // Return true to consume the event (the scene does not see it).
     virtual bool OnPointerDown(float x, float y) = 0;
     virtual bool OnPointerUp(float x, float y) = 0;
+    // The mouse wheel turned over a point; an overlay that covers the scene there takes it.
+    virtual bool OnWheel(float, float) { return false; }
     virtual bool OnBack() = 0;
     // Once a frame, after the frame steps and routines, with the frame's duration (the fixed step in deterministic
     // runs), visible or not: what an overlay times, it times in frame time.

@@ -47,6 +47,7 @@ DialogOverlay::Layout DialogOverlay::CurrentLayout() const {
 void DialogOverlay::Draw(Canvas& canvas) {
     screenW = static_cast<float>(canvas.Width());
     screenH = static_cast<float>(canvas.Height());
+    measured = true;
     const AlertDialog* top = Top();
     if (!top) {
         return;

@@ -32,6 +32,8 @@ public:
     void Draw(Canvas& canvas) override;
     bool OnPointerDown(float x, float y) override;
     bool OnPointerUp(float x, float y) override;
+    // A dialog takes all input while it is up, the wheel included.
+    bool OnWheel(float, float) override { return Visible(); }
     bool OnBack() override;
 
     // The dialog on top, or nullptr.
@@ -41,6 +43,10 @@ public:
     // Where the top dialog's parts are for a screen of the last drawn size (1080x1920 before the
     // first draw).
     Layout CurrentLayout() const;
+    // Whether it has been drawn once, so that CurrentLayout is where the buttons are on screen. A dialog
+    // shown first in a run is not drawn before the end of the frame that shows it; no player can aim
+    // at it before then, but a script can.
+    bool Measured() const { return measured; }
 
 private:
     void Close(std::optional<int> clicked);
@@ -48,6 +54,7 @@ private:
     std::vector<std::shared_ptr<AlertDialog>> stack;
     float screenW = 1080;
     float screenH = 1920;
+    bool measured = false;
     std::optional<int> pressed;  // index into the layout's buttons, or -1 for outside the box
     bool pressActive = false;
 };

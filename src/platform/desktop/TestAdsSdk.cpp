@@ -440,6 +440,20 @@ bool TestAdsSdk::BannerDrawn() const {
     return false;
 }
 
+bool TestAdsSdk::OnWheel(float x, float y) {
+    // What a press there would reach: the full-screen ad, or a banner under the pointer.
+    std::lock_guard lock(core->mutex);
+    if (FindShowing(*core)) {
+        return true;
+    }
+    for (auto& b : Live(core->banners)) {
+        if (b->Drawn() && b->Area().Contains(x, y)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool TestAdsSdk::OnPointerDown(float x, float y) {
     std::lock_guard lock(core->mutex);
     Showing s = FindShowing(*core);

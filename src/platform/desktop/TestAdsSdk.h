@@ -53,6 +53,7 @@ public:
     void Draw(Canvas& canvas) override;
     bool OnPointerDown(float x, float y) override;
     bool OnPointerUp(float x, float y) override;
+    bool OnWheel(float x, float y) override;
     bool OnBack() override;
     void Advance(double seconds) override;
 

@@ -240,6 +240,17 @@ void SdlBackend::PollEvents(InputState& input) {
                 input.pointerPosition = WindowToCanvas(e.motion.x, e.motion.y);
                 if (mouseDown) input.pointer.push_back({PointerEvent::Type::Move, input.pointerPosition});
                 break;
+            case SDL_MOUSEWHEEL: {
+                if (e.wheel.y == 0) break;
+                int mx = 0, my = 0;
+                SDL_GetMouseState(&mx, &my);
+                input.pointerPosition = WindowToCanvas(mx, my);
+                const float notches = static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y);
+                PointerEvent wheel{PointerEvent::Type::Wheel, input.pointerPosition};
+                wheel.wheel = notches;
+                input.pointer.push_back(wheel);
+                break;
+            }
             case SDL_KEYDOWN: {
                 Key key;
                 if (e.key.repeat || !KeyFor(e.key.keysym.sym, key)) break;

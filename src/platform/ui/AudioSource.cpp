@@ -17,6 +17,11 @@ void AudioSource::Play() {
     voice = clip ? out->Play(clip, volume, loop) : 0;
 }
 
+void AudioSource::PlayOneShot() {
+    AudioOutput* out = Output();
+    if (out && clip) out->Play(clip, volume, false);
+}
+
 void AudioSource::Stop() {
     if (AudioOutput* out = Output(); out && voice) out->Stop(voice);
     voice = 0;
@@ -51,6 +56,7 @@ void AudioSource::Register() {
         .Field("loop", &AudioSource::loop)
         .Field("playOnStart", &AudioSource::playOnStart)
         .Op("Play", &AudioSource::Play)
+        .Op("PlayOneShot", &AudioSource::PlayOneShot)
         .Op("Stop", &AudioSource::Stop)
         .Op("SetVolume", &AudioSource::SetVolume);
 }

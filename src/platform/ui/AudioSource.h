@@ -13,6 +13,9 @@ namespace rt {
 class AudioSource : public Component {
 public:
     void Play();
+    // Starts the clip once more as a voice of its own that ends with the clip, not with this component: a
+    // button's click is heard to its end when the tap closes the panel that holds the button.
+    void PlayOneShot();
     void Stop();
     bool IsPlaying() const;
     // Clamped to [0, 1]; applies to the playing sound at once.

@@ -52,11 +52,18 @@ std::string LinkText::PlainText() const {
 
 const std::vector<LinkText::Piece>& LinkText::Layout() const {
     const GameObject& o = Object();
-    Backend& backend = o.GetEngine().GetBackend();
-    const float width = ObjectGuiRect(o, o.GetEngine().ScreenHeight()).w;
-    if (!layoutDirty && width == layoutWidth) return pieces;
+    const Rect r = ObjectGuiRect(o, o.GetEngine().ScreenHeight());
+    if (!layoutDirty && r.w == layoutWidth) return pieces;
     layoutDirty = false;
-    layoutWidth = width;
+    layoutWidth = r.w;
+    LayOut(r.w);
+    // Too long for the rectangle: wrapped again short of the scroll bar.
+    if (contentHeight > r.h && r.w > ScrollGutter * 2) LayOut(r.w - ScrollGutter);
+    return pieces;
+}
+
+void LinkText::LayOut(float width) const {
+    Backend& backend = Object().GetEngine().GetBackend();
     pieces.clear();
     const float lineH = backend.MeasureText("Ag", fontSize).y;
     const float spaceW = backend.MeasureText(" ", fontSize).x;
@@ -97,8 +104,8 @@ const std::vector<LinkText::Piece>& LinkText::Layout() const {
             pos = end;
         }
     }
-    contentHeight = pieces.empty() ? 0 : y + lineH;
-    return pieces;
+    // Down to the last line with words: a text file's closing line break scrolls to no empty line.
+    contentHeight = pieces.empty() ? 0 : pieces.back().y + lineH;
 }
 
 float LinkText::MaxScroll() const {
@@ -131,6 +138,18 @@ void LinkText::OnPointerClick(const PointerEventData& e) {
 
 void LinkText::OnDrag(const PointerEventData& e) { SetScroll(scroll + e.delta.y); }
 
+// Turned away from the player, the wheel brings the top of the text back into view.
+void LinkText::OnWheel(const PointerEventData& e) { SetScroll(scroll - e.delta.y); }
+
+Rect LinkText::ScrollThumb() const {
+    const float max = MaxScroll();
+    if (max <= 0) return {};
+    const Rect r = ObjectGuiRect(Object(), Object().GetEngine().ScreenHeight());
+    const float total = r.h + max;
+    const float h = std::max(24.f, r.h * r.h / total);
+    return {r.x + r.w - ScrollBarWidth, r.y + (r.h - h) * (scroll / max), ScrollBarWidth, h};
+}
+
 void LinkText::OnDraw(Renderer& renderer) {
     const float alpha = HierarchyAlpha(Object());
     if (alpha <= 0) return;
@@ -142,6 +161,11 @@ void LinkText::OnDraw(Renderer& renderer) {
         renderer.DrawText(p.text, {r.x + p.x, r.y + top, p.w + 4, p.h}, fontSize, c, TextAlign::Left);
         if (!p.link.empty())
             renderer.FillRect({r.x + p.x, r.y + top + p.h * 0.88f, p.w, std::max(1.f, fontSize / 14.f)}, c);
+    }
+    const Rect thumb = ScrollThumb();
+    if (thumb.w > 0) {
+        renderer.FillRect({thumb.x, r.y, thumb.w, r.h}, WithAlpha(color, alpha * 0.12f));
+        renderer.FillRect(thumb, WithAlpha(color, alpha * 0.5f));
     }
 }
 

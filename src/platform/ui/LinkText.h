@@ -1,5 +1,5 @@
 // Text with clickable links written inline as <link="ID">visible text</link>; scrolls when longer
-// than its rectangle.
+// than its rectangle, with a scroll bar at its right edge.
 #pragma once
 
 #include <functional>
@@ -14,7 +14,9 @@
 namespace rt {
 
 // Word-wrapped at the rectangle's width with the backend's text measure. A tap on a link runs the
-// link listeners and the "onLinkClicked" bindings with the link's id; a vertical drag scrolls.
+// link listeners and the "onLinkClicked" bindings with the link's id; a vertical drag or the mouse wheel
+// scrolls. Only whole lines inside the rectangle are drawn. A text longer than its rectangle wraps short of
+// the right edge, where a bar shows how much there is and which part is on show.
 // Unclosed or malformed markup is shown as plain text.
 class LinkText : public Component, public PointerHandler, public RaycastTarget {
 public:
@@ -41,6 +43,8 @@ public:
     void OnPointerClick(const PointerEventData& e) override;
     bool HandlesDrag() const override { return true; }
     void OnDrag(const PointerEventData& e) override;
+    bool HandlesWheel() const override { return true; }
+    void OnWheel(const PointerEventData& e) override;
     void OnDraw(Renderer& renderer) override;
 
     static void Register();
@@ -52,6 +56,11 @@ public:
         float x = 0, y = 0, w = 0, h = 0;
     };
     const std::vector<Piece>& Layout() const;
+    // Where the scroll bar's thumb is drawn (GUI pixels), or an empty rectangle when everything fits.
+    Rect ScrollThumb() const;
+    // The width kept free for the scroll bar at the right edge of a text that does not fit.
+    static constexpr float ScrollGutter = 16.f;
+    static constexpr float ScrollBarWidth = 6.f;
 
 private:
     std::vector<std::function<void(const std::string&)>> listeners;
@@ -62,6 +71,7 @@ private:
     Color linkColor{0.1f, 0.35f, 0.9f, 1};
     bool raycastTarget = true;
     float scroll = 0;
+    void LayOut(float width) const;
     mutable std::vector<Piece> pieces;
     mutable float layoutWidth = -1;
     mutable float contentHeight = 0;

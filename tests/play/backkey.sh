@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# The back key on every screen after the menu, played from the menu with the test banner: on the wheel and on the
+# dress-up screen back opens the exit panel above everything and hides the banner, No closes it and brings the
+# banner back; with the album open the exit panel opens above the album, and No leaves the album where it was; Yes
+# on the dress-up screen quits with 0 and the sound volume moved just before is in the preferences file.
+set -euo pipefail
+out="$DRESSUP_OUT/backkey"
+rm -rf "$out" && mkdir -p "$out"
+
+play() {  # play NAME: runs $out/NAME.txt with its own data folder, a stored age and an album of two looks
+    local name="$1"
+    mkdir -p "$out/$name"
+    printf '{"int":{"Age":20},"float":{}}' >"$out/$name/Preferences.json"
+    printf '{"Poze":[{"IDP":[0,1,0,0,0,0,0,0,0,0]},{"IDP":[0,2,0,0,0,0,0,0,0,1]}]}' >"$out/$name/Saves.json"
+    (cd "$out" && timeout -k 5 120 "$DRESSUP_BIN" --headless --deterministic --data-dir "$out/$name" \
+        --script "$out/$name.txt") >"$out/$name.log" 2>&1 || { cat "$out/$name.log"; echo "backkey: $name failed"; exit 1; }
+}
+exit_panel=Canvas/Background/MenuClose/ExitPanel
+# back_no: back opens the exit panel over the screen and hides the banner; No closes it and shows the banner.
+back_no() {
+    printf '%s\n' "key back" "frames 1" "expect active $exit_panel" "expect banner hidden" "screenshot $1" \
+        "tap $exit_panel/No" "frames 1" "expect inactive $exit_panel" "expect banner visible"
+}
+
+cat >"$out/screens.txt" <<SCRIPT
+frames 2
+await banner visible
+await logged "Loaded interstitial ad" 1
+press "Play"
+await logged "Showing interstitial ad" 1
+frames 2
+close-ad
+await active Canvas/WheelRoot/SpinButton
+frames 2
+await banner visible
+$(back_no wheel-exit.png)
+expect logged "GeneralManager: no active Canvas/Background/MenuClose" 0
+tap Canvas/WheelRoot/SpinButton
+await active Canvas/NextButton
+tap Canvas/NextButton
+await active Canvas/RevisteBut
+frames 2
+await banner visible
+$(back_no dressup-exit.png)
+# The album open: the exit panel opens above it, and No leaves the album open on the same look.
+tap Canvas/RevisteBut
+frames 2
+expect active Canvas/AlbumPanel
+expect banner hidden
+key back
+frames 1
+expect active $exit_panel
+expect active Canvas/AlbumPanel
+screenshot album-exit.png
+tap $exit_panel/No
+frames 1
+expect inactive $exit_panel
+expect active Canvas/AlbumPanel
+expect sprite Canvas/AlbumPanel/Cover/Girl/Hair "Sprites/DRESSUP/L2-classy/E-L2-coafura2"
+tap Canvas/AlbumPanel/Close
+frames 2
+expect inactive Canvas/AlbumPanel
+# The sound volume moved in the settings, then back twice (the settings close, the exit panel opens) and Yes.
+tap Canvas/ButtonSettings
+frames 2
+tap 710 390
+frames 1
+key back
+frames 1
+expect inactive Canvas/Settings
+expect inactive $exit_panel
+key back
+frames 1
+expect active $exit_panel
+tap $exit_panel/Yes
+frames 5
+# Yes ends the game at the end of its frame: a script that gets here has failed.
+expect logged "the game quit on Yes" 1
+SCRIPT
+play screens
+grep -q '"SoundVolume":0\.[34]' "$out/screens/Preferences.json" ||
+    { echo "backkey: the sound volume moved before quitting was not written"; cat "$out/screens/Preferences.json"; exit 1; }
+for shot in wheel-exit dressup-exit album-exit; do
+    test -s "$out/$shot.png" || { echo "backkey: no $shot.png"; exit 1; }
+done
+echo "backkey: ok ($out)"
