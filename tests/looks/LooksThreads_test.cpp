@@ -36,9 +36,10 @@ protected:
         LooksTest::TearDown();
         Service<DataFolder>::Set(nullptr);
     }
-    // Runs frames, letting the other threads work, until a dialog is up (or a second has passed).
+    // Runs frames, letting the other threads work (saves included), until a dialog is up.
     bool AwaitDialog() {
         for (int k = 0; k < 1000 && !overlay.Top(); ++k) {
+            files.FinishWrites();
             desktopBridge.Host().WaitIdle();
             Frames(1);
         }
@@ -56,6 +57,7 @@ protected:
     }
     void Settle() {
         for (int k = 0; k < 5; ++k) {
+            files.FinishWrites();
             desktopBridge.Host().WaitIdle();
             pictures.WaitIdle();
             Frames(1);
