@@ -1,12 +1,14 @@
 #include "looks/SerilizeElements.h"
 
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "model/Roster.h"
 #include "model/Slots.h"
 #include "platform/services/DataFolder.h"
+#include "platform/core/Handle.h"
 #include "platform/core/JsonRecords.h"
 #include "platform/core/Log.h"
 #include "platform/core/Registry.h"
@@ -110,27 +112,44 @@ std::string SerilizeElements::CharactersPath() {
 
 void SerilizeElements::OnFirstEnabled() { DataPath = AlbumPath(); }
 
-bool SerilizeElements::Write(const std::string& path, const Serilizer& S) {
+bool SerilizeElements::Write(const std::string& path, const Serilizer& S, Saved done) {
     rt::DataFolder* folder = Folder();
     if (!folder || path.empty()) return false;
+    std::string text;
     try {
-        folder->WriteAllText(path, rt::json::Serialize(S));
-        return true;
+        text = rt::json::Serialize(S);
     } catch (const std::exception& e) {
         rt::Log::Info("SerilizeElements: could not write " + path + ": " + e.what());
         return false;
     }
+    // The fsyncs run on the data folder's thread, not in the tap's frame; what must follow a durable
+    // save waits for the result the main-thread queue brings back.
+    folder->WriteAllTextLater(path, std::move(text), [path, done = std::move(done)](bool ok, const std::string& error) {
+        if (!ok) rt::Log::Info("SerilizeElements: could not write " + path + ": " + error);
+        if (done) done(ok);
+    });
+    return true;
 }
 
 void SerilizeElements::SaveDataAddElement() {
     if (DataPath.empty()) DataPath = AlbumPath();
-    if (AppendLook(DataPath))
-        onLookSaved.Invoke();
-    else
-        onLookNotSaved.Invoke();
+    rt::Handle<SerilizeElements> self(this);
+    const bool asked = AppendLook(DataPath, [self](bool ok) {
+        SerilizeElements* store = self.Get();
+        if (!store) {
+            rt::Log::Info(std::string("SerilizeElements: a look ") + (ok ? "was saved" : "was not saved") +
+                          " after its scene had gone; no notice shown");
+            return;
+        }
+        if (ok)
+            store->onLookSaved.Invoke();
+        else
+            store->onLookNotSaved.Invoke();
+    });
+    if (!asked) onLookNotSaved.Invoke();
 }
 
-bool SerilizeElements::AppendLook(const std::string& path) {
+bool SerilizeElements::AppendLook(const std::string& path, Saved done) {
     TCharacter* current = Roster::Current();
     if (!current) {
         rt::Log::Info("SerilizeElements: no current girl to save a look of (character " +
@@ -147,7 +166,7 @@ bool SerilizeElements::AppendLook(const std::string& path) {
     current->IDP[Slot::Wearer] = Roster::CC;
     if (album.data.Poze.size() > MaxLooks - 1) album.data.Poze.erase(album.data.Poze.begin());
     album.data.Poze.push_back(Roster::Personaje[static_cast<std::size_t>(Roster::CC)]);
-    return Write(path, album.data);
+    return Write(path, album.data, std::move(done));
 }
 
 bool SerilizeElements::SetAside(const std::string& path, const std::string& otherwise) {
@@ -183,7 +202,7 @@ void SerilizeElements::SaveCharacterS() {
         LogReadFailure("saving the girls", path, old);
         if (!SetAside(path, "characters file not written")) return;
     }
-    Write(path, roster);
+    Write(path, roster, {});
 }
 
 void SerilizeElements::LoadCharacter() {
@@ -229,10 +248,10 @@ void SerilizeElements::DeleteElement(int ID) {
         return;
     }
     album.data.Poze.erase(album.data.Poze.begin() + ID);
-    Write(path, album.data);
+    Write(path, album.data, {});
 }
 
-bool SerilizeElements::SaveDataS(const Serilizer& S) { return Write(AlbumPath(), S); }
+bool SerilizeElements::SaveDataS(const Serilizer& S, Saved done) { return Write(AlbumPath(), S, std::move(done)); }
 
 std::optional<Serilizer> SerilizeElements::LoadData() {
     const std::string path = AlbumPath();

@@ -1,6 +1,7 @@
 // The look store: the album "Saves.json" (at most 11 looks, oldest first) and the roster file "SavesCharacter.json".
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -21,10 +22,15 @@ public:
     rt::EventBindings onLookSaved;
     rt::EventBindings onLookNotSaved;
 
+    // Main thread: what follows a write asked for, once the file is durable (true) or the write failed.
+    using Saved = std::function<void(bool ok)>;
+
     void OnFirstEnabled() override;
 
     // Appends the current girl's record (slot 9 set to her index) to the album, then fires
-    // onLookSaved or onLookNotSaved.
+    // onLookSaved once the album is durable, or onLookNotSaved (at once when the write cannot even
+    // be asked for). The writes of all the operations here run off the frame, one after another in the
+    // order asked; reads in between already see them.
     void SaveDataAddElement();
     // Writes the four roster records to the characters file.
     void SaveCharacter();
@@ -36,8 +42,9 @@ public:
     static void LoadCharacter();
     // Removes look ID from the album; nothing is written when the album or the index is bad.
     static void DeleteElement(int ID);
-    // Replaces the album with S; false (logged) when the file could not be written.
-    static bool SaveDataS(const Serilizer& S);
+    // Replaces the album with S: false (logged) when the write cannot be asked for, else done follows
+    // the durable result (a failure logged).
+    static bool SaveDataS(const Serilizer& S, Saved done = {});
     // The album, or nothing when the file is missing, empty, unreadable or damaged.
     static std::optional<Serilizer> LoadData();
 
@@ -46,11 +53,12 @@ public:
     static std::string CharactersPath();
 
 private:
-    static bool AppendLook(const std::string& path);
+    static bool AppendLook(const std::string& path, Saved done);
     // Moves a damaged or unreadable file to "<path>.damaged-<n>" (the newest few are kept); false,
     // logged with otherwise, when it cannot be moved.
     static bool SetAside(const std::string& path, const std::string& otherwise);
-    static bool Write(const std::string& path, const Serilizer& S);
+    // Asks for the write off the frame; false (done not called) when it cannot be asked for.
+    static bool Write(const std::string& path, const Serilizer& S, Saved done);
 };
 
 void RegisterSerilizeElements();

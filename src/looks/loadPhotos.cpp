@@ -6,6 +6,7 @@
 #include "ads/AdMob.h"
 #include "looks/LoadRevista.h"
 #include "looks/SerilizeElements.h"
+#include "platform/core/Handle.h"
 #include "platform/core/Log.h"
 #include "platform/core/Registry.h"
 
@@ -112,16 +113,30 @@ void loadPhotos::CallDelete() {
     const int index = *found;
     Serilizer next = fresh;
     next.Poze.erase(next.Poze.begin() + index);
-    if (!SerilizeElements::SaveDataS(next)) {
-        // The file still holds the look, so the panel keeps showing it.
-        rt::Log::Info("loadPhotos: look " + std::to_string(index) + " not deleted: the album could not be written");
-        Seriz = std::move(fresh);
-        CurrentPhoto = index;
-        DeserielizeElements();
-        return;
-    }
+    // The panel changes once the album without the look is durable, so a failed write leaves the
+    // look on show where the file still holds it.
+    rt::Handle<loadPhotos> self(this);
+    auto written = [self, fresh, next, index](bool ok) {
+        loadPhotos* viewer = self.Get();
+        if (!viewer) return;
+        if (ok)
+            viewer->AfterDelete(fresh, next, index);
+        else
+            viewer->KeepAfterFailedDelete(fresh, index);
+    };
+    if (!SerilizeElements::SaveDataS(next, written)) KeepAfterFailedDelete(fresh, index);
+}
+
+void loadPhotos::KeepAfterFailedDelete(const Serilizer& fresh, int index) {
+    rt::Log::Info("loadPhotos: look " + std::to_string(index) + " not deleted: the album could not be written");
+    Seriz = fresh;
+    CurrentPhoto = index;
+    DeserielizeElements();
+}
+
+void loadPhotos::AfterDelete(const Serilizer& fresh, const Serilizer& next, int index) {
     const bool wasLast = fresh.Poze.size() < 2;
-    Seriz = std::move(next);
+    Seriz = next;
     shown.reset();
     if (wasLast) {
         CurrentPhoto = index;

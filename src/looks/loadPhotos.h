@@ -38,8 +38,9 @@ public:
     // does nothing; an index outside the album shows the newest look.
     void DeserielizeElements();
     // Deletes the look on show from the album file and shows the look that follows it (the last
-    // deletion closes the panel). The file is read again first, so looks saved meanwhile stay; a
-    // failed write changes nothing on screen.
+    // deletion closes the panel) once the album without it is durable. The file is read again first,
+    // so looks saved meanwhile stay, also those still being written; a failed write changes nothing
+    // on screen.
     void CallDelete();
     void DeleteElement();
 
@@ -56,6 +57,9 @@ private:
     // The index of the look on show in album, or nothing when it is no longer there.
     std::optional<int> FindShown(const Serilizer& album) const;
     rt::GameObject* Panel() const;
+    // What the panel shows once the delete's write is done, or has failed.
+    void AfterDelete(const Serilizer& fresh, const Serilizer& next, int index);
+    void KeepAfterFailedDelete(const Serilizer& fresh, int index);
 
     // The look last drawn and its index then: what a delete removes.
     std::optional<TCharacter> shown;

@@ -3,7 +3,9 @@
 // FinishWrites returns.
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -87,6 +89,36 @@ TEST(LaterWrites, TheFolderGoesOnlyAfterItsWritesAreOnDisk) {
         for (int i = 0; i < 10; ++i) folder.WriteAllTextLater(file, std::string(4000, static_cast<char>('a' + i)));
     }
     EXPECT_EQ(OnDisk(file), std::string(4000, 'j'));
+}
+
+TEST(LaterWrites, AFileStillBeingWrittenExistsWithTheSizeOfItsText) {
+    TempFolder dir;
+    MainThreadQueue queue;
+    FileDataFolder folder(dir.path, &queue);
+    const std::string file = dir.File("Saves.json");
+    // The writer is held at its first step, so the file is not on disk while the test looks.
+    std::mutex m;
+    std::condition_variable cv;
+    bool release = false;
+    folder.SetFaultHook([&](WriteStep step) {
+        if (step != WriteStep::Open) return false;
+        std::unique_lock lock(m);
+        cv.wait_for(lock, std::chrono::seconds(2), [&] { return release; });
+        return false;
+    });
+    folder.WriteAllTextLater(file, "{\"Poze\":[]}");
+    EXPECT_TRUE(OnDisk(file).empty());
+    EXPECT_TRUE(folder.FileExists(file)) << "a second save must not start from an empty album";
+    EXPECT_EQ(folder.FileSize(file), std::optional<std::uint64_t>(11));
+    {
+        std::lock_guard lock(m);
+        release = true;
+    }
+    cv.notify_all();
+    folder.FinishWrites();
+    folder.SetFaultHook({});
+    EXPECT_EQ(OnDisk(file), "{\"Poze\":[]}");
+    EXPECT_EQ(folder.FileSize(file), std::optional<std::uint64_t>(11));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "looks/LooksRig.h"
 #include "looks/SerilizeElements.h"
+#include "platform/core/JsonRecords.h"
 
 namespace rt::test {
 namespace {
@@ -101,17 +102,75 @@ TEST_F(Dialogs, LookSavedFollowsOnlyASaveThatReachedTheFile) {
     Boot("DressUp");
     auto* store = engine->Find("Canvas/Roster")->GetComponent<SerilizeElements>();
     store->SaveDataAddElement();
+    AwaitSaves();
     bridge.activity.RunPending();
     ASSERT_EQ(bridge.activity.shown.size(), 1u);
     EXPECT_EQ(Newest().title, "Look Saved!");
     EXPECT_TRUE(engine->Find("RevisteBut")->GetComponent<Button>()->Interactable()) << "the album has a look now";
     folder.FailNextWrites(1);
     store->SaveDataAddElement();
+    AwaitSaves();
     bridge.activity.RunPending();
     ASSERT_EQ(bridge.activity.shown.size(), 2u);
     EXPECT_EQ(Newest().title, "Look Not Saved");
     EXPECT_EQ(Newest().message, "Your style could not be saved to My Looks.");
     EXPECT_EQ(Newest().positiveText, "Ok");
+}
+
+TEST_F(Dialogs, ALookIsWrittenAfterTheTapsFrameAndItsNoticeFollowsTheResult) {
+    struct Case {
+        const char* what;
+        int failures;
+        const char* title;
+    } cases[] = {{"written", 0, "Look Saved!"}, {"failed", 1, "Look Not Saved"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Boot("DressUp");
+        auto* store = engine->Find("Canvas/Roster")->GetComponent<SerilizeElements>();
+        const int writes = folder.WriteCount();
+        const std::size_t shown = bridge.activity.shown.size();
+        folder.FailNextWrites(c.failures);
+        store->SaveDataAddElement();
+        bridge.activity.RunPending();
+        EXPECT_EQ(folder.WriteCount(), writes) << "nothing is written inside the tap's frame";
+        EXPECT_EQ(Album(), "<none>");
+        EXPECT_EQ(bridge.activity.shown.size(), shown) << "no notice before the result";
+        EXPECT_EQ(SerilizeElements::LoadData().value_or(Serilizer{}).Poze.size(), 1u) << "reads see the look to come";
+        Frames(1);
+        bridge.activity.RunPending();
+        EXPECT_EQ(folder.PendingWrites(), 0u);
+        ASSERT_EQ(bridge.activity.shown.size(), shown + 1);
+        EXPECT_EQ(Newest().title, c.title);
+        EXPECT_EQ(Album() == "<none>", c.failures > 0);
+        TearDown();
+        folder.DeleteFile("/data/Saves.json");
+        SetUp();
+    }
+}
+
+TEST_F(Dialogs, TwoSavesInOneFrameKeepTheirOrderAndEachGetsItsNotice) {
+    WriteAlbum(AlbumOf(10));
+    Boot("DressUp");
+    auto* store = engine->Find("Canvas/Roster")->GetComponent<SerilizeElements>();
+    const std::size_t shown = bridge.activity.shown.size();
+    CharacterInit::CC = 1;
+    CharacterInit::Personaje[1]->IDP[1] = 20;
+    store->SaveDataAddElement();
+    CharacterInit::CC = 2;
+    CharacterInit::Personaje[2]->IDP[1] = 21;
+    store->SaveDataAddElement();
+    EXPECT_EQ(Album(), AlbumOf(10)) << "both still to be written";
+    AwaitSaves();
+    const Serilizer album = rt::json::Deserialize<Serilizer>(Album());
+    ASSERT_EQ(album.Poze.size(), 11u) << "the second save built on the first";
+    EXPECT_EQ(album.Poze[0]->IDP[1], 2) << "the oldest look went once";
+    EXPECT_EQ(album.Poze[9]->IDP[1], 20);
+    EXPECT_EQ(album.Poze[10]->IDP[1], 21);
+    EXPECT_EQ(folder.WriteCount(), 3) << "the setup's write and the two saves, none merged or lost";
+    bridge.activity.RunPending();
+    ASSERT_EQ(bridge.activity.shown.size(), shown + 2);
+    EXPECT_EQ(bridge.activity.shown[shown]->Content().title, "Look Saved!");
+    EXPECT_EQ(Newest().title, "Look Saved!");
 }
 
 }  // namespace

@@ -71,6 +71,13 @@ protected:
         auto* image = hair ? hair->GetComponent<Image>() : nullptr;
         return image ? image->GetSprite().Path() : "<none>";
     }
+    // Saves are written off the frame: frames run until the folder has done them and brought back
+    // their results.
+    void AwaitSaves() {
+        for (int k = 0; k < 100 && folder.PendingWrites() > 0; ++k) Frames(1);
+        ASSERT_EQ(folder.PendingWrites(), 0u);
+        Frames(1);
+    }
     // The dialogs' UI thread runs, then the main thread drains what the clicks handed over.
     void Settle() {
         bridge.activity.RunPending();

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
 #include <thread>
 
 #include "desktop/TempFolder.h"
@@ -34,9 +36,10 @@ protected:
         LooksTest::TearDown();
         Service<DataFolder>::Set(nullptr);
     }
-    // Runs frames, letting the other threads work, until a dialog is up (or a second has passed).
+    // Runs frames, letting the other threads work (saves included), until a dialog is up.
     bool AwaitDialog() {
         for (int k = 0; k < 1000 && !overlay.Top(); ++k) {
+            files.FinishWrites();
             desktopBridge.Host().WaitIdle();
             Frames(1);
         }
@@ -54,6 +57,7 @@ protected:
     }
     void Settle() {
         for (int k = 0; k < 5; ++k) {
+            files.FinishWrites();
             desktopBridge.Host().WaitIdle();
             pictures.WaitIdle();
             Frames(1);
@@ -100,6 +104,48 @@ TEST_F(LooksThreads, SavesPhotosAndDeletesInTurnLoseNothing) {
     for (const auto& e : std::filesystem::recursive_directory_iterator(tmp.File("pictures")))
         if (e.is_regular_file()) ++stored;
     EXPECT_EQ(stored, 4u);
+}
+
+TEST_F(LooksThreads, ALooksFsyncsRunOffTheTapsFrameAndLookSavedWaitsForThem) {
+    std::filesystem::create_directories(tmp.File("data"));
+    Boot("DressUp");
+    // The first fsync of the save holds the writer until the test lets it go (or two seconds pass,
+    // so a save that fsyncs on the main thread fails here instead of hanging).
+    std::mutex m;
+    std::condition_variable cv;
+    bool release = false, held = false, onMain = false;
+    const std::thread::id main = std::this_thread::get_id();
+    files.SetFaultHook([&](desktop::WriteStep step) {
+        if (step != desktop::WriteStep::Fsync) return false;
+        std::unique_lock lock(m);
+        onMain = onMain || std::this_thread::get_id() == main;
+        held = true;
+        cv.notify_all();
+        cv.wait_for(lock, std::chrono::seconds(2), [&] { return release; });
+        return false;
+    });
+    auto* store = engine->Find("Canvas/Roster")->GetComponent<SerilizeElements>();
+    store->SaveDataAddElement();
+    {
+        std::unique_lock lock(m);
+        ASSERT_TRUE(cv.wait_for(lock, std::chrono::seconds(2), [&] { return held; })) << "the write began";
+        EXPECT_FALSE(onMain) << "the fsync ran inside the tap's frame";
+    }
+    Frames(3);
+    desktopBridge.Host().WaitIdle();
+    EXPECT_EQ(overlay.Top(), nullptr) << "no Look Saved! while the save is not durable";
+    EXPECT_FALSE(std::filesystem::exists(tmp.File("data/Saves.json")));
+    EXPECT_EQ(SerilizeElements::LoadData().value_or(Serilizer{}).Poze.size(), 1u) << "reads see the look to come";
+    {
+        std::lock_guard lock(m);
+        release = true;
+    }
+    cv.notify_all();
+    files.FinishWrites();
+    ASSERT_TRUE(AwaitDialog());
+    EXPECT_EQ(overlay.Top()->Content().title, "Look Saved!");
+    EXPECT_TRUE(std::filesystem::exists(tmp.File("data/Saves.json")));
+    files.SetFaultHook({});
 }
 
 }  // namespace

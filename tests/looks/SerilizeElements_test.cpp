@@ -10,6 +10,7 @@
 #include "platform/services/DataFolder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/JsonRecords.h"
+#include "platform/core/MainThreadQueue.h"
 #include "platform/core/Log.h"
 #include "platform/core/Services.h"
 #include "support/MemoryDataFolder.h"
@@ -59,6 +60,11 @@ protected:
         return s + "]}";
     }
     static Serilizer Parse(const std::string& text) { return rt::json::Deserialize<Serilizer>(text); }
+    // Saves are written off the frame: the queue does them and brings their results back.
+    void AwaitSaves() {
+        while (folder->PendingWrites() > 0) rt::MainQueue().Drain();
+        rt::MainQueue().Drain();
+    }
 
     std::unique_ptr<rt::Engine> engine;
     std::unique_ptr<rt::test::MemoryDataFolder> folder;
@@ -70,6 +76,7 @@ TEST_F(SerilizeElementsTest, SavingALookWritesTheExactCompactText) {
     CharacterInit::CC = 2;
     CharacterInit::Personaje[2]->IDP = {0, 4, 0, 2, 1, 0, 3, 0, 0, 0};
     Store()->SaveDataAddElement();
+    AwaitSaves();
     EXPECT_EQ(Text(Album()), "{\"Poze\":[{\"IDP\":[0,4,0,2,1,0,3,0,0,2]}]}");
     EXPECT_EQ(CharacterInit::Personaje[2]->IDP[9], 2) << "slot 9 of the roster record itself";
 }
@@ -91,6 +98,7 @@ TEST_F(SerilizeElementsTest, AlbumKeepsAtMostElevenLooksDroppingOneOldest) {
         CharacterInit::CC = 3;
         CharacterInit::Personaje[3]->IDP[1] = 7;
         Store()->SaveDataAddElement();
+        AwaitSaves();
         const Serilizer album = Parse(Text(Album()));
         ASSERT_EQ(album.Poze.size(), c.looks) << c.what;
         EXPECT_EQ(album.Poze.front()->IDP[1], c.firstHair) << c.what;
@@ -104,6 +112,7 @@ TEST_F(SerilizeElementsTest, SavingForAmeliaLeavesSlotNineAtZero) {
     CharacterInit::Personaje[0]->IDP[9] = 0;
     CharacterInit::Personaje[0]->IDP[2] = 5;
     Store()->SaveDataAddElement();
+    AwaitSaves();
     EXPECT_EQ(Text(Album()), "{\"Poze\":[{\"IDP\":[0,0,5,0,0,0,0,0,0,0]}]}");
 }
 
@@ -114,6 +123,7 @@ TEST_F(SerilizeElementsTest, DamagedAlbumIsKeptAsideBeforeTheSave) {
     CharacterInit::Personaje[0]->IDP[1] = 3;
     rt::Log::StartCapture();
     Store()->SaveDataAddElement();
+    AwaitSaves();
     const auto lines = rt::Log::StopCapture();
     EXPECT_EQ(Text(Album() + ".damaged-1"), "an earlier copy");
     EXPECT_EQ(Text(Album() + ".damaged-2"), damaged);
@@ -127,6 +137,7 @@ TEST_F(SerilizeElementsTest, UnreadableAlbumIsMovedAside) {
     folder->WriteAllText(Album(), AlbumOf(2));
     folder->MakeUnreadable(Album());
     Store()->SaveDataAddElement();
+    AwaitSaves();
     EXPECT_EQ(Text(Album() + ".damaged-1"), AlbumOf(2));
     EXPECT_EQ(Text(Album()), "{\"Poze\":[{\"IDP\":[0,0,0,0,0,0,0,0,0,0]}]}");
 }
@@ -135,6 +146,7 @@ TEST_F(SerilizeElementsTest, WhenTheCopyCannotBeMadeTheDamagedAlbumStays) {
     folder->WriteAllText(Album(), "not json");
     folder->FailNextWrites(1);
     Store()->SaveDataAddElement();
+    AwaitSaves();
     EXPECT_EQ(Text(Album()), "not json");
 }
 
@@ -143,6 +155,7 @@ TEST_F(SerilizeElementsTest, AWriteFailureIsLoggedAndLeavesTheOldFile) {
     folder->FailNextWrites(1);
     rt::Log::StartCapture();
     Store()->SaveDataAddElement();
+    AwaitSaves();
     const auto lines = rt::Log::StopCapture();
     EXPECT_EQ(Text(Album()), AlbumOf(1));
     bool logged = false;
@@ -153,6 +166,7 @@ TEST_F(SerilizeElementsTest, AWriteFailureIsLoggedAndLeavesTheOldFile) {
 TEST_F(SerilizeElementsTest, RosterRoundTripsThroughTheCharactersFile) {
     for (int j = 0; j < 4; ++j) CharacterInit::Personaje[j]->IDP = {0, j + 1, 0, 0, 0, 0, 0, 0, 0, 0};
     Store()->SaveCharacter();
+    AwaitSaves();
     EXPECT_EQ(Text(Characters()),
               "{\"Poze\":[{\"IDP\":[0,1,0,0,0,0,0,0,0,0]},{\"IDP\":[0,2,0,0,0,0,0,0,0,0]},"
               "{\"IDP\":[0,3,0,0,0,0,0,0,0,0]},{\"IDP\":[0,4,0,0,0,0,0,0,0,0]}]}");
@@ -211,11 +225,14 @@ TEST_F(SerilizeElementsTest, DamagedCharactersFileRestoresWhatReadsAndIsKeptAsid
         EXPECT_EQ(Text(Characters()), c.text) << "loading writes nothing";
 
         SerilizeElements::SaveCharacterS();
+
+        AwaitSaves();
         EXPECT_EQ(Text(Characters() + ".damaged-1"), c.text) << "the old text is kept";
         const Serilizer saved = Parse(Text(Characters()));
         ASSERT_EQ(saved.Poze.size(), 4u);
         for (int j = 0; j < 4; ++j) EXPECT_EQ(saved.Poze[j]->IDP[1], c.hairAfterLoad[j]) << "girl " << j;
         SerilizeElements::SaveCharacterS();
+        AwaitSaves();
         EXPECT_EQ(Text(Characters() + ".damaged-2"), "<none>") << "a sound file is not set aside";
         TearDown();
     }
@@ -230,6 +247,7 @@ TEST_F(SerilizeElementsTest, UnreadableCharactersFileIsMovedAsideAndTheNewOneRea
     SerilizeElements::LoadCharacter();
     EXPECT_EQ(CharacterInit::Personaje[0]->IDP[1], 2) << "nothing could be read";
     SerilizeElements::SaveCharacterS();
+    AwaitSaves();
     EXPECT_EQ(Text(Characters() + ".damaged-1"), old);
     EXPECT_EQ(folder->ReadAllText(Characters()).substr(0, 30), "{\"Poze\":[{\"IDP\":[0,2,0,0,0,0,0");
     SerilizeElements::LoadCharacter();
@@ -240,6 +258,7 @@ TEST_F(SerilizeElementsTest, WhenTheDamagedCharactersFileCannotBeMovedNothingIsW
     folder->WriteAllText(Characters(), "not json");
     folder->FailNextWrites(1);
     SerilizeElements::SaveCharacterS();
+    AwaitSaves();
     EXPECT_EQ(Text(Characters()), "not json");
     EXPECT_EQ(folder->Files().size(), 1u);
 }
@@ -249,7 +268,9 @@ TEST_F(SerilizeElementsTest, DamagedCopiesOfEachFileAreBoundedToTheNewestFive) {
         folder->WriteAllText(Album(), "damaged album " + std::to_string(k));
         folder->WriteAllText(Characters(), "damaged girls " + std::to_string(k));
         Store()->SaveDataAddElement();
+        AwaitSaves();
         SerilizeElements::SaveCharacterS();
+        AwaitSaves();
     }
     std::vector<std::string> copies;
     for (const auto& [path, text] : folder->Files())
@@ -269,6 +290,7 @@ TEST_F(SerilizeElementsTest, AnAlbumOverTheReadersLimitIsMovedAsideWhole) {
     EXPECT_FALSE(SerilizeElements::LoadData().has_value());
     CharacterInit::Personaje[0]->IDP[1] = 3;
     Store()->SaveDataAddElement();
+    AwaitSaves();
     EXPECT_EQ(Text(Album() + ".damaged-1").size(), huge.size());
     EXPECT_EQ(Text(Album()), "{\"Poze\":[{\"IDP\":[0,3,0,0,0,0,0,0,0,0]}]}");
 }
@@ -293,6 +315,7 @@ TEST_F(SerilizeElementsTest, DeleteElementRemovesOneLookOrWritesNothing) {
         folder->WriteAllText(Album(), c.before);
         const int writes = folder->WriteCount();
         SerilizeElements::DeleteElement(c.id);
+        AwaitSaves();
         EXPECT_EQ(Text(Album()), c.after) << c.what;
         if (c.before == c.after) {
             EXPECT_EQ(folder->WriteCount(), writes) << c.what;
@@ -315,6 +338,7 @@ TEST_F(SerilizeElementsTest, LoadDataAndSaveDataS) {
     s.Poze.push_back(std::make_shared<TCharacter>());
     s.Poze.back()->IDP = {0, 1, 2, 3, 4, 5, 6, 7, 8, 1};
     SerilizeElements::SaveDataS(s);
+    AwaitSaves();
     EXPECT_EQ(Text(Album()), "{\"Poze\":[{\"IDP\":[0,1,2,3,4,5,6,7,8,1]}]}");
     auto back = SerilizeElements::LoadData();
     ASSERT_TRUE(back.has_value());
@@ -324,9 +348,11 @@ TEST_F(SerilizeElementsTest, LoadDataAndSaveDataS) {
 TEST_F(SerilizeElementsTest, NothingIsSavedWithoutACurrentRecord) {
     CharacterInit::CC = 4;
     Store()->SaveDataAddElement();
+    AwaitSaves();
     CharacterInit::CC = 0;
     CharacterInit::Personaje[1].reset();
     SerilizeElements::SaveCharacterS();
+    AwaitSaves();
     EXPECT_EQ(folder->Files().size(), 0u);
 }
 

@@ -95,6 +95,7 @@ TEST_F(AlbumViewer, DeleteShowsTheLookTheIndexRuleNames) {
         Boot("DressUp");
         OpenAt(c.showing);
         Viewer()->CallDelete();
+        AwaitSaves();
         EXPECT_EQ(loadPhotos::CurrentPhoto, c.showsAfter);
         const Serilizer left = rt::json::Deserialize<Serilizer>(Album());
         std::string hairs;
@@ -113,6 +114,7 @@ TEST_F(AlbumViewer, DeletingTheLastLookLeavesTheEmptyAlbumAndClosesThePanel) {
     Boot("DressUp");
     Open();
     Viewer()->CallDelete();
+    AwaitSaves();
     EXPECT_EQ(Album(), "{\"Poze\":[]}");
     EXPECT_FALSE(Panel()->ActiveSelf());
     EXPECT_FALSE(Interactable("Canvas/RevisteBut"));
@@ -128,6 +130,7 @@ TEST_F(AlbumViewer, ALookSavedWhileTheSceneIsOpenSurvivesADelete) {
     EXPECT_EQ(loadPhotos::CurrentPhoto, 3) << "the album opens on the look just saved";
     Viewer()->NextElement();
     Viewer()->CallDelete();
+    AwaitSaves();
     EXPECT_EQ(Album(), "{\"Poze\":[{\"IDP\":[0,1,0,0,0,0,0,0,0,0]},{\"IDP\":[0,2,0,0,0,0,0,0,0,1]},"
                        "{\"IDP\":[0,9,0,0,0,0,0,0,0,1]}]}");
 }
@@ -146,6 +149,7 @@ TEST_F(AlbumViewer, SavesMadeWhileThePanelShowsALookAreKeptAndTheRightLookGoes) 
     }
     WriteAlbum(rt::json::Serialize(later));
     Viewer()->CallDelete();
+    AwaitSaves();
     const Serilizer left = rt::json::Deserialize<Serilizer>(Album());
     std::string hairs;
     for (const auto& p : left.Poze) hairs += std::to_string(p->IDP[1]) + " ";
@@ -158,6 +162,7 @@ TEST_F(AlbumViewer, AFailedWriteLeavesTheLookOnShowAndTheFileAsTheyWere) {
     OpenAt(1);
     folder.FailNextWrites(1);
     Viewer()->CallDelete();
+    AwaitSaves();
     EXPECT_EQ(Album(), AlbumOf(3));
     EXPECT_EQ(loadPhotos::CurrentPhoto, 1);
     EXPECT_EQ(CoverHair(), HairOf(1));
@@ -167,6 +172,7 @@ TEST_F(AlbumViewer, AFailedWriteLeavesTheLookOnShowAndTheFileAsTheyWere) {
     Open();
     folder.FailNextWrites(1);
     Viewer()->CallDelete();
+    AwaitSaves();
     EXPECT_EQ(Album(), AlbumOf(1));
     EXPECT_TRUE(Panel()->ActiveSelf());
     EXPECT_TRUE(Interactable("Canvas/RevisteBut"));
@@ -178,7 +184,24 @@ TEST_F(AlbumViewer, ADamagedAlbumDeletesNothing) {
     Open();
     WriteAlbum("{\"Poze\":[{\"IDP\":[0,1");
     Viewer()->CallDelete();
+    AwaitSaves();
     EXPECT_EQ(Album(), "{\"Poze\":[{\"IDP\":[0,1") << "nothing written over a file that does not read";
+}
+
+TEST_F(AlbumViewer, ADeleteInTheFrameOfASaveKeepsTheLookStillBeingWritten) {
+    WriteAlbum(AlbumOf(3));
+    Boot("DressUp");
+    OpenAt(1);
+    CharacterInit::CC = 2;
+    CharacterInit::Personaje[2]->IDP = {0, 9, 0, 0, 0, 0, 0, 0, 0, 0};
+    engine->Find("Canvas/Roster")->GetComponent<SerilizeElements>()->SaveDataAddElement();
+    ASSERT_EQ(folder.PendingWrites(), 1u);
+    Viewer()->CallDelete();
+    EXPECT_EQ(Album(), AlbumOf(3)) << "neither is written yet";
+    AwaitSaves();
+    EXPECT_EQ(Album(), "{\"Poze\":[{\"IDP\":[0,1,0,0,0,0,0,0,0,0]},{\"IDP\":[0,3,0,0,0,0,0,0,0,2]},"
+                       "{\"IDP\":[0,9,0,0,0,0,0,0,0,2]}]}");
+    EXPECT_EQ(CoverHair(), "Sprites/DRESSUP/L3-rock/E-L3-coafura9") << "two places newer: the look just saved";
 }
 
 }  // namespace

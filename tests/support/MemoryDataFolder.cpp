@@ -1,9 +1,67 @@
 #include "support/MemoryDataFolder.h"
 
+#include <utility>
+#include <vector>
+
+#include "platform/core/MainThreadQueue.h"
+
 namespace rt::test {
+
+MemoryDataFolder::~MemoryDataFolder() { RunLater(UINT64_MAX, false, false); }
+
+void MemoryDataFolder::WriteAllTextLater(const std::string& path, std::string text, WriteDone done) {
+    std::uint64_t id = 0;
+    {
+        std::lock_guard lock(mutex);
+        id = ++asked;
+        pending[path] = {id, text};
+        later.push_back({id, path, std::move(text), std::move(done)});
+    }
+    std::weak_ptr<int> alive = life;
+    MainQueue().Post([this, alive, id] {
+        if (alive.lock()) RunLater(id, false, true);
+    });
+}
+
+void MemoryDataFolder::FinishWrites() { RunLater(UINT64_MAX, true, true); }
+
+void MemoryDataFolder::RunLater(std::uint64_t upTo, bool post, bool report) {
+    for (;;) {
+        Later job;
+        bool ok = true;
+        std::string error;
+        {
+            std::lock_guard lock(mutex);
+            if (later.empty() || later.front().id > upTo) return;
+            job = std::move(later.front());
+            later.pop_front();
+            if (ConsumeFailure()) {
+                ok = false;
+                error = "could not write " + job.path + ": injected failure";
+            } else {
+                files[job.path] = job.text;
+                unreadable.erase(job.path);
+                ++writes;
+            }
+            // A newer write of the same path keeps its own text for readers.
+            if (auto it = pending.find(job.path); it != pending.end() && it->second.first == job.id) pending.erase(it);
+        }
+        if (!report || !job.done) continue;
+        if (post)
+            MainQueue().Post([done = std::move(job.done), ok, error] { done(ok, error); });
+        else
+            job.done(ok, error);
+    }
+}
+
+std::size_t MemoryDataFolder::PendingWrites() const {
+    std::lock_guard lock(mutex);
+    return later.size();
+}
 
 std::string MemoryDataFolder::ReadAllText(const std::string& path) {
     std::lock_guard lock(mutex);
+    if (auto p = pending.find(path); p != pending.end()) return p->second.second;
     auto it = files.find(path);
     if (it == files.end()) {
         throw IoError("could not read " + path + ": No such file or directory");
@@ -34,7 +92,7 @@ void MemoryDataFolder::WriteAllText(const std::string& path, std::string_view te
 
 bool MemoryDataFolder::FileExists(const std::string& path) {
     std::lock_guard lock(mutex);
-    return files.count(path) != 0;
+    return pending.count(path) != 0 || files.count(path) != 0;
 }
 
 void MemoryDataFolder::DeleteFile(const std::string& path) {
@@ -57,6 +115,7 @@ void MemoryDataFolder::Rename(const std::string& from, const std::string& to) {
 
 std::optional<std::uint64_t> MemoryDataFolder::FileSize(const std::string& path) {
     std::lock_guard lock(mutex);
+    if (auto p = pending.find(path); p != pending.end()) return p->second.second.size();
     auto it = files.find(path);
     if (it == files.end()) return std::nullopt;
     return it->second.size();

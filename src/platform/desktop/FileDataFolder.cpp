@@ -200,6 +200,10 @@ void FileDataFolder::WriteAllText(const std::string& path, std::string_view text
 }
 
 bool FileDataFolder::FileExists(const std::string& path) {
+    {
+        std::lock_guard lock(pendingMutex);
+        if (pending.count(path)) return true;
+    }
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
@@ -249,6 +253,10 @@ bool FileDataFolder::RenameNoReplace(const std::string& from, const std::string&
 }
 
 std::optional<std::uint64_t> FileDataFolder::FileSize(const std::string& path) {
+    {
+        std::lock_guard lock(pendingMutex);
+        if (auto it = pending.find(path); it != pending.end()) return it->second.second.size();
+    }
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
         return std::nullopt;

@@ -45,8 +45,9 @@ public:
 
     // Main thread, returns at once: the write of WriteAllText, off the caller's frame. done (when given)
     // runs on the main thread, through the main-thread queue, once the file is durable or the write has
-    // failed. Writes run one after another in the order asked, and until a write is done ReadAllText of
-    // its path reads the text it will write. The default writes now and queues done.
+    // failed. Writes run one after another in the order asked, and until a write is done ReadAllText,
+    // FileExists and FileSize of its path answer for the text it will write. The default writes now
+    // and queues done.
     virtual void WriteAllTextLater(const std::string& path, std::string text, WriteDone done = {});
     // Any thread but the writer's: blocks until every write asked for so far is done (quitting waits here).
     virtual void FinishWrites() {}
