@@ -111,11 +111,11 @@ rt::desktop::DesktopOptions ServiceOptionsFor(const app::Options& options) {
     serviceOptions.settingsPath = std::string(DRESSUP_CONTENT_DIR) + "/settings.json";
     serviceOptions.dataDir = options.dataDir;
     serviceOptions.picturesDir = options.picturesDir;
-    // Test ads answer within a few frames of an unpaced deterministic run, as 300 ms do on a paced one,
-    // and what a tap on a test ad causes reaches the game in the same frame of every replay.
+    // Test ads answer 30 ms of frame time after they are asked (the next frame step), and what the other threads
+    // bring (a tap on a test ad, a dialog, a stored picture) reaches the game in the same frame of every replay.
     if (options.deterministic) {
         serviceOptions.adsLatency = std::chrono::milliseconds(30);
-        serviceOptions.adsFrameSynced = true;
+        serviceOptions.frameSynced = true;
     }
     serviceOptions.adsMode = rt::desktop::ParseAdsMode(options.ads).value_or(rt::desktop::AdsMode::Fill);
     if (options.todayYear > 0) serviceOptions.today = rt::DateTime{options.todayYear, options.todayMonth, options.todayDay};

@@ -249,8 +249,11 @@ TEST(TestAdsSdk, FrameSyncedCallsReturnWithTheEventsTheyCaused) {
     ad->OnUserEarnedReward = [&](const std::string&, double) { ++rewards; };
     ad->OnAdClosed = [&] { ++closes; };
     ad->LoadAd(GameRequest(false, true));
-    for (int k = 0; k < 2000 && !loaded; ++k) std::this_thread::sleep_for(1ms);
-    ASSERT_TRUE(loaded);
+    // The answer waits for the latency in frame time, not on the clock.
+    std::this_thread::sleep_for(20ms);
+    EXPECT_FALSE(loaded);
+    ads.Advance(1.0 / 24);
+    EXPECT_TRUE(loaded) << "delivered before the frame's Advance returned";
     ad->Show();
     ads.Advance(1.0 / 24);
     auto close = ads.CloseButton();
@@ -263,6 +266,33 @@ TEST(TestAdsSdk, FrameSyncedCallsReturnWithTheEventsTheyCaused) {
     ad->OnAdFailedToShow = [&](const std::string&) { ++failures; };
     ad->Show();  // shown once already
     EXPECT_EQ(failures.load(), 1);
+}
+
+// Frame-synced answers come on the frame whose Advance uses the latency up, in the order asked, from the worker.
+TEST(TestAdsSdk, FrameSyncedLoadsAnswerAfterTheirLatencyInFrameTime) {
+    TestAdsSdk ads(AdsMode::Fill, 100ms, 5s, true);
+    auto banner = ads.CreateBannerView("b", AdSize{320, 50}, AdPosition::Bottom);
+    auto interstitial = ads.CreateInterstitialAd("i");
+    Events events;
+    banner->OnAdLoaded = [&] { events.Record("banner"); };
+    interstitial->OnAdLoaded = [&] { events.Record("interstitial"); };
+    ads.Initialize("app", [&] { events.Record("initialised"); });
+    banner->LoadAd(GameRequest(false, true));
+    ads.Advance(0.05);
+    interstitial->LoadAd(GameRequest(false, true));
+    EXPECT_TRUE(events.Names().empty());
+    ads.Advance(0.05);  // 100 ms since the first two
+    EXPECT_EQ(events.Names(), (std::vector<std::string>{"initialised", "banner"}));
+    EXPECT_FALSE(interstitial->IsLoaded());
+    EXPECT_TRUE(ads.BannerDrawn());
+    ads.Advance(0.04);
+    EXPECT_EQ(events.Names().size(), 2u) << "10 ms of the interstitial's latency left";
+    ads.Advance(0.01);
+    EXPECT_EQ(events.Names(), (std::vector<std::string>{"initialised", "banner", "interstitial"}));
+    EXPECT_TRUE(interstitial->IsLoaded());
+    auto thread = events.WaitFor("interstitial");
+    ASSERT_TRUE(thread);
+    EXPECT_EQ(*thread, ads.WorkerThreadId());
 }
 
 TEST(TestAdsSdk, BackClosesARewardedAdBeforeItsReward) {

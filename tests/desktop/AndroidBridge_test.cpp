@@ -173,6 +173,27 @@ TEST_F(Bridge, PressAndReleaseMustHitTheSameButton) {
     EXPECT_TRUE(clicksOnUi.empty());
 }
 
+// Deterministic runs: the dialog and its click are on the main queue when the call that caused them returns, so the
+// next drain (the next frame) always has them; the listener still runs on the UI thread.
+TEST_F(Bridge, FrameSyncedUiTasksHaveRunWhenTheCallReturns) {
+    bridge.Host().SetFrameSynced(true);
+    Activity& activity = bridge.CurrentActivity();
+    auto listener = std::make_shared<Listener>(queue, clicksOnUi, clicksOnMain);
+    activity.RunOnUiThread([&activity, listener] {
+        AlertDialogBuilder(activity).SetTitle("t").SetMessage("m").SetPositiveButton("Yes", listener).Create()->Show();
+    });
+    EXPECT_EQ(queue.Drain(), 1u);
+    ASSERT_TRUE(overlay.Visible());
+    rt::test::RecordingCanvas canvas;
+    overlay.Draw(canvas);
+    const Rect yes = overlay.CurrentLayout().buttons.back();
+    Tap(Rect{yes.x + 1, yes.y + 1, 0, 0});
+    ASSERT_EQ(clicksOnUi.size(), 1u) << "the click ran on the UI thread before the tap returned";
+    EXPECT_EQ(clicksOnUi[0].thread, bridge.Host().UiThreadId());
+    EXPECT_EQ(queue.Drain(), 1u);
+    EXPECT_EQ(clicksOnMain, std::vector<int>{static_cast<int>(DialogButton::Positive)});
+}
+
 TEST_F(Bridge, SystemExitSavesPreferencesAndQuitsCleanly) {
     bridge.SystemExit(0);
     EXPECT_EQ(prefs.SaveCount(), 1);

@@ -7,8 +7,10 @@ rm -rf "$out" && mkdir -p "$out/data"
 "$DRESSUP_BIN" --headless --scene Sample --data-dir "$out/data" >"$out/first.log" 2>&1 &
 first=$!
 trap 'kill -KILL "$first" 2>/dev/null || true' EXIT
+# The log file opens once the first game holds the folder and has tidied it; a file put there earlier could be
+# tidied by the first game itself on a busy machine.
 for _ in $(seq 300); do
-    grep -q "video: renderer" "$out/first.log" && break
+    [ -e "$out/data/log.txt" ] && break
     sleep 0.1
 done
 # A save of the first game in progress, as its atomic writer leaves it mid-write.

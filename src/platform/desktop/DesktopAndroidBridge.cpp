@@ -7,7 +7,10 @@ namespace rt::desktop {
 UiThreadActivity::UiThreadActivity(MainThreadQueue& queue, DialogOverlay& overlay)
     : queue(queue), overlay(overlay), ui("UI thread") {}
 
-void UiThreadActivity::RunOnUiThread(std::function<void()> task) { ui.Post(std::move(task)); }
+void UiThreadActivity::RunOnUiThread(std::function<void()> task) {
+    ui.Post(std::move(task));
+    if (frameSynced && !ui.IsCurrent()) ui.WaitIdle();
+}
 
 void UiThreadActivity::ShowDialog(std::shared_ptr<AlertDialog> dialog) {
     DialogOverlay* target = &overlay;

@@ -25,12 +25,17 @@ public:
 
     // Blocks until the UI thread has nothing left to do (tests, quit).
     void WaitIdle() { ui.WaitIdle(); }
+    // Main thread, before the first task. On (deterministic runs): RunOnUiThread from another thread returns
+    // once the UI thread has run the task, so what it hands to the main thread (a dialog, a click) arrives
+    // in the same frame of every replay.
+    void SetFrameSynced(bool on) { frameSynced = on; }
     bool OnUiThread() const { return ui.IsCurrent(); }
     std::thread::id UiThreadId() const { return ui.Id(); }
 
 private:
     MainThreadQueue& queue;
     DialogOverlay& overlay;
+    bool frameSynced = false;
     TaskThread ui;
 };
 

@@ -119,6 +119,8 @@ void DesktopGallery::SaveImage(RgbImage image, const std::string& album, const s
         const bool stored = !Write(*picture, path).empty();
         Report(std::move(done), stored);
     });
+    // A replay sees the picture's done in the same frame however long the encoding took.
+    if (frameSynced) worker.WaitIdle();
 }
 
 std::string DesktopGallery::Write(const RgbImage& image, const std::string& path) {

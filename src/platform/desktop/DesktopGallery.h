@@ -36,6 +36,9 @@ public:
                    SaveDone done = {}) override;
     // Blocks until every picture handed over so far is written (or has failed).
     void WaitIdle() { worker.WaitIdle(); }
+    // Main thread, before the first save. On (deterministic runs): SaveImage returns once the picture is
+    // written and its done posted, still from the worker.
+    void SetFrameSynced(bool on) { frameSynced = on; }
 
     const std::string& Folder() const { return folder; }
 
@@ -47,6 +50,7 @@ private:
     std::string folder;
     Png& png;
     MainThreadQueue& queue;
+    bool frameSynced = false;
     // Last member: it finishes its pictures before the others go.
     TaskThread worker;
 };

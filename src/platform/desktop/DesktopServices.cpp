@@ -33,7 +33,9 @@ DesktopServices::DesktopServices(const DesktopOptions& options, Png& png, MainTh
       permissions(options.permissionMode, queue),
       gallery(options.picturesDir.empty() ? DesktopGallery::DefaultFolder() : options.picturesDir, png, queue),
       bridge(queue, dialogs, &preferences, &appInfo),
-      ads(options.adsMode, options.adsLatency, options.rewardAfter, options.adsFrameSynced) {
+      ads(options.adsMode, options.adsLatency, options.rewardAfter, options.frameSynced) {
+    bridge.Host().SetFrameSynced(options.frameSynced);
+    gallery.SetFrameSynced(options.frameSynced);
     if (!folderLock.Held()) Log::Info("Data folder not locked: " + folderLock.Error());
     Service<AppInfo>::Set(&appInfo);
     Service<DataFolder>::Set(&dataFolder);

@@ -29,8 +29,9 @@ struct DesktopOptions {
     AdsMode adsMode = AdsMode::Fill;
     std::chrono::milliseconds adsLatency{300};
     std::chrono::milliseconds rewardAfter{5000};
-    // Test-ad events that are due are delivered within the frame (deterministic runs).
-    bool adsFrameSynced = false;
+    // Deterministic runs: what the worker threads answer (test-ad loads and events, the UI thread's dialogs and
+    // clicks, the gallery's done) reaches the game on the same frame of every replay, however busy the machine.
+    bool frameSynced = false;
     PermissionMode permissionMode = PermissionMode::Granted;
     std::optional<bool> forceReachable;
     std::string localeName;  // empty: the user's locale

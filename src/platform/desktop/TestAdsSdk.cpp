@@ -51,6 +51,12 @@ struct TestAdsSdk::Core {
     float screenW = 1080;
     float screenH = 1920;
     bool pressOnClose = false;
+    // With frameSynced, answers waiting for their latency to pass in frame time (Advance), oldest first.
+    struct Due {
+        double secondsLeft;
+        std::function<void()> task;
+    };
+    std::vector<Due> waiting;
 
     Core(AdsMode mode, Clock::duration latency, Clock::duration rewardAfter, bool frameSynced)
         : mode(mode), latency(latency), rewardAfter(rewardAfter), frameSynced(frameSynced) {}
@@ -60,6 +66,31 @@ struct TestAdsSdk::Core {
         if (worker) {
             worker->Post(std::move(task), delay);
         }
+    }
+    // An answer due after the latency: wall time, or with frameSynced frame time, so that a replay sees it in
+    // the same frame however busy the machine is. Caller holds mutex.
+    void PostAfterLatencyLocked(std::function<void()> task) {
+        if (frameSynced) {
+            waiting.push_back(Due{std::chrono::duration<double>(latency).count(), std::move(task)});
+        } else {
+            PostLocked(std::move(task), latency);
+        }
+    }
+    // Hands the answers whose latency has passed to the worker, in the order they were asked; true if any.
+    // Caller holds mutex.
+    bool AdvanceLatencyLocked(double seconds) {
+        bool any = false;
+        for (auto it = waiting.begin(); it != waiting.end();) {
+            it->secondsLeft -= seconds;
+            if (it->secondsLeft <= 1e-9) {
+                PostLocked(std::move(it->task), Clock::duration::zero());
+                it = waiting.erase(it);
+                any = true;
+            } else {
+                ++it;
+            }
+        }
+        return any;
     }
     // With frameSynced, the events a call of the game or a tap causes have been delivered when that call returns,
     // so a replay sees them in the same frame. Caller does not hold mutex.
@@ -102,7 +133,7 @@ void StartLoad(const std::shared_ptr<Core>& core, const std::shared_ptr<Ad>& ad,
     int generation = ++ad->generation;
     AdsMode mode = core->mode;
     std::weak_ptr<Ad> weak = ad;
-    core->PostLocked(
+    core->PostAfterLatencyLocked(
         [weak, generation, mode, core = std::weak_ptr<Core>(core)] {
             auto self = weak.lock();
             auto c = core.lock();
@@ -121,8 +152,7 @@ void StartLoad(const std::shared_ptr<Core>& core, const std::shared_ptr<Ad>& ad,
             } else {
                 self->OnAdFailedToLoad(FailureMessage(mode));
             }
-        },
-        core->latency);
+        });
 }
 
 // Runs fire(ad) on the worker at once, unless the ad is gone by then.
@@ -328,6 +358,7 @@ TestAdsSdk::~TestAdsSdk() {
     {
         std::lock_guard lock(core->mutex);
         core->worker = nullptr;
+        core->waiting.clear();
     }
     worker.reset();
 }
@@ -337,7 +368,7 @@ void TestAdsSdk::Initialize(const std::string& appId, std::function<void()> onIn
     core->appIds.push_back(appId);
     Log::Info("Test ads initialised for " + appId);
     if (onInitialized) {
-        core->PostLocked(std::move(onInitialized), core->latency);
+        core->PostAfterLatencyLocked(std::move(onInitialized));
     }
 }
 
@@ -517,8 +548,14 @@ bool TestAdsSdk::OnBack() {
 }
 
 void TestAdsSdk::Advance(double seconds) {
-    std::lock_guard lock(core->mutex);
-    for (auto& r : Live(core->rewardeds)) r->AdvanceLocked(seconds);
+    bool answered = false;
+    {
+        std::lock_guard lock(core->mutex);
+        for (auto& r : Live(core->rewardeds)) r->AdvanceLocked(seconds);
+        answered = core->AdvanceLatencyLocked(seconds);
+    }
+    // The answers come from the worker, as on a phone, but have been delivered before the frame goes on.
+    if (answered) core->Settle();
 }
 
 std::vector<RecordedAdRequest> TestAdsSdk::Requests() const {

@@ -35,8 +35,10 @@ struct RecordedAdRequest {
 // as "Test ad request: FORMAT UNIT child-directed true|false KEY=VALUE...". The back key closes a
 // full-screen ad (a rewarded one without the reward if the countdown has not ended).
 // With frameSynced (deterministic runs) the events that a Show or a tap on an ad causes have been delivered
-// when that call returns, so replays see them in the same frame step; load answers still come after their
-// latency. The overlay side (Visible, Draw, input, Advance) is main-thread only.
+// when that call returns, so replays see them in the same frame step; load answers (and the initialised
+// callback) wait for their latency in frame time instead of wall time: the Advance that uses it up hands them
+// to the worker and returns once they have been delivered there. Without Advance they never come. The
+// overlay side (Visible, Draw, input, Advance) is main-thread only.
 class TestAdsSdk : public AdsSdk, public Overlay {
 public:
     explicit TestAdsSdk(AdsMode mode, std::chrono::milliseconds latency = std::chrono::milliseconds(300),
