@@ -1,3 +1,4 @@
+#include "Cloth.h"
 #include "Doll.h"
 #include "Garments.h"
 
@@ -9,6 +10,8 @@ using namespace doll;
 using kit::Pt;
 
 namespace {
+
+using cloth::Bow;
 
 enum class Line { Fringe, Middle, Side, Back };
 
@@ -96,22 +99,6 @@ std::vector<Pt> Mass(double bottom, double width, double topLift = 16) {
             {Cx - HeadRx - width + 14, bottom, true},
             {Cx - 36, bottom - 10, true},
             {Cx, bottom - 10, true}};
-}
-
-void Bow(cairo_t* cr, double x, double y, double size, Rgb colour, double angle = 0) {
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_rotate(cr, angle);
-    Fabric f{colour, Pattern::None, {1, 1, 1}, 0.4};
-    for (int side : {-1, 1})
-        PaintShape(cr, [&](cairo_t* c) {
-            cairo_move_to(c, 0, 0);
-            cairo_curve_to(c, side * size * 0.6, -size * 0.9, side * size * 1.3, -size * 0.6, side * size * 1.2, 0);
-            cairo_curve_to(c, side * size * 1.3, size * 0.6, side * size * 0.6, size * 0.9, 0, 0);
-            cairo_close_path(c);
-        }, f, 2);
-    PaintShape(cr, [&](cairo_t* c) { Ellipse(c, 0, 0, size * 0.28, size * 0.34); }, f, 2);
-    cairo_restore(cr);
 }
 
 void Headband(cairo_t* cr, Rgb colour, Pattern p, Rgb accent) {
