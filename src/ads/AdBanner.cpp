@@ -53,7 +53,7 @@ void AdBanner::Request() {
     const std::string& unit = AdMob::TestAds() ? adTestId : adUnitId;
     rt::AdsSdk* sdk = rt::Service<rt::AdsSdk>::Get();
     if (!sdk) {
-        rt::Log::Info("AdBanner: no ads SDK on this platform");
+        rt::Log::Info("no ads SDK on this platform; no banner requested");
         return;
     }
     ad = sdk->CreateBannerView(unit, rt::AdSize{320, 50}, rt::AdPosition::Bottom);

@@ -35,7 +35,7 @@ void AdInterstitial::Request() {
     const std::string& unit = AdMob::TestAds() ? adTestId : adUnitId;
     rt::AdsSdk* sdk = rt::Service<rt::AdsSdk>::Get();
     if (!sdk) {
-        rt::Log::Info("AdInterstitial: no ads SDK on this platform");
+        rt::Log::Info("no ads SDK on this platform; no interstitial requested");
         return;
     }
     ad = sdk->CreateInterstitialAd(unit);

@@ -98,13 +98,13 @@ void AdMob::Initialize() {
     SetAdsOn((prefs ? prefs->GetInt(adsOnKey, 1) : 1) != 0);
     SetAdConsent((prefs ? prefs->GetInt(adConsentKey, 1) : 1) == 1 && !AgeState::IsUnderage);
     if (rt::AdsSdk* sdk = rt::Service<rt::AdsSdk>::Get()) sdk->Initialize(appID, {});
-    else rt::Log::Info("AdMob: no ads SDK on this platform");
+    else rt::Log::Info("no ads SDK on this platform; ads not initialised");
     rt::Log::Info("AdMob initialized");
     IsInitialized = true;
     if (banner) banner->Request();
-    else rt::Log::Info("AdMob: no banner component (banner)");
+    else rt::Log::Info("no banner component (banner) to request");
     if (interstital) interstital->Request();
-    else rt::Log::Info("AdMob: no interstitial component (interstital)");
+    else rt::Log::Info("no interstitial component (interstital) to request");
 }
 
 void AdMob::OnCreated() {

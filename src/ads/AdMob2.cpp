@@ -25,7 +25,7 @@ void AdMob2::ResetStatics() {
 void AdMob2::RequestInterstitial() {
     rt::AdsSdk* sdk = rt::Service<rt::AdsSdk>::Get();
     if (!sdk) {
-        rt::Log::Info("AdMob2: no ads SDK on this platform");
+        rt::Log::Info("no ads SDK on this platform; no interstitial requested");
         return;
     }
     if (interstitial) interstitial->Destroy();
@@ -73,11 +73,11 @@ void AdMob2::HandleOnAdLeavingApplication() { rt::Log::Info("HandleAdLeftApplica
 void AdMob2::AfterClose() {
     rt::Engine& engine = Object().GetEngine();
     rt::GameObject* blackness = engine.Find("Blackness");
-    if (!blackness) rt::Log::Info("AdMob2: no \"Blackness\" object");
-    else if (blackness->ChildCount() < 1) rt::Log::Info("AdMob2: \"Blackness\" has no child 0");
+    if (!blackness) rt::Log::Info("no \"Blackness\" object");
+    else if (blackness->ChildCount() < 1) rt::Log::Info("\"Blackness\" has no child 0");
     else blackness->Child(0)->SetActive(false);
     if (!engine.Scenes().LoadScene(SceneRequest::SceneIDs))
-        rt::Log::Info("AdMob2: scene " + std::to_string(SceneRequest::SceneIDs) + " cannot be loaded");
+        rt::Log::Info("scene " + std::to_string(SceneRequest::SceneIDs) + " cannot be loaded");
     RequestInterstitial();
 }
 

@@ -22,7 +22,7 @@ void AdReward::Request() {
     const std::string& unit = AdMob::TestAds() ? adTestId : adUnitId;
     rt::AdsSdk* sdk = rt::Service<rt::AdsSdk>::Get();
     if (!sdk) {
-        rt::Log::Info("AdReward: no ads SDK on this platform");
+        rt::Log::Info("no ads SDK on this platform; no reward ad requested");
         return;
     }
     ad = sdk->CreateRewardedAd(unit);

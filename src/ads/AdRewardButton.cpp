@@ -34,7 +34,7 @@ void AdRewardButton::OnFirstEnabled() {
             if (AdRewardButton* me = self.Get()) me->Offer();
         });
     } else {
-        rt::Log::Info("AdRewardButton on \"" + Object().Path() + "\": no Button to offer the reward with");
+        rt::Log::Info("no Button on \"" + Object().Path() + "\" to offer the reward with");
     }
     // Asked for ahead of the first tap, so that an ad is ready by then.
     if (AdReward* r = Reward(); r && !r->ad && !r->onTimeout) r->Request();
@@ -45,7 +45,7 @@ void AdRewardButton::Offer() {
     if (!Usable()) return;
     AdReward* r = Reward();
     if (!r) {
-        rt::Log::Info("AdRewardButton: no rewarded ad in this game");
+        rt::Log::Info("no rewarded ad in this game");
         Unavailable(DefaultRetrySeconds);
         return;
     }

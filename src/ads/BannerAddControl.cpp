@@ -30,7 +30,7 @@ void BannerAddControl::OnFirstEnabled() {
     const std::string& name = Object().Name();
     if (name != "ButtonSettings" && name != "BtnSettings") return;
     if (AdBanner* banner = AdMob::Banner()) banner->SetHidden(false);
-    else rt::Log::Info("BannerAddControl: no banner to show");
+    else rt::Log::Info("no banner to show");
 }
 
 void BannerAddControl::ShowRule(rt::Engine& engine) {
@@ -39,13 +39,13 @@ void BannerAddControl::ShowRule(rt::Engine& engine) {
     for (int child : {0, 1}) {
         if (TestChildActive(engine, child, problem)) return;
         if (!problem.empty()) {
-            rt::Log::Info("BannerAddControl: " + problem + "; the banner is left as it is");
+            rt::Log::Info(problem + "; the banner is left as it is");
             return;
         }
     }
     if (engine.Find("Tranzition")) return;
     if (AdBanner* banner = AdMob::Banner()) banner->SetHidden(false);
-    else rt::Log::Info("BannerAddControl: no banner to show");
+    else rt::Log::Info("no banner to show");
 }
 
 void BannerAddControl::ShowBanner() { ShowRule(Object().GetEngine()); }

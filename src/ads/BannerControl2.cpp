@@ -36,7 +36,7 @@ void BannerControl2::MoveToBottom() {
 void BannerControl2::RequestBanner() {
     rt::AdsSdk* sdk = rt::Service<rt::AdsSdk>::Get();
     if (!sdk) {
-        rt::Log::Info("BannerControl2: no ads SDK on this platform");
+        rt::Log::Info("no ads SDK on this platform; no banner requested");
         return;
     }
     if (bannerView) bannerView->Destroy();

@@ -9,7 +9,7 @@ namespace {
 
 rt::Handle<rt::Image> EyeImage(rt::GameObject& object) {
     rt::Image* image = object.ChildCount() > 0 ? object.Child(0)->GetComponent<rt::Image>() : nullptr;
-    if (!image) rt::Log::Info("CharacterBlink: " + object.Name() + " has no blink image on child 0");
+    if (!image) rt::Log::Info(object.Name() + " has no blink image on child 0");
     return rt::Handle<rt::Image>(image);
 }
 

@@ -26,11 +26,11 @@ void CharacterSelect::CharacterReset() { CharacterInit::ResetChar(CharacterInit:
 void CharacterSelect::ShowName() {
     const int cc = CharacterInit::CC;
     if (cc < 0 || cc >= static_cast<int>(Names.size())) {
-        rt::Log::Info("CharacterSelect: no name plate for character " + std::to_string(cc));
+        rt::Log::Info("no name plate for character " + std::to_string(cc));
         return;
     }
     if (!Name) {
-        rt::Log::Info("CharacterSelect: no name-plate image (Name)");
+        rt::Log::Info("no name-plate image (Name)");
         return;
     }
     Name->SetSprite(Object().GetEngine().GetResources().LoadSprite(Names[static_cast<std::size_t>(cc)]));

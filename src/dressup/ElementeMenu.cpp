@@ -22,13 +22,13 @@ std::string ElementeMenu::ButtonPath(const std::array<std::string, 4>& styles, c
 
 void ElementeMenu::UpdateButtons(rt::GameObject* objectRef) {
     if (!objectRef) {
-        rt::Log::Info("ElementeMenu: no item grid to update");
+        rt::Log::Info("no item grid to update");
         return;
     }
     const int style = CharacterInit::CC;
     const int category = SelectMenuScript::CurrentMenu;
     if (ButtonPath(NumeStyle, NumeButoane, style, category, 0).empty()) {
-        rt::Log::Info("ElementeMenu: no item pictures for character " + std::to_string(style) + " in category " +
+        rt::Log::Info("no item pictures for character " + std::to_string(style) + " in category " +
                       std::to_string(category));
         return;
     }
@@ -36,7 +36,7 @@ void ElementeMenu::UpdateButtons(rt::GameObject* objectRef) {
     for (int j = 0; j < objectRef->ChildCount(); ++j) {
         rt::Image* image = objectRef->Child(j)->GetComponent<rt::Image>();
         if (!image) {
-            rt::Log::Info("ElementeMenu: item button " + std::to_string(j) + " has no image");
+            rt::Log::Info("item button " + std::to_string(j) + " has no image");
             continue;
         }
         image->SetSprite(resources.LoadSprite(ButtonPath(NumeStyle, NumeButoane, style, category, j + 1)));

@@ -44,7 +44,7 @@ void LoadCharacterDressup::LoadSpecific(const TCharacter& P) { Draw(P, P.IDP[Slo
 
 void LoadCharacterDressup::Draw(const TCharacter& R, int style) {
     if (LayerPath(style, "", 0).empty()) {
-        rt::Log::Info("LoadCharacterDressup: no style for character " + std::to_string(style) + "; nothing drawn");
+        rt::Log::Info("no style for character " + std::to_string(style) + "; nothing drawn");
         return;
     }
     const auto& s = R.IDP;
@@ -90,7 +90,7 @@ void LoadCharacterDressup::Draw(const TCharacter& R, int style) {
 void LoadCharacterDressup::LoadCloths(int id) {
     const int c = SelectMenuScript::CurrentMenu;
     if (!Slot::IsCategory(c)) {
-        rt::Log::Info("LoadCharacterDressup: category " + std::to_string(c) + " is not 1 to 8; nothing chosen");
+        rt::Log::Info("category " + std::to_string(c) + " is not 1 to 8; nothing chosen");
         return;
     }
     TCharacter* current = CharacterInit::Current();
@@ -181,7 +181,7 @@ void LoadCharacterDressup::PutOn(int slot, int id, std::array<int32_t, 10>& R) {
 void LoadCharacterDressup::LoadCloths2(int id) {
     PlayAnimation* preview = Anim ? Anim->GetComponent<PlayAnimation>() : nullptr;
     if (!preview) {
-        rt::Log::Info("LoadCharacterDressup: the item-pick preview (Anim) is missing");
+        rt::Log::Info("the item-pick preview (Anim) is missing");
         return;
     }
     preview->ItemID = id;
@@ -193,7 +193,7 @@ void LoadCharacterDressup::CountChoice() {
     if (numberclicks < 4) return;
     Messege* bubble = TextBubble ? TextBubble->GetComponent<Messege>() : nullptr;
     if (!bubble) {
-        rt::Log::Info("LoadCharacterDressup: the speech bubble (TextBubble) is missing");
+        rt::Log::Info("the speech bubble (TextBubble) is missing");
         return;
     }
     TextBubble->SetActive(true);
@@ -205,7 +205,7 @@ void LoadCharacterDressup::CountChoice() {
 void LoadCharacterDressup::Burst(int entry) {
     ParticlesCharacter* particles = Part ? Part->GetComponent<ParticlesCharacter>() : nullptr;
     if (!particles) {
-        rt::Log::Info("LoadCharacterDressup: the particle bursts (Part) are missing");
+        rt::Log::Info("the particle bursts (Part) are missing");
         return;
     }
     particles->PlayParticles(entry);
@@ -215,7 +215,7 @@ void LoadCharacterDressup::SetLayer(int child, const std::string& path, bool ena
     rt::GameObject* layer = Object().Child(child);
     rt::Image* image = layer ? layer->GetComponent<rt::Image>() : nullptr;
     if (!image) {
-        rt::Log::Info("LoadCharacterDressup: layer " + std::to_string(child) + " has no image");
+        rt::Log::Info("garment layer " + std::to_string(child) + " has no image");
         return;
     }
     image->SetSprite(Object().GetEngine().GetResources().LoadSprite(path));
@@ -226,7 +226,7 @@ void LoadCharacterDressup::ShowLayer(int child, bool on) {
     rt::GameObject* layer = Object().Child(child);
     rt::Image* image = layer ? layer->GetComponent<rt::Image>() : nullptr;
     if (!image) {
-        rt::Log::Info("LoadCharacterDressup: layer " + std::to_string(child) + " has no image");
+        rt::Log::Info("garment layer " + std::to_string(child) + " has no image");
         return;
     }
     image->SetEnabled(on);

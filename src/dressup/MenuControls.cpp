@@ -23,9 +23,9 @@ void MenuControls::OnFirstEnabled() {
         });
         PrevBut->SetInteractable(false);
     }
-    if (!NextBut || !PrevBut) rt::Log::Info("MenuControls: the next or previous button is missing");
+    if (!NextBut || !PrevBut) rt::Log::Info("the strip's next or previous button is missing");
     if (!Rect) {
-        rt::Log::Info("MenuControls: the strip (Rect) is missing");
+        rt::Log::Info("the strip (Rect) is missing");
         return;
     }
     InitialPozitionX = Rect->Position().x;
@@ -34,7 +34,7 @@ void MenuControls::OnFirstEnabled() {
 
 void MenuControls::MoveBy(float dx, float dy) {
     if (!Rect) {
-        rt::Log::Info("MenuControls: the strip (Rect) is missing");
+        rt::Log::Info("the strip (Rect) is missing");
         return;
     }
     const rt::Vec3 p = Rect->Position();
@@ -72,7 +72,7 @@ void MenuControls::ResetPosition() {
         else
             Rect->SetPosition({InitialPozitionX, p.y, 0});
     } else {
-        rt::Log::Info("MenuControls: the strip (Rect) is missing");
+        rt::Log::Info("the strip (Rect) is missing");
     }
     if (PrevBut) PrevBut->SetInteractable(false);
     if (NextBut) NextBut->SetInteractable(true);

@@ -29,7 +29,7 @@ void Message::ShowMessage() {
 
 void Message::CheckReset() {
     if (!buttonReset) {
-        rt::Log::Info("Message: the reset button (buttonReset) is missing");
+        rt::Log::Info("the reset button (buttonReset) is missing");
         return;
     }
     buttonReset->SetActive(true);

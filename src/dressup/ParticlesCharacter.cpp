@@ -17,7 +17,7 @@ void ParticlesCharacter::OnFirstEnabled() {
 
 void ParticlesCharacter::PlayParticles(int i) {
     if (i < 0 || i >= static_cast<int>(Particles.size()) || !Particles[static_cast<std::size_t>(i)]) {
-        rt::Log::Info("ParticlesCharacter: no particle system at entry " + std::to_string(i));
+        rt::Log::Info("no particle system at entry " + std::to_string(i));
         return;
     }
     rt::ParticleSystem& p = *Particles[static_cast<std::size_t>(i)];

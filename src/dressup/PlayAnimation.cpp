@@ -22,14 +22,14 @@ void PlayAnimation::OnFirstEnabled() {
             if (self) self->SelectCharacter();
         });
     } else {
-        rt::Log::Info("PlayAnimation: the preview has no button");
+        rt::Log::Info("the preview has no button");
     }
 }
 
 void PlayAnimation::ShowChildren(bool on) {
     for (int j = 0; j < 3; ++j) {
         if (j >= Object().ChildCount()) {
-            rt::Log::Info("PlayAnimation: the preview has no child " + std::to_string(j));
+            rt::Log::Info("the preview has no child " + std::to_string(j));
             return;
         }
         Object().Child(j)->SetActive(on);
@@ -44,9 +44,9 @@ void PlayAnimation::StartAnimation() {
     const std::string path =
         ElementeMenu::ButtonPath(NumeStyle, NumeButoane, CharacterInit::CC, SelectMenuScript::CurrentMenu, ItemID);
     if (!picture)
-        rt::Log::Info("PlayAnimation: the preview's child 1 has no image");
+        rt::Log::Info("the preview's child 1 has no image");
     else if (path.empty())
-        rt::Log::Info("PlayAnimation: no item picture for character " + std::to_string(CharacterInit::CC) +
+        rt::Log::Info("no item picture for character " + std::to_string(CharacterInit::CC) +
                       " in category " + std::to_string(SelectMenuScript::CurrentMenu));
     else
         picture->SetSprite(Object().GetEngine().GetResources().LoadSprite(path));
@@ -64,7 +64,7 @@ void PlayAnimation::SelectCharacter() {
         view->LoadCloths(ItemID);
         LoadCharacterDressup::KeepNumber = held;
     } else
-        rt::Log::Info("PlayAnimation: the dressed-character view (Personaj) is missing");
+        rt::Log::Info("the dressed-character view (Personaj) is missing");
     if (auto* own = Object().GetComponent<rt::Image>()) own->SetEnabled(false);
     keepPick = false;
     ShowChildren(false);

@@ -18,7 +18,7 @@ void SelectMenuScript::OnFirstEnabled() {
 
 void SelectMenuScript::ChangeSelected(int ID) {
     if (!Slot::IsCategory(ID)) {
-        rt::Log::Info("SelectMenuScript: tab " + std::to_string(ID) + " is not 1 to 8");
+        rt::Log::Info("tab " + std::to_string(ID) + " is not 1 to 8");
         return;
     }
     SetTab(CurrentMenu, TerminatieOff);
@@ -30,13 +30,13 @@ void SelectMenuScript::ChangeSelected(int ID) {
 void SelectMenuScript::SetTab(int category, const std::string& suffix) {
     const int index = category - 1;
     if (index < 0 || index >= static_cast<int>(NumeButoane.size())) {
-        rt::Log::Info("SelectMenuScript: no tab sprite name for category " + std::to_string(category));
+        rt::Log::Info("no tab sprite name for category " + std::to_string(category));
         return;
     }
     rt::GameObject* tab = index < Object().ChildCount() ? Object().Child(index) : nullptr;
     rt::Image* image = tab ? tab->GetComponent<rt::Image>() : nullptr;
     if (!image) {
-        rt::Log::Info("SelectMenuScript: tab " + std::to_string(category) + " has no image");
+        rt::Log::Info("tab " + std::to_string(category) + " has no image");
         return;
     }
     image->SetSprite(Object().GetEngine().GetResources().LoadSprite(NumeButoane[static_cast<std::size_t>(index)] + suffix));

@@ -11,14 +11,14 @@ void PlayClose(const rt::Handle<rt::GameObject>& text, const char* name) {
     if (player)
         player->Play("TextClose");
     else
-        rt::Log::Info(std::string("TextBoxes: ") + name + " has no animation player");
+        rt::Log::Info(std::string(name) + " has no animation player");
 }
 
 void SetShown(const rt::Handle<rt::GameObject>& text, bool on, const char* name) {
     if (text)
         text->SetActive(on);
     else
-        rt::Log::Info(std::string("TextBoxes: ") + name + " is missing");
+        rt::Log::Info(std::string(name) + " is missing");
 }
 
 }  // namespace

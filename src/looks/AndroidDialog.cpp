@@ -41,7 +41,7 @@ void AndroidDialog::showDialog(DialogTypes DT) {
             Post(DT, "", DeleteMainText, true, "Delete");
             break;
         default:
-            rt::Log::Info("AndroidDialog: no dialog of type " + std::to_string(static_cast<int>(DT)));
+            rt::Log::Info("no dialog of type " + std::to_string(static_cast<int>(DT)));
             break;
     }
 }
@@ -53,14 +53,14 @@ void AndroidDialog::showFailedDialog(DialogTypes DT) {
     else if (DT == DialogTypes::Rate)
         Post(DT, RateFailedTitleText, RateFailedMainText, false, "Ok");
     else
-        rt::Log::Info("AndroidDialog: no failure notice of type " + std::to_string(static_cast<int>(DT)));
+        rt::Log::Info("no failure notice of type " + std::to_string(static_cast<int>(DT)));
 }
 
 void AndroidDialog::Post(DialogTypes DT, const std::string& title, const std::string& message, bool withNo,
                          const std::string& positiveText) {
     rt::AndroidBridge* bridge = rt::Service<rt::AndroidBridge>::Get();
     if (!bridge) {
-        rt::Log::Info("AndroidDialog: no Android bridge on this platform");
+        rt::Log::Info("no Android bridge on this platform; no dialog shown");
         return;
     }
     rt::Activity& activity = bridge->CurrentActivity();
@@ -86,9 +86,9 @@ void AndroidDialog::PositiveClick(const rt::Handle<AndroidDialog>& asker, Dialog
             if (viewer)
                 viewer->CallDelete();
             else
-                rt::Log::Info("AndroidDialog: no album viewer on \"RevisteBut\"; nothing deleted");
+                rt::Log::Info("no album viewer on \"RevisteBut\"; nothing deleted");
         } else {
-            rt::Log::Info("AndroidDialog: the album that asked to delete is gone; nothing deleted");
+            rt::Log::Info("the album that asked to delete is gone; nothing deleted");
         }
     }
     ShowBanner();

@@ -13,7 +13,7 @@ void LoadRevista::LoadRevistaFD(const TCharacter& Pers) {
     rt::GameObject* girl = Object().ChildCount() > 0 ? Object().Child(0) : nullptr;
     LoadCharacterDressup* view = girl ? girl->GetComponent<LoadCharacterDressup>() : nullptr;
     if (!view) {
-        rt::Log::Info("LoadRevista: no dressed-character view on child 0 of \"" + Object().Name() + "\"");
+        rt::Log::Info("no dressed-character view on child 0 of the cover \"" + Object().Name() + "\"");
         return;
     }
     view->LoadSpecific(Pers);

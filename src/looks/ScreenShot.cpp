@@ -42,7 +42,7 @@ void ScreenShot::OnFirstEnabled() {
             if (ScreenShot* s = self.Get()) s->TakeScreenshot();
         });
     } else {
-        rt::Log::Info("ScreenShot: no button on \"" + Object().Name() + "\"");
+        rt::Log::Info("no photo button on \"" + Object().Name() + "\"");
     }
 }
 
@@ -147,7 +147,7 @@ rt::Routine ScreenShot::STG(rt::Handle<ScreenShot> self) {
             if (ScreenShot* s = self.Get()) s->Answer(stored);
         });
     } else {
-        rt::Log::Info("ScreenShot: no gallery on this platform; picture not saved");
+        rt::Log::Info("no gallery on this platform; picture not saved");
         answer = false;
     }
 

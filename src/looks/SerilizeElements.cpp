@@ -26,7 +26,7 @@ struct FileRead {
 
 rt::DataFolder* Folder() {
     rt::DataFolder* folder = rt::Service<rt::DataFolder>::Get();
-    if (!folder) rt::Log::Info("SerilizeElements: no data folder is available");
+    if (!folder) rt::Log::Info("no data folder is available");
     return folder;
 }
 
@@ -93,9 +93,9 @@ std::vector<std::shared_ptr<TCharacter>> SalvageRecords(const std::string& text)
 
 void LogReadFailure(const std::string& what, const std::string& path, const FileRead& r) {
     if (r.state == FileRead::State::Unreadable)
-        rt::Log::Info("SerilizeElements: " + what + ": cannot read " + path + ": " + r.error);
+        rt::Log::Info("cannot read " + path + " when " + what + ": " + r.error);
     else if (r.state == FileRead::State::Damaged)
-        rt::Log::Info("SerilizeElements: " + what + ": " + path + " is damaged: " + r.error);
+        rt::Log::Info(path + " is damaged (found when " + what + "): " + r.error);
 }
 
 }  // namespace
@@ -119,13 +119,13 @@ bool SerilizeElements::Write(const std::string& path, const Serilizer& S, Saved 
     try {
         text = rt::json::Serialize(S);
     } catch (const std::exception& e) {
-        rt::Log::Info("SerilizeElements: could not write " + path + ": " + e.what());
+        rt::Log::Info("could not write " + path + ": " + e.what());
         return false;
     }
     // The fsyncs run on the data folder's thread, not in the tap's frame; what must follow a durable
     // save waits for the result the main-thread queue brings back.
     folder->WriteAllTextLater(path, std::move(text), [path, done = std::move(done)](bool ok, const std::string& error) {
-        if (!ok) rt::Log::Info("SerilizeElements: could not write " + path + ": " + error);
+        if (!ok) rt::Log::Info("could not write " + path + ": " + error);
         if (done) done(ok);
     });
     return true;
@@ -137,7 +137,7 @@ void SerilizeElements::SaveDataAddElement() {
     const bool asked = AppendLook(DataPath, [self](bool ok) {
         SerilizeElements* store = self.Get();
         if (!store) {
-            rt::Log::Info(std::string("SerilizeElements: a look ") + (ok ? "was saved" : "was not saved") +
+            rt::Log::Info(std::string("a look ") + (ok ? "was saved" : "was not saved") +
                           " after its scene had gone; no notice shown");
             return;
         }
@@ -152,7 +152,7 @@ void SerilizeElements::SaveDataAddElement() {
 bool SerilizeElements::AppendLook(const std::string& path, Saved done) {
     TCharacter* current = Roster::Current();
     if (!current) {
-        rt::Log::Info("SerilizeElements: no current girl to save a look of (character " +
+        rt::Log::Info("no current girl to save a look of (character " +
                       std::to_string(Roster::CC) + ")");
         return false;
     }
@@ -174,10 +174,10 @@ bool SerilizeElements::SetAside(const std::string& path, const std::string& othe
     if (!folder) return false;
     try {
         const std::string aside = folder->MoveAside(path);
-        rt::Log::Info("SerilizeElements: kept the old content of " + path + " as " + aside);
+        rt::Log::Info("kept the old content of " + path + " as " + aside);
         return true;
     } catch (const rt::IoError& e) {
-        rt::Log::Info("SerilizeElements: could not set aside " + path + " (" + e.what() + "); " + otherwise);
+        rt::Log::Info("could not set aside " + path + " (" + e.what() + "); " + otherwise);
         return false;
     }
 }
@@ -188,7 +188,7 @@ void SerilizeElements::SaveCharacterS() {
     Serilizer roster;
     for (std::size_t j = 0; j < Roster::Personaje.size(); ++j) {
         if (!Roster::Personaje[j]) {
-            rt::Log::Info("SerilizeElements: roster record " + std::to_string(j) +
+            rt::Log::Info("roster record " + std::to_string(j) +
                           " is not set up; characters file not written");
             return;
         }
@@ -227,7 +227,7 @@ void SerilizeElements::LoadCharacter() {
             note(kept, j);
         }
     }
-    rt::Log::Info("SerilizeElements: restoring the girls from a damaged file: restored " +
+    rt::Log::Info("restoring the girls from a damaged file: restored " +
                   (restored.empty() ? std::string("none") : restored) + ", unchanged " +
                   (kept.empty() ? std::string("none") : kept));
 }
@@ -237,13 +237,13 @@ void SerilizeElements::DeleteElement(int ID) {
     FileRead album = ReadFile(path);
     if (album.state != FileRead::State::Ok) {
         if (album.state == FileRead::State::Missing || album.state == FileRead::State::Empty)
-            rt::Log::Info("SerilizeElements: cannot delete look " + std::to_string(ID) + ": the album is empty");
+            rt::Log::Info("cannot delete look " + std::to_string(ID) + ": the album is empty");
         else
             LogReadFailure("deleting look " + std::to_string(ID), path, album);
         return;
     }
     if (ID < 0 || static_cast<std::size_t>(ID) >= album.data.Poze.size()) {
-        rt::Log::Info("SerilizeElements: cannot delete look " + std::to_string(ID) + ": the album holds " +
+        rt::Log::Info("cannot delete look " + std::to_string(ID) + ": the album holds " +
                       std::to_string(album.data.Poze.size()) + " looks");
         return;
     }

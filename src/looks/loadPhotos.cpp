@@ -73,7 +73,7 @@ void loadPhotos::DeserielizeElements() {
     rt::GameObject* cover = Revista.Get();
     LoadRevista* revista = cover ? cover->GetComponent<LoadRevista>() : nullptr;
     if (!revista) {
-        rt::Log::Info("loadPhotos: no magazine cover (LoadRevista) to draw look " + std::to_string(CurrentPhoto) + " on");
+        rt::Log::Info("no magazine cover (LoadRevista) to draw look " + std::to_string(CurrentPhoto) + " on");
         return;
     }
     revista->LoadRevistaFD(look);
@@ -99,7 +99,7 @@ void loadPhotos::CallDelete() {
     Serilizer fresh = ReadAlbumFile();
     const std::optional<int> found = FindShown(fresh);
     if (fresh.Poze.empty() || !found) {
-        rt::Log::Info("loadPhotos: the look on show is not in the album; nothing deleted");
+        rt::Log::Info("the look on show is not in the album; nothing deleted");
         Seriz = std::move(fresh);
         SetAlbumButton();
         if (Seriz.Poze.empty()) {
@@ -128,7 +128,7 @@ void loadPhotos::CallDelete() {
 }
 
 void loadPhotos::KeepAfterFailedDelete(const Serilizer& fresh, int index) {
-    rt::Log::Info("loadPhotos: look " + std::to_string(index) + " not deleted: the album could not be written");
+    rt::Log::Info("look " + std::to_string(index) + " not deleted: the album could not be written");
     Seriz = fresh;
     CurrentPhoto = index;
     DeserielizeElements();
@@ -160,13 +160,13 @@ void loadPhotos::ReadAlbum() {
 void loadPhotos::ShowAlbum() {
     ReadAlbum();
     if (Seriz.Poze.empty()) {
-        rt::Log::Info("loadPhotos: the album is empty; nothing to show");
+        rt::Log::Info("the album is empty; nothing to show");
         return;
     }
     CurrentPhoto = LastIndex(Seriz);
     rt::GameObject* panel = Panel();
     if (!panel) {
-        rt::Log::Info("loadPhotos: no album panel (the parent of the cover)");
+        rt::Log::Info("no album panel (the parent of the cover)");
         return;
     }
     panel->SetActive(true);

@@ -12,10 +12,9 @@ void Roster::ResetStatics() {
     CC = 0;
 }
 
-// The log lines name CharacterInit: that is the component players and scene authors know the roster by.
 void Roster::ResetChar(int N) {
     if (!IsCharacter(N)) {
-        rt::Log::Info("CharacterInit: no roster entry " + std::to_string(N) + " to reset");
+        rt::Log::Info("no roster entry " + std::to_string(N) + " to reset");
         return;
     }
     Personaje[static_cast<std::size_t>(N)] = std::make_shared<TCharacter>();
@@ -23,10 +22,10 @@ void Roster::ResetChar(int N) {
 
 TCharacter* Roster::Current() {
     if (!IsCharacter(CC)) {
-        rt::Log::Info("CharacterInit: no roster record for character " + std::to_string(CC));
+        rt::Log::Info("no roster record for character " + std::to_string(CC));
         return nullptr;
     }
     TCharacter* record = Personaje[static_cast<std::size_t>(CC)].get();
-    if (!record) rt::Log::Info("CharacterInit: roster record " + std::to_string(CC) + " is not set up yet");
+    if (!record) rt::Log::Info("roster record " + std::to_string(CC) + " is not set up yet");
     return record;
 }

@@ -22,7 +22,7 @@ void SetBannerHidden(bool value) {
 
 rt::DateTime Today() {
     if (rt::Calendar* calendar = rt::Service<rt::Calendar>::Get()) return calendar->Now();
-    rt::Log::Info("AgeData: no calendar; counting from 1 January 2000");
+    rt::Log::Info("no calendar; counting from 1 January 2000");
     return rt::DateTime{2000, 1, 1};
 }
 
@@ -42,7 +42,7 @@ int AgeData::Year() const {
         int year = 0;
         const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), year);
         if (ec == std::errc() && end == text.data() + text.size()) return year;
-        rt::Log::Info("AgeData: the year option \"" + text + "\" is not a year; using this year");
+        rt::Log::Info("the year option \"" + text + "\" is not a year; using this year");
     }
     return Today().year;
 }
@@ -70,7 +70,7 @@ void AgeData::OnFirstEnabled() {
         for (int k = 0; k < 100; ++k) options.push_back(std::to_string(now.year - k));
         yearDropdown->SetOptions(std::move(options));
     } else {
-        rt::Log::Info("AgeData: no year list (yearDropdown)");
+        rt::Log::Info("no year list (yearDropdown)");
     }
     if (monthDropdown) {
         std::vector<std::string> options(monthDropdown->Options().begin(),
@@ -80,7 +80,7 @@ void AgeData::OnFirstEnabled() {
                 if (!name.empty()) options.push_back(name);
         monthDropdown->SetOptions(std::move(options));
     } else {
-        rt::Log::Info("AgeData: no month list (monthDropdown)");
+        rt::Log::Info("no month list (monthDropdown)");
     }
     const rt::Handle<AgeData> self(this);
     auto regenerate = [self](int value) {
@@ -100,13 +100,13 @@ bool AgeData::Load() {
         return false;
     }
     if (agePanel) agePanel->SetActive(true);
-    else rt::Log::Info("AgeData: no age panel (agePanel) to show");
+    else rt::Log::Info("no age panel (agePanel) to show");
     return true;
 }
 
 void AgeData::GenerateDayDropDown(int) {
     if (!dayDropdown) {
-        rt::Log::Info("AgeData: no day list (dayDropdown)");
+        rt::Log::Info("no day list (dayDropdown)");
         return;
     }
     dayDropdown->SetValue(0);
@@ -122,7 +122,7 @@ void AgeData::OnPressOk() {
         if (agePanel) agePanel->SetActive(false);
         if (incorrectText) incorrectText->SetText(GenerateIncorrectMessage());
         if (incorrectPanel) incorrectPanel->SetActive(true);
-        else rt::Log::Info("AgeData: no notice panel (incorrectPanel) for an incomplete date");
+        else rt::Log::Info("no notice panel (incorrectPanel) for an incomplete date");
         return;
     }
     const rt::DateTime birth{Year(), Month(), Day()};

@@ -20,7 +20,7 @@ void ButtonsCooldown::OnFirstEnabled() {
     for (const rt::Handle<rt::GameObject>& o : Butoane) {
         rt::Button* b = o ? o->GetComponent<rt::Button>() : nullptr;
         if (!b) {
-            rt::Log::Info("ButtonsCooldown on \"" + Object().Path() + "\": an entry of Butoane has no button");
+            rt::Log::Info("an entry of Butoane on \"" + Object().Path() + "\" has no button");
             continue;
         }
         b->AddListener([self] {

@@ -16,7 +16,7 @@ namespace {
 
 rt::Button* ButtonOf(const rt::Handle<rt::GameObject>& object, const char* field, const rt::GameObject& owner) {
     rt::Button* button = object ? object->GetComponent<rt::Button>() : nullptr;
-    if (!button) rt::Log::Info(std::string("CloseApp on \"") + owner.Path() + "\": no button (" + field + ")");
+    if (!button) rt::Log::Info(std::string("no button (") + field + ") for the exit panel on \"" + owner.Path() + "\"");
     return button;
 }
 
@@ -45,18 +45,18 @@ void CloseApp::WireSettingsSliders() {
     // The sliders sit at fixed places under the first child; a panel laid out otherwise keeps its own fields.
     rt::GameObject* page = Object().ChildCount() > 0 ? Object().Child(0) : nullptr;
     if (!page) {
-        rt::Log::Info("CloseApp on \"" + Object().Path() + "\": no child 0 holding the volume sliders");
+        rt::Log::Info("no child 0 holding the volume sliders under \"" + Object().Path() + "\"");
         return;
     }
     if (page->ChildCount() < 3) {
-        rt::Log::Info("CloseApp on \"" + page->Path() + "\": the volume sliders need children 1 and 2, it has " +
+        rt::Log::Info("the volume sliders need children 1 and 2 of \"" + page->Path() + "\", it has " +
                       std::to_string(page->ChildCount()));
         return;
     }
     rt::Slider* sound = page->Child(1)->GetComponent<rt::Slider>();
     rt::Slider* music = page->Child(2)->GetComponent<rt::Slider>();
     if (!sound || !music) {
-        rt::Log::Info("CloseApp on \"" + page->Path() + "\": children 1 and 2 are not both sliders");
+        rt::Log::Info("children 1 and 2 of \"" + page->Path() + "\" are not both sliders");
         return;
     }
     SliderSound = rt::Handle<rt::Slider>(sound);
@@ -74,7 +74,7 @@ void CloseApp::YesF() {
             bridge->SystemExit(0);
             return;
         }
-        rt::Log::Info("CloseApp: no Android bridge; quitting through the runtime");
+        rt::Log::Info("no Android bridge; quitting through the runtime");
     }
     if (app) app->Quit();
     else Object().GetEngine().RequestQuit();

@@ -35,11 +35,11 @@ void SetBannerHidden(bool value) {
 float StoredVolume(rt::Preferences& prefs, const std::string& key, float current) {
     const float v = prefs.GetFloat(key, current);
     if (!std::isfinite(v)) {
-        rt::Log::Info("GeneralManager: stored " + key + " is not a number; keeping " + std::to_string(current));
+        rt::Log::Info("stored " + key + " is not a number; keeping " + std::to_string(current));
         return current;
     }
     const float clamped = std::clamp(v, 0.f, 1.f);
-    if (clamped != v) rt::Log::Info("GeneralManager: stored " + key + " " + std::to_string(v) + " clamped to 0..1");
+    if (clamped != v) rt::Log::Info("stored " + key + " " + std::to_string(v) + " clamped to 0..1");
     return clamped;
 }
 
@@ -88,7 +88,7 @@ void GeneralManager::OnFirstEnabled() {
         LinkMore = s.storeHost + "/store/apps/developer?id=" + s.developerId;
         LinkPolicy = s.siteHost + "/privacy.html";
     } else {
-        rt::Log::Info("GeneralManager: no application facts; the outside links stay empty");
+        rt::Log::Info("no application facts; the outside links stay empty");
     }
 
     try {
@@ -97,11 +97,11 @@ void GeneralManager::OnFirstEnabled() {
             if (prefs->HasKey("SoundVolume")) SoundVolume = StoredVolume(*prefs, "SoundVolume", SoundVolume);
         }
     } catch (const std::exception& e) {
-        rt::Log::Info(std::string("GeneralManager: reading the stored volumes failed: ") + e.what());
+        rt::Log::Info(std::string("reading the stored volumes failed: ") + e.what());
     }
 
     musicSource = rt::Handle<rt::AudioSource>(Object().GetComponent<rt::AudioSource>());
-    if (!musicSource) rt::Log::Info("GeneralManager: no AudioSource on \"" + Object().Path() + "\" for the music");
+    if (!musicSource) rt::Log::Info("no AudioSource on \"" + Object().Path() + "\" for the music");
     ChangeMusicVolume();
     Object().KeepAcrossLoads();
 }
@@ -114,7 +114,7 @@ void GeneralManager::OnStep() {
     if (AgeData::IsActive) return;
     if (SettingsMenu::IsOpen) {
         if (SettingsMenu* settings = engine.FindComponent<SettingsMenu>()) settings->CloseSettings();
-        else rt::Log::Info("GeneralManager: the settings panel is marked open but none is active");
+        else rt::Log::Info("the settings panel is marked open but none is active");
         return;
     }
     if (rt::GameObject* rate = engine.Find("Rate")) {
@@ -123,11 +123,11 @@ void GeneralManager::OnStep() {
     }
     rt::GameObject* menuClose = engine.Find("Canvas/Background/MenuClose");
     if (!menuClose) {
-        rt::Log::Info("GeneralManager: no active Canvas/Background/MenuClose for the exit panel");
+        rt::Log::Info("no active Canvas/Background/MenuClose for the exit panel");
         return;
     }
     if (menuClose->ChildCount() == 0) {
-        rt::Log::Info("GeneralManager: Canvas/Background/MenuClose has no exit panel (child 0)");
+        rt::Log::Info("Canvas/Background/MenuClose has no exit panel (child 0)");
         return;
     }
     menuClose->Child(0)->SetActive(true);

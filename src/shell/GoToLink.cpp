@@ -13,11 +13,11 @@ namespace {
 
 void OpenInBrowser(const std::string& address, const char* what) {
     if (address.empty()) {
-        rt::Log::Info(std::string("GoToLink: no address for ") + what);
+        rt::Log::Info(std::string("no address for ") + what);
         return;
     }
     if (rt::AppInfo* app = rt::Service<rt::AppInfo>::Get()) app->OpenUrl(address);
-    else rt::Log::Info("GoToLink: nothing here opens addresses");
+    else rt::Log::Info("nothing here opens addresses");
 }
 
 }  // namespace
@@ -25,7 +25,7 @@ void OpenInBrowser(const std::string& address, const char* what) {
 void GoToLink::OnFirstEnabled() {
     rt::Button* button = Object().GetComponent<rt::Button>();
     if (!button) {
-        rt::Log::Info("GoToLink: no button on \"" + Object().Path() + "\"");
+        rt::Log::Info("no button for the link on \"" + Object().Path() + "\"");
         return;
     }
     const rt::Handle<GoToLink> self(this);
@@ -51,14 +51,14 @@ void GoToLink::OpenRateLink() {
     rt::AppInfo* app = rt::Service<rt::AppInfo>::Get();
     if (app && app->IsAndroid()) {
         if (LinkRate.empty()) {
-            rt::Log::Info("GoToLink: no address for the store page");
+            rt::Log::Info("no address for the store page");
             return;
         }
         if (rt::AndroidBridge* bridge = rt::Service<rt::AndroidBridge>::Get()) {
             bridge->CurrentActivity().StartViewActivity(LinkRate);
             return;
         }
-        rt::Log::Info("GoToLink: no Android bridge for the store page");
+        rt::Log::Info("no Android bridge for the store page");
         return;
     }
     // Off the phone there is no store app: the store page opens in the browser, through the same checked

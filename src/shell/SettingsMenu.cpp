@@ -67,13 +67,13 @@ void SettingsMenu::OnEnabled() {
     const std::optional<std::string> text = Object().GetEngine().GetResources().LoadText(path);
     if (!text) {
         // The panel is open all the same: the banner must not sit over it and the back key must close it.
-        rt::Log::Error("SettingsMenu: no privacy policy text \"" + path + "\"");
+        rt::Log::Info("no privacy policy text \"" + path + "\"");
     }
     if (privacyPolicy) {
         privacyPolicy->SetText(text.value_or(std::string()));
         privacyPolicy->SetScroll(0);
     } else {
-        rt::Log::Info("SettingsMenu: no text for the privacy policy (privacyPolicy)");
+        rt::Log::Info("no text for the privacy policy (privacyPolicy)");
     }
     SetBannerHidden(true);
     IsOpen = true;
@@ -93,7 +93,7 @@ void SettingsMenu::OnFirstEnabled() {
             StoreFloat("MusicVolume", GeneralManager::MusicVolume);
         });
     } else {
-        rt::Log::Info("SettingsMenu: no music slider (MusicSlider)");
+        rt::Log::Info("no music slider (MusicSlider)");
     }
     if (SoundSlider) {
         const rt::Handle<rt::Slider> slider = SoundSlider;
@@ -103,7 +103,7 @@ void SettingsMenu::OnFirstEnabled() {
             StoreFloat("SoundVolume", GeneralManager::SoundVolume);
         });
     } else {
-        rt::Log::Info("SettingsMenu: no sound slider (SoundSlider)");
+        rt::Log::Info("no sound slider (SoundSlider)");
     }
     if (YesConsent)
         YesConsent->AddListener([self](bool on) {

@@ -17,10 +17,10 @@ void SoundButton::OnFirstEnabled() {
             if (SoundButton* s = self.Get()) s->PlaySound();
         });
     } else {
-        rt::Log::Info("SoundButton: no button on \"" + Object().Path() + "\"");
+        rt::Log::Info("no button for the click sound on \"" + Object().Path() + "\"");
     }
     if (rt::AudioSource* source = Object().GetComponent<rt::AudioSource>()) source->SetVolume(GeneralManager::SoundVolume);
-    else rt::Log::Info("SoundButton: no AudioSource on \"" + Object().Path() + "\"; its clicks are silent");
+    else rt::Log::Info("no AudioSource on \"" + Object().Path() + "\"; its clicks are silent");
 }
 
 void SoundButton::PlaySound() {

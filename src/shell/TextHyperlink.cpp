@@ -9,7 +9,7 @@
 void TextHyperlink::OnCreated() {
     text = rt::Handle<rt::LinkText>(Object().GetComponent<rt::LinkText>());
     if (!text) {
-        rt::Log::Info("TextHyperlink: no LinkText on \"" + Object().Path() + "\"");
+        rt::Log::Info("no LinkText for the links on \"" + Object().Path() + "\"");
         return;
     }
     // The text finds the link under the point where the press began and hands over its id; a tap beside
@@ -20,7 +20,7 @@ void TextHyperlink::OnCreated() {
 void TextHyperlink::OpenLink(const std::string& id) {
     if (id.empty()) return;
     if (rt::AppInfo* app = rt::Service<rt::AppInfo>::Get()) app->OpenUrl(id);
-    else rt::Log::Info("TextHyperlink: nothing here opens addresses");
+    else rt::Log::Info("nothing here opens addresses");
 }
 
 void RegisterTextHyperlink() { rt::Registry::Global().Register<TextHyperlink>("TextHyperlink"); }

@@ -10,7 +10,7 @@
 void VersionUpdate::OnFirstEnabled() {
     rt::Text* label = Object().GetComponent<rt::Text>();
     if (!label) {
-        rt::Log::Info("VersionUpdate: no Text on \"" + Object().Path() + "\"");
+        rt::Log::Info("no Text for the version on \"" + Object().Path() + "\"");
         return;
     }
     rt::AppInfo* app = rt::Service<rt::AppInfo>::Get();

@@ -9,7 +9,7 @@ void DragRoll::OnBeginDrag(const rt::PointerEventData&) {
     rt::GameObject* parent = Object().Parent();
     WheelSpinLS* wheel = parent ? parent->GetComponent<WheelSpinLS>() : nullptr;
     if (!wheel) {
-        rt::Log::Info("DragRoll: the parent of " + Object().Name() + " has no WheelSpinLS");
+        rt::Log::Info("the parent of " + Object().Name() + " has no WheelSpinLS");
         return;
     }
     wheel->StartSpin();

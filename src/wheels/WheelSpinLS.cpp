@@ -40,7 +40,7 @@ bool WearsAnything(const TCharacter& record) {
 void HideParentChild(rt::GameObject& disc, int index) {
     rt::GameObject* parent = disc.Parent();
     if (!parent || index >= parent->ChildCount()) {
-        rt::Log::Info("Wheel: the disc's parent has no child " + std::to_string(index) + " to hide");
+        rt::Log::Info("the character wheel's parent has no child " + std::to_string(index) + " to hide");
         return;
     }
     parent->Child(index)->SetActive(false);
@@ -72,7 +72,7 @@ void WheelSpinLS::OnFirstEnabled() {
         if (!record) record = std::make_shared<TCharacter>();
     SerilizeElements::LoadCharacter();
     if (!Roster::IsCharacter(Roster::CC)) {
-        rt::Log::Info("Wheel: current character index " + std::to_string(Roster::CC) + " reset to 0");
+        rt::Log::Info("current character index " + std::to_string(Roster::CC) + " reset to 0");
         Roster::CC = 0;
     }
     ShowReset = false;
@@ -125,14 +125,14 @@ void WheelSpinLS::GetElementAndUpdate() {
 
 void WheelSpinLS::ChangeSceneN(int i) {
     if (!Roster::IsCharacter(i)) {
-        rt::Log::Info("Wheel: no character " + std::to_string(i) + " to choose");
+        rt::Log::Info("no character " + std::to_string(i) + " to choose");
         return;
     }
     Roster::CC = i;
     if (NextButton)
         NextButton->SetActive(true);
     else
-        rt::Log::Info("Wheel: NextButton is not set");
+        rt::Log::Info("the character wheel's NextButton is not set");
     if (Autospin) SetNormal(i);
     PlayLabels(i);
     UpdateResetButton();
@@ -186,7 +186,7 @@ void WheelSpinLS::PlayLabels(int active) {
         rt::GameObject* label = Texte[static_cast<std::size_t>(j)].Get();
         auto* player = label ? label->GetComponent<rt::AnimationPlayer>() : nullptr;
         if (!player) {
-            rt::Log::Info("Wheel: label " + std::to_string(j) + " has no animation player");
+            rt::Log::Info("wheel label " + std::to_string(j) + " has no animation player");
             continue;
         }
         player->Play(j == active ? "Active" : "DefaultWheel");
@@ -203,7 +203,7 @@ void WheelSpinLS::UpdateResetButton() {
 void WheelSpinLS::RedrawCharacter() {
     auto* view = Character ? Character->GetComponent<LoadCharacterDressup>() : nullptr;
     if (!view) {
-        rt::Log::Info("Wheel: Character has no LoadCharacterDressup to redraw");
+        rt::Log::Info("the character wheel's Character has no LoadCharacterDressup to redraw");
         return;
     }
     view->LoadAll();

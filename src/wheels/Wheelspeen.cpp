@@ -45,7 +45,7 @@ void Wheelspeen::StartSpin() {
     if (Prot)
         Prot->SetActive(true);
     else
-        rt::Log::Info("Item wheel: Prot is not set");
+        rt::Log::Info("the item wheel's Prot is not set");
 }
 
 void Wheelspeen::OnStep() {
@@ -59,7 +59,7 @@ void Wheelspeen::OnStep() {
     if (parent && WheelMotion::HiddenWhenStopped < parent->ChildCount())
         parent->Child(WheelMotion::HiddenWhenStopped)->SetActive(false);
     else
-        rt::Log::Info("Item wheel: the disc's parent has no child " + std::to_string(WheelMotion::HiddenWhenStopped) +
+        rt::Log::Info("the item wheel's parent has no child " + std::to_string(WheelMotion::HiddenWhenStopped) +
                       " to hide");
 }
 
@@ -82,7 +82,7 @@ void Wheelspeen::PickItem() {
         KeepNumberScope keep;
         view->LoadCloths2(ItemOf(Object().Rotation()));
     } else {
-        rt::Log::Info("Item wheel: Pers has no LoadCharacterDressup to receive the item");
+        rt::Log::Info("the item wheel's Pers has no LoadCharacterDressup to receive the item");
     }
     if (Prot) Prot->SetActive(false);
 }

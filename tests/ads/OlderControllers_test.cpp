@@ -32,6 +32,12 @@ protected:
         Log::StartCapture();
     }
     int Logged(const std::string& prefix) const { return LinesStarting(Log::Captured(), prefix); }
+    int LoggedLeftAsItIs() const {
+        int n = 0;
+        for (const auto& e : Log::Captured())
+            if (e.line.ends_with("; the banner is left as it is")) ++n;
+        return n;
+    }
 
     GameObject* holder = nullptr;
     AdMob* manager = nullptr;
@@ -77,7 +83,7 @@ TEST_F(OlderControllersTest, BannerAddControlShowRule) {
             if (classWide) BannerAddControl::ShowBanner2();
             else control->ShowBanner();
             EXPECT_EQ(!banner->Hidden(), c.shown) << c.what << (classWide ? " (ShowBanner2)" : "");
-            EXPECT_EQ(Logged("BannerAddControl: ") == 1, c.errorLogged) << c.what;
+            EXPECT_EQ(LoggedLeftAsItIs() == 1, c.errorLogged) << c.what;
         }
     }
 }
@@ -202,7 +208,7 @@ TEST_F(OlderControllersTest, AdMob2CloseWithoutBlacknessLogsAndStillLoadsTheScen
     Frames(1);
     older->RequestInterstitial();
     older->HandleOnAdClosed();
-    EXPECT_EQ(Logged("AdMob2: no \"Blackness\" object"), 1);
+    EXPECT_EQ(Logged("no \"Blackness\" object"), 1);
     EXPECT_TRUE(engine->Scenes().Loading() || engine->Scenes().CurrentName() == "Menu");
 }
 

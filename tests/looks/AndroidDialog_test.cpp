@@ -95,7 +95,7 @@ TEST_F(Dialogs, AClickAfterTheSceneWentDeletesNothing) {
     ASSERT_TRUE(bridge.activity.Press(DialogButton::Positive));
     Settle();
     EXPECT_EQ(Album(), AlbumOf(2));
-    EXPECT_EQ(LinesStarting(Log::StopCapture(), "AndroidDialog: the album that asked to delete is gone"), 1);
+    EXPECT_EQ(LinesStarting(Log::StopCapture(), "the album that asked to delete is gone; nothing deleted"), 1);
 }
 
 TEST_F(Dialogs, LookSavedFollowsOnlyASaveThatReachedTheFile) {

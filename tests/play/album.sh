@@ -246,7 +246,7 @@ if [ -d "$readonly_dir" ] && ! touch "$readonly_dir/probe" 2>/dev/null; then
     (cd "$out" && timeout -k 5 120 "$DRESSUP_BIN" --headless --deterministic --scene DressUp --data-dir "$readonly_dir" \
         --script "$out/readonly.txt") >"$out/readonly.log" 2>&1 || { cat "$out/readonly.log"; echo "album: readonly failed"; exit 1; }
     test ! -e "$readonly_dir/Saves.json" || { echo "album: a look was written into a read-only folder"; exit 1; }
-    grep -q "^SerilizeElements: could not write $readonly_dir/Saves.json" "$out/readonly.log" ||
+    grep -q "^could not write $readonly_dir/Saves.json" "$out/readonly.log" ||
         { echo "album: the failed save was not logged"; exit 1; }
     test -s "$out/look-not-saved.png" || { echo "album: no look-not-saved.png"; exit 1; }
 else

@@ -34,7 +34,7 @@ await active Canvas/WheelRoot/SpinButton
 frames 2
 await banner visible
 $(back_no wheel-exit.png)
-expect logged "GeneralManager: no active Canvas/Background/MenuClose" 0
+expect logged "no active Canvas/Background/MenuClose" 0
 tap Canvas/WheelRoot/SpinButton
 await active Canvas/NextButton
 tap Canvas/NextButton

@@ -77,7 +77,7 @@ TEST_F(CloseAppTest, NoClosesThePanelAndAsksForTheBanner) {
     EXPECT_FALSE(exit->Object().ActiveSelf());
     EXPECT_EQ(appInfo.QuitCount(), 0);
     // Asked to show: without a loaded ad it stays hidden, as showing succeeds only with ads on and an ad.
-    EXPECT_EQ(LinesStarting(rt::Log::Captured(), "AdBanner"), 0);
+    for (const auto& e : rt::Log::Captured()) EXPECT_EQ(e.line.find("banner"), std::string::npos) << e.line;
 }
 
 TEST_F(CloseAppTest, TheRatePanelStoresTheAgreementAndNeverQuitsWhateverCloseAppASays) {
@@ -103,7 +103,7 @@ TEST_F(CloseAppTest, TheSettingsVariantFindsItsSlidersByIndexAndLogsWhenTheyAreM
         CloseApp* bare = Panel("Settings", [](CloseApp&) {});
         // Child 0 is the Yes button, which holds no sliders: logged, and the panel still works.
         EXPECT_FALSE(bare->SliderMusic);
-        EXPECT_EQ(LinesStarting(rt::Log::Captured(), "CloseApp on \"Settings/Yes\": the volume sliders need"), 1);
+        EXPECT_EQ(LinesStarting(rt::Log::Captured(), "the volume sliders need children 1 and 2 of \"Settings/Yes\""), 1);
         const int quits = appInfo.QuitCount();
         ButtonOf(*bare, "Yes")->Click();
         EXPECT_EQ(appInfo.QuitCount(), quits + 1);
@@ -136,7 +136,7 @@ TEST_F(CloseAppTest, ASettingsVariantWithTooFewChildrenLogsAndKeepsGoing) {
     auto* c = settings->AddComponent<CloseApp>();
     Frames(2);
     EXPECT_FALSE(c->SliderMusic);
-    EXPECT_EQ(LinesStarting(rt::Log::Captured(), "CloseApp on \"Settings/Page\": the volume sliders need children 1 and 2"), 1);
+    EXPECT_EQ(LinesStarting(rt::Log::Captured(), "the volume sliders need children 1 and 2 of \"Settings/Page\""), 1);
 }
 
 struct LinkCase {

@@ -191,7 +191,7 @@ TEST_F(GeneralManagerTest, AMissingExitPanelIsLoggedAndTheBannerStays) {
     rt::Log::StartCapture();
     PressKey(rt::Key::Back);
     const auto lines = rt::Log::StopCapture();
-    EXPECT_EQ(LinesStarting(lines, "GeneralManager: no active Canvas/Background/MenuClose"), 1);
+    EXPECT_EQ(LinesStarting(lines, "no active Canvas/Background/MenuClose"), 1);
     EXPECT_FALSE(AdMob::Banner()->Hidden());
 }
 

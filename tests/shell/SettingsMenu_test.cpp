@@ -157,6 +157,31 @@ TEST_F(SettingsMenuTest, ClosingShowsTheMainPageAndTheBannerAgain) {
     EXPECT_FALSE(panelObject->FindPath("Policy/Close")->ActiveSelf());
 }
 
+TEST_F(SettingsMenuTest, WithoutItsPolicyTextThePanelStillOpensAndLogsAnOrdinaryLine) {
+    // A build whose text resources lack the policies: the generated art only.
+    engine.reset();
+    rt::EngineOptions o;
+    o.deterministic = true;
+    o.pace = false;
+    o.resourceRoots = {DRESSUP_GEN_DIR};
+    o.contentRoots = {DRESSUP_CONTENT_DIR};
+    engine = std::make_unique<rt::Engine>(o);
+    engine->SetTargetFrameRate(24);
+    Load(false, 1);
+    rt::Log::StartCapture();
+    Open();
+    const auto lines = rt::Log::StopCapture();
+    EXPECT_TRUE(SettingsMenu::IsOpen);
+    EXPECT_TRUE(AdMob::Banner()->Hidden());
+    EXPECT_EQ(At<rt::LinkText>("Policy/Text")->PlainText(), "");
+    int missing = 0;
+    for (const auto& e : lines) {
+        EXPECT_EQ(e.level, rt::LogLevel::Info) << e.line;
+        if (e.line == "no privacy policy text \"Privacy Policy/Overage\"") ++missing;
+    }
+    EXPECT_EQ(missing, 1);
+}
+
 TEST_F(SettingsMenuTest, ALinkInThePolicyOpensItsAddressAndATapBesideItNothing) {
     Load(false, 1);
     Open();
