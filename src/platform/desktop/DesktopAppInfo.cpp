@@ -40,6 +40,7 @@ struct SettingsFacts {
     std::string productName;
     std::string identifier;
     std::string version;
+    std::string language = "en";
     std::string developerId;
     std::string storeHost;
     std::string siteHost;
@@ -51,6 +52,7 @@ struct SettingsFacts {
         v("productName", productName);
         v("identifier", identifier);
         v("version", version);
+        v("language", language);
         v("developerId", developerId);
         v("storeHost", storeHost);
         v("siteHost", siteHost);
@@ -129,6 +131,7 @@ DesktopAppInfo::DesktopAppInfo(const std::string& settingsPath, std::optional<bo
         identifier = facts.identifier;
         version = facts.version;
         productName = facts.productName;
+        if (!facts.language.empty()) language = facts.language;
         settings.storeHost = facts.storeHost;
         settings.siteHost = facts.siteHost;
         settings.developerId = facts.developerId;

@@ -25,6 +25,8 @@ public:
     std::string Identifier() override { return identifier; }
     std::string Version() override { return version; }
     std::string ProductName() override { return productName; }
+    // The language the game's texts are written in ("en" unless the settings name another).
+    std::string Language() const { return language; }
     AppSettings Settings() override { return settings; }
     bool IsAndroid() override { return false; }
     // True when /proc/net/route has a default route or a non-loopback interface that is up has
@@ -48,6 +50,7 @@ private:
     std::string identifier;
     std::string version;
     std::string productName;
+    std::string language = "en";
     AppSettings settings;
     std::optional<bool> forceReachable;
     std::string opener;
