@@ -210,6 +210,7 @@ int Play(const app::Options& options, const app::ContentPaths& game) {
     }
     rt::desktop::DesktopServices& services = *servicesOwner;
     backend->SetTitle(services.appInfo.ProductName());
+    backend->SetIcon("Icons/64/dressup");
     Connect(engine, services);
     OpenLog(services);
     std::unique_ptr<app::ScriptPlayer> script;

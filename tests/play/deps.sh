@@ -35,7 +35,7 @@ test ! -s "$out/calls" || { echo "deps: the player's setup ran:"; cat "$out/call
 
 : >"$out/calls"
 run --tests >"$out/tests.log" 2>&1 || { cat "$out/tests.log"; echo "deps: the tests' setup failed"; exit 1; }
-grep -q "^sudo apt-get install .* clang libclang-rt-14-dev libgtest-dev libgmock-dev xvfb xauth locales$" "$out/calls" ||
+grep -q "^sudo apt-get install .* clang libclang-rt-14-dev libgtest-dev libgmock-dev xvfb xauth locales desktop-file-utils appstream$" "$out/calls" ||
     { echo "deps: the test packages were not installed as expected:"; cat "$out/calls"; exit 1; }
 if grep "^sudo apt-get install" "$out/calls" | grep -qw -e libsdl2-dev -e libbenchmark-dev; then
     echo "deps: installed what is there or what nothing uses:"; cat "$out/calls"; exit 1

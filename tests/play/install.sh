@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # `cmake --install` into an empty prefix (with a space in its path) gives a game that plays from there, and
 # still plays once the prefix is moved: it finds its content beside its executable, not in the build tree. It is a
-# player's game: no test ads. One version shows in --version and on the menu.
+# player's game: no test ads. One version shows in --version, on the menu and in the metainfo. The desktop entry,
+# the metainfo and the icons are installed and pass their validators.
 # A binary with no content beside it says so and stops.
 set -euo pipefail
 out="$DRESSUP_OUT/install"
@@ -11,6 +12,17 @@ cmake --install "$build" --prefix "$out/first prefix" >"$out/install.log"
 test -x "$out/first prefix/bin/dressup" || { echo "install: no bin/dressup"; cat "$out/install.log"; exit 1; }
 test -f "$out/first prefix/share/dressup/content/settings.json" || { echo "install: no content"; exit 1; }
 test -d "$out/first prefix/share/dressup/art/Sprites" || { echo "install: no art"; exit 1; }
+# The desktop's share of it: the entry, the metainfo and the icon in each hicolor size, each passing its validator.
+share="$out/first prefix/share"
+id=com.stylewheel.dressup
+for size in 16 22 24 32 48 64 128 256 512; do
+    test -f "$share/icons/hicolor/${size}x$size/apps/$id.png" || { echo "install: no ${size}px icon"; exit 1; }
+done
+desktop-file-validate "$share/applications/$id.desktop" >"$out/desktop-file-validate.txt" 2>&1 ||
+    { cat "$out/desktop-file-validate.txt"; echo "install: the desktop entry does not validate"; exit 1; }
+grep -q "^Categories=.*Game;.*KidsGame;" "$share/applications/$id.desktop" || { echo "install: not a kids' game"; exit 1; }
+appstreamcli validate-tree --no-net "$out/first prefix" >"$out/appstream.txt" 2>&1 ||
+    { cat "$out/appstream.txt"; echo "install: the metainfo does not validate"; exit 1; }
 mv "$out/first prefix" "$out/moved prefix"
 
 # Under a sanitizer the game runs through the preload wrapper, which runs $DRESSUP_GAME.
@@ -26,6 +38,8 @@ play() {  # play BIN ARGS...: the installed binary, as the tests run the built o
 # One version for --version and the menu's label.
 version="$(play "$out/moved prefix/bin/dressup" --version | sed -n 's/^dressup //p')"
 test -n "$version" || { echo "install: no version"; exit 1; }
+grep -q "<release version=\"$version\"" "$out/moved prefix/share/metainfo/$id.metainfo.xml" ||
+    { echo "install: the metainfo's release is not $version"; exit 1; }
 cat >"$out/menu.txt" <<SCRIPT
 frames 2
 expect option AgeGate/AgePanel/Month 3 "March"
