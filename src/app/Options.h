@@ -24,7 +24,7 @@ struct Options {
     int windowWidth = 1280;
     int windowHeight = 720;
     bool fullscreen = false;
-    std::string ads = "fill";
+    std::string ads;  // empty: "off" for an installed game, "fill" run from the build tree
     std::string permission = "granted";
     std::string scene;  // start scene instead of build index 0
     // A fixed date for the calendar ("2026-03-14"), so date questions are tested on known days.

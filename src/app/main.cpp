@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ContentPaths.h"
 #include "app/Options.h"
 #include "app/RegisterGame.h"
 #include "app/ScriptPlayer.h"
@@ -73,7 +74,8 @@ std::string FoldersProblem(const app::Options& options) {
 }
 
 // Content roots searched in order: the pack, then the built-in content; resources also under the generated art.
-rt::EngineOptions EngineOptionsFor(const app::Options& options, const app::SeedChoice& seed) {
+rt::EngineOptions EngineOptionsFor(const app::Options& options, const app::ContentPaths& game,
+                                   const app::SeedChoice& seed) {
     rt::EngineOptions engineOptions;
     engineOptions.deterministic = options.deterministic;
     engineOptions.seed = seed.seed;
@@ -84,9 +86,9 @@ rt::EngineOptions EngineOptionsFor(const app::Options& options, const app::SeedC
         // A pack laid out like the built-in content keeps its texts under text/.
         engineOptions.resourceRoots.push_back(options.contentDir + "/text");
     }
-    engineOptions.contentRoots.push_back(DRESSUP_CONTENT_DIR);
-    engineOptions.resourceRoots.push_back(DRESSUP_GEN_DIR);
-    engineOptions.resourceRoots.push_back(std::string(DRESSUP_CONTENT_DIR) + "/text");
+    engineOptions.contentRoots.push_back(game.content);
+    engineOptions.resourceRoots.push_back(game.generated);
+    engineOptions.resourceRoots.push_back(game.content + "/text");
     return engineOptions;
 }
 
@@ -106,9 +108,9 @@ std::unique_ptr<rt::SdlBackend> MakeBackend(const app::Options& options, const r
     return rt::SdlBackend::Create(sdlOptions, error);
 }
 
-rt::desktop::DesktopOptions ServiceOptionsFor(const app::Options& options) {
+rt::desktop::DesktopOptions ServiceOptionsFor(const app::Options& options, const app::ContentPaths& game) {
     rt::desktop::DesktopOptions serviceOptions;
-    serviceOptions.settingsPath = std::string(DRESSUP_CONTENT_DIR) + "/settings.json";
+    serviceOptions.settingsPath = game.content + "/settings.json";
     serviceOptions.dataDir = options.dataDir;
     serviceOptions.picturesDir = options.picturesDir;
     // Test ads answer 30 ms of frame time after they are asked (the next frame step), and what the other threads
@@ -117,7 +119,10 @@ rt::desktop::DesktopOptions ServiceOptionsFor(const app::Options& options) {
         serviceOptions.adsLatency = std::chrono::milliseconds(30);
         serviceOptions.frameSynced = true;
     }
-    serviceOptions.adsMode = rt::desktop::ParseAdsMode(options.ads).value_or(rt::desktop::AdsMode::Fill);
+    // There is no real ad network on the desktop: an installed game (a player's) shows no test ads, a run from
+    // the build tree (a developer's, scripts/play, the tests) shows them all unless --ads says otherwise.
+    const std::string ads = !options.ads.empty() ? options.ads : game.installed ? "off" : "fill";
+    serviceOptions.adsMode = rt::desktop::ParseAdsMode(ads).value_or(rt::desktop::AdsMode::Fill);
     if (options.todayYear > 0) serviceOptions.today = rt::DateTime{options.todayYear, options.todayMonth, options.todayDay};
     serviceOptions.permissionMode =
         rt::desktop::ParsePermissionMode(options.permission).value_or(rt::desktop::PermissionMode::Granted);
@@ -170,7 +175,7 @@ void ShutDown(rt::Engine& engine, rt::desktop::DesktopServices& services) {
 }
 
 // Plays the game until it quits or --frames have run; the exit code of the run.
-int Play(const app::Options& options) {
+int Play(const app::Options& options, const app::ContentPaths& game) {
     // The log file lies in the data folder, which is known only once the services are up.
     rt::Log::HoldUntilOpen();
     app::RegisterGameTypes();
@@ -178,7 +183,7 @@ int Play(const app::Options& options) {
         std::random_device device;
         return (static_cast<std::uint64_t>(device()) << 32) ^ device();
     });
-    const rt::EngineOptions engineOptions = EngineOptionsFor(options, seed);
+    const rt::EngineOptions engineOptions = EngineOptionsFor(options, game, seed);
     std::string error;
     // Declared before the engine so it outlives every object that holds its textures and voices.
     std::unique_ptr<rt::SdlBackend> backend = MakeBackend(options, engineOptions, error);
@@ -198,13 +203,14 @@ int Play(const app::Options& options) {
     // every save: it stops here, before it reads or writes anything there.
     std::unique_ptr<rt::desktop::DesktopServices> servicesOwner;
     try {
-        servicesOwner = std::make_unique<rt::desktop::DesktopServices>(ServiceOptionsFor(options), png, engine.Queue());
+        servicesOwner = std::make_unique<rt::desktop::DesktopServices>(ServiceOptionsFor(options, game), png, engine.Queue());
     } catch (const rt::desktop::DataFolderInUse& e) {
         std::cerr << "dressup: " << e.what() << "; only one game at a time can use a data folder\n";
         return 3;
     }
     rt::desktop::DesktopServices& services = *servicesOwner;
     backend->SetTitle(services.appInfo.ProductName());
+    backend->SetIcon("Icons/64/dressup");
     Connect(engine, services);
     OpenLog(services);
     std::unique_ptr<app::ScriptPlayer> script;
@@ -246,5 +252,12 @@ int main(int argc, char** argv) {
         std::cerr << "dressup: " << problem << "\n";
         return 2;
     }
-    return Play(*options);
+    // The game's own content lies beside the executable (installed, or in the build tree), wherever that is now.
+    std::string tried;
+    const auto game = app::FindContent(app::ExecutableFolder(argc > 0 ? argv[0] : nullptr), app::BuiltInLayouts(), tried);
+    if (!game) {
+        std::cerr << "dressup: the game's content is missing (looked in " << tried << ")\n";
+        return 1;
+    }
+    return Play(*options, *game);
 }

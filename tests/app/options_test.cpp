@@ -114,4 +114,22 @@ TEST(Options, HelpSaysEveryLaunchDrawsANewSeed) {
     EXPECT_NE(help.find("random seed N"), std::string::npos);
 }
 
+TEST(Options, HelpPutsTheTestFlagsUnderTheirOwnHeading) {
+    const std::string help = app::HelpText();
+    const auto heading = help.find("For testing and development:");
+    ASSERT_NE(heading, std::string::npos);
+    for (const char* flag : {"--help", "--version", "--window", "--fullscreen", "--data-dir", "--pictures-dir"})
+        EXPECT_LT(help.find(flag), heading) << flag;
+    for (const char* flag : {"--headless", "--frames", "--deterministic", "--seed", "--content", "--script", "--scene",
+                             "--ads", "--permission", "--today", "--compare", "--tolerance"})
+        EXPECT_GT(help.find(flag), heading) << flag;
+}
+
+TEST(Options, AdsAreLeftToTheKindOfRunUnlessGiven) {
+    std::string err;
+    const auto none = app::ParseOptions({}, err);
+    ASSERT_TRUE(none) << err;
+    EXPECT_EQ(none->ads, "");
+}
+
 }  // namespace

@@ -47,7 +47,8 @@ TEST(DesktopAppInfo, ReadsFactsFromTheContentSettings) {
     DesktopAppInfo info(DRESSUP_CONTENT_DIR "/settings.json");
     EXPECT_EQ(info.ProductName(), "Style Wheel Dress Up");
     EXPECT_EQ(info.Identifier(), "com.stylewheel.dressup");
-    EXPECT_EQ(info.Version(), "1.0.0");
+    EXPECT_EQ(info.Version(), DRESSUP_VERSION);
+    EXPECT_EQ(info.Language(), "en");
     EXPECT_FALSE(info.IsAndroid());
     const AppSettings s = info.Settings();
     EXPECT_EQ(s.storeHost, "https://apps.example.com");

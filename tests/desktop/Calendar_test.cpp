@@ -107,6 +107,17 @@ TEST(SystemCalendar, LocaleComesFromLcAllThenLcTimeThenLang) {
     }
 }
 
+TEST(SystemCalendar, LocaleForLanguageNamesTheLanguagesMainLocale) {
+    struct Case {
+        const char* language;
+        const char* locale;
+    } cases[] = {
+        {"", "C"}, {"en", "C"}, {"en_GB", "C"}, {"de", "de_DE.UTF-8"}, {"pt_BR", "pt_BR.UTF-8"}, {"fr_FR.UTF-8", "fr_FR.UTF-8"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SystemCalendar::LocaleForLanguage(c.language), c.locale) << c.language;
+    EXPECT_EQ(SystemCalendar(SystemCalendar::LocaleForLanguage("en")).MonthNames()[2], "March");
+}
+
 TEST(SystemCalendar, NowIsAValidLocalDateTime) {
     DateTime now = SystemCalendar("C").Now();
     EXPECT_GE(now.year, 2024);

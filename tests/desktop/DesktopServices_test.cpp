@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "desktop/TempFolder.h"
 #include "platform/core/Services.h"
 #include "platform/desktop/DesktopServices.h"
@@ -50,6 +52,29 @@ TEST(DesktopServices, WiresEveryServiceAndUnwiresThemAtTheEnd) {
 
     FileDataFolder folder(tmp.File("data"));
     EXPECT_EQ(FilePreferences(folder).GetInt("RateApp"), 1);
+}
+
+// The game's texts are English, so a German desktop still gets English months on the age gate.
+TEST(DesktopServices, MonthNamesFollowTheGamesLanguageNotTheDesktops) {
+    rt::test::TempFolder tmp;
+    const char* saved = std::getenv("LC_ALL");
+    const std::string savedValue = saved ? saved : "";
+    setenv("LC_ALL", "de_DE.UTF-8", 1);
+    {
+        MainThreadQueue queue;
+        DesktopOptions options;
+        options.settingsPath = DRESSUP_CONTENT_DIR "/settings.json";
+        options.dataDir = tmp.File("data");
+        options.picturesDir = tmp.File("pictures");
+        SdlPng png;
+        DesktopServices services(options, png, queue);
+        EXPECT_EQ(services.calendar.MonthNames()[2], "March");
+    }
+    if (saved) {
+        setenv("LC_ALL", savedValue.c_str(), 1);
+    } else {
+        unsetenv("LC_ALL");
+    }
 }
 
 TEST(DesktopServices, DefaultDataFolderIsNamedAfterTheProduct) {

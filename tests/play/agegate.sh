@@ -33,7 +33,7 @@ expect option AgeGate/AgePanel/Month 1 "January"
 expect option AgeGate/AgePanel/Month 2 "February"
 expect option AgeGate/AgePanel/Month 12 "December"
 expect options AgeGate/AgePanel/Day 32
-screenshot $out/adult-gate.png
+screenshot "$out/adult-gate.png"
 # The back key is ignored while the gate asks.
 key back
 frames 2
@@ -41,7 +41,7 @@ expect inactive Canvas/Background/MenuClose/ExitPanel
 expect active AgeGate/AgePanel
 tap AgeGate/AgePanel/Year
 frames 1
-screenshot $out/adult-years.png
+screenshot "$out/adult-years.png"
 tap AgeGate/AgePanel/Year
 frames 1
 choose AgeGate/AgePanel/Year "2006"
@@ -62,13 +62,13 @@ await banner visible
 await logged "Loaded interstitial ad" 1
 expect logged "Loaded banner ad" 1
 wait 1
-screenshot $out/adult-banner.png
+screenshot "$out/adult-banner.png"
 # Afterwards the back key opens the exit panel's place and hides the banner.
 key back
 frames 2
 expect active Canvas/Background/MenuClose/ExitPanel
 expect banner hidden
-screenshot $out/adult-exit.png
+screenshot "$out/adult-exit.png"
 press "No"
 frames 2
 expect inactive Canvas/Background/MenuClose/ExitPanel
@@ -78,7 +78,7 @@ expect banner visible
 focus lost
 frames 1
 expect banner hidden
-screenshot $out/adult-nofocus.png
+screenshot "$out/adult-nofocus.png"
 focus gained
 frames 1
 expect banner visible
@@ -102,7 +102,7 @@ frames 1
 expect absent AgeGate
 expect logged "AdMob initializing..." 1
 await banner visible
-screenshot $out/again-banner.png
+screenshot "$out/again-banner.png"
 quit
 SCRIPT
 play again "$out/adult" --today 2026-03-14
@@ -134,7 +134,7 @@ frames 2
 expect inactive AgeGate/AgePanel
 expect active AgeGate/Notice
 expect text AgeGate/Notice/Message "Select a year, month and day"
-screenshot $out/dates-notice.png
+screenshot "$out/dates-notice.png"
 press "Try again"
 frames 2
 expect active AgeGate/AgePanel

@@ -54,7 +54,7 @@ mkdir -p "$out/pack/Sprites/UI"
     printf '\x89PNG\r\n\x1a\n\x00\x00\x00\x0dIHDR\x00\x00\x4e\x20\x00\x00\x4e\x20\x08\x06\x00\x00\x00'
     head -c 4096 /dev/zero
 } >"$out/pack/Sprites/UI/btn-play.png"
-printf 'frames 3\ntap Canvas/PlayButton\nframes 2\nexpect text Canvas/Status "Play tapped"\nscreenshot %s\n' \
+printf 'frames 3\ntap Canvas/PlayButton\nframes 2\nexpect text Canvas/Status "Play tapped"\nscreenshot "%s"\n' \
     "$out/huge.png" >"$out/huge.txt"
 timeout -k 5 60 "$DRESSUP_BIN" --headless --deterministic --scene Sample --data-dir "$out/huge-data" \
     --content "$out/pack" --script "$out/huge.txt" >"$out/huge.log" 2>&1 ||

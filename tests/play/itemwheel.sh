@@ -49,7 +49,7 @@ shoes=$(sed -E 's/^\{"Poze":\[\{"IDP":\[0,0,0,0,0,0,([0-9]+),0,0,0\]\}.*$/\1/' <
     echo "expect sprite Canvas/Doll/Shoes \"Sprites/DRESSUP/L1-school/E-L1-pantofi$shoes\""
     echo "expect enabled Canvas/Doll/Shoes Image true"
     echo "wait 2.5"
-    echo "screenshot $out/kept.png"
+    echo "screenshot \"$out/kept.png\""
     echo "tap Canvas/SaveGirls"
     echo "frames 2"
 } >"$out/again.txt"

@@ -32,7 +32,7 @@ SCRIPT
         echo "tap Canvas/Selector/NextGirl"
         echo "frames 2"
         dress "$g"
-        echo "screenshot $out/plate-$g.png"
+        echo "screenshot \"$out/plate-$g.png\""
     done
     echo "tap Canvas/Selector/NextGirl"
     echo "frames 2"

@@ -20,9 +20,9 @@ expect inactive Canvas/ButtonReset
 expect active Canvas/WheelRoot/Hint
 tap Canvas/WheelRoot/SpinButton
 wait 1.5
-screenshot $out/wheel-spinning.png
+screenshot "$out/wheel-spinning.png"
 wait 6
-screenshot $out/wheel-rest.png
+screenshot "$out/wheel-rest.png"
 expect active Canvas/NextButton
 expect inactive Canvas/WheelRoot/Hint
 expect inactive Canvas/ButtonReset
@@ -49,7 +49,7 @@ tap Canvas/Preview
 frames 2
 expect enabled Canvas/Doll/Lower Image true
 wait 3
-screenshot $out/dressed.png
+screenshot "$out/dressed.png"
 tap Canvas/SaveGirls
 frames 2
 quit
@@ -70,7 +70,7 @@ frames 2
 expect active Canvas/ButtonReset
 expect sprite Canvas/Character/Hair "Sprites/DRESSUP/L1-school/E-L1-coafura3"
 expect enabled Canvas/Character/Lower Image true
-screenshot $out/restored.png
+screenshot "$out/restored.png"
 tap Canvas/Labels/Label2
 wait 2
 expect inactive Canvas/ButtonReset

@@ -32,5 +32,8 @@ void AddCoverJobs(std::vector<Job>& jobs);
 void AddAudioJobs(std::vector<Job>& jobs);
 void AddAlbumJobs(std::vector<Job>& jobs);
 void AddShellJobs(std::vector<Job>& jobs);
+// The game's icon, Icons/N/dressup for each of IconSizes() (pixels square).
+const std::vector<int>& IconSizes();
+void AddIconJobs(std::vector<Job>& jobs);
 
 }  // namespace artgen

@@ -110,6 +110,7 @@ int Generate(const std::string& out, const std::string& stamp, unsigned threads)
     AddAudioJobs(jobs);
     AddAlbumJobs(jobs);
     AddShellJobs(jobs);
+    AddIconJobs(jobs);
     std::atomic<size_t> next{0};
     std::atomic<int> files{0};
     std::atomic<int> failures{0};

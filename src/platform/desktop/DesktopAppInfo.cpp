@@ -39,7 +39,7 @@ struct AdUnits {
 struct SettingsFacts {
     std::string productName;
     std::string identifier;
-    std::string version;
+    std::string language = "en";
     std::string developerId;
     std::string storeHost;
     std::string siteHost;
@@ -50,7 +50,7 @@ struct SettingsFacts {
     void Reflect(V& v) {
         v("productName", productName);
         v("identifier", identifier);
-        v("version", version);
+        v("language", language);
         v("developerId", developerId);
         v("storeHost", storeHost);
         v("siteHost", siteHost);
@@ -127,8 +127,8 @@ DesktopAppInfo::DesktopAppInfo(const std::string& settingsPath, std::optional<bo
     try {
         SettingsFacts facts = json::Deserialize<SettingsFacts>(*text);
         identifier = facts.identifier;
-        version = facts.version;
         productName = facts.productName;
+        if (!facts.language.empty()) language = facts.language;
         settings.storeHost = facts.storeHost;
         settings.siteHost = facts.siteHost;
         settings.developerId = facts.developerId;

@@ -23,8 +23,11 @@ public:
     ~DesktopAppInfo() override;
 
     std::string Identifier() override { return identifier; }
-    std::string Version() override { return version; }
+    // The build's version (the project's one version, set in CMakeLists.txt).
+    std::string Version() override { return DRESSUP_VERSION; }
     std::string ProductName() override { return productName; }
+    // The language the game's texts are written in ("en" unless the settings name another).
+    std::string Language() const { return language; }
     AppSettings Settings() override { return settings; }
     bool IsAndroid() override { return false; }
     // True when /proc/net/route has a default route or a non-loopback interface that is up has
@@ -46,8 +49,8 @@ private:
     void ReapFinished();
 
     std::string identifier;
-    std::string version;
     std::string productName;
+    std::string language = "en";
     AppSettings settings;
     std::optional<bool> forceReachable;
     std::string opener;

@@ -29,7 +29,10 @@ DesktopServices::DesktopServices(const DesktopOptions& options, Png& png, MainTh
       folderLock(DataPath(options, appInfo)),
       dataFolder(DataPath(options, appInfo), &queue),
       preferences(dataFolder),
-      calendar(options.localeName, options.today),
+      // Month names speak the game's language, not the desktop's: an English age gate with German months is
+      // no help to anyone.
+      calendar(options.localeName.empty() ? SystemCalendar::LocaleForLanguage(appInfo.Language()) : options.localeName,
+               options.today),
       permissions(options.permissionMode, queue),
       gallery(options.picturesDir.empty() ? DesktopGallery::DefaultFolder() : options.picturesDir, png, queue),
       bridge(queue, dialogs, &preferences, &appInfo),

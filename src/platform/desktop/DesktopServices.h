@@ -34,7 +34,7 @@ struct DesktopOptions {
     bool frameSynced = false;
     PermissionMode permissionMode = PermissionMode::Granted;
     std::optional<bool> forceReachable;
-    std::string localeName;  // empty: the user's locale
+    std::string localeName;  // empty: the locale of the game's language (settings "language")
     std::optional<DateTime> today;  // a fixed date for the calendar (tests), else the clock's
 };
 

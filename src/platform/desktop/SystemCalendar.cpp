@@ -4,6 +4,7 @@
 #include <locale.h>
 #include <time.h>
 
+#include <cctype>
 #include <cstdlib>
 
 namespace rt::desktop {
@@ -41,6 +42,18 @@ std::string SystemCalendar::LocaleNameFromEnvironment() {
         }
     }
     return "C";
+}
+
+std::string SystemCalendar::LocaleForLanguage(const std::string& language) {
+    if (language.empty() || language == "en" || language.rfind("en_", 0) == 0) return "C";
+    std::string name = language;
+    if (name.find('_') == std::string::npos) {
+        std::string region = name;
+        for (char& c : region) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        name += "_" + region;
+    }
+    if (name.find('.') == std::string::npos) name += ".UTF-8";
+    return name;
 }
 
 DateTime SystemCalendar::Now() {

@@ -20,6 +20,10 @@ public:
     // LC_ALL, else LC_TIME, else LANG: the first that is set and not empty; "C" when none is.
     static std::string LocaleNameFromEnvironment();
 
+    // The locale whose month names are those of a language tag: "en" (and "") is the built-in English
+    // table ("C"), "de" is "de_DE.UTF-8", "pt_BR" is "pt_BR.UTF-8".
+    static std::string LocaleForLanguage(const std::string& language);
+
     DateTime Now() override;
     std::vector<std::string> MonthNames() override { return monthNames; }
 

@@ -188,6 +188,26 @@ void SdlBackend::SetTitle(const std::string& title) {
     if (window && !title.empty()) SDL_SetWindowTitle(window, title.c_str());
 }
 
+bool SdlBackend::SetIcon(const std::string& resourcePath) {
+    if (!window) return false;
+    for (const std::string& root : options.resourceRoots) {
+        const std::string file = root + "/" + resourcePath + ".png";
+        SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+        if (!rw) continue;
+        SDL_Surface* icon = IMG_LoadPNG_RW(rw);
+        SDL_RWclose(rw);
+        if (!icon) {
+            Log::Info("window icon " + file + " cannot be read: " + IMG_GetError());
+            return false;
+        }
+        SDL_SetWindowIcon(window, icon);
+        SDL_FreeSurface(icon);
+        return true;
+    }
+    Log::Info("window icon " + resourcePath + " not found; the window keeps the desktop's default");
+    return false;
+}
+
 SdlBackend::Letterbox SdlBackend::CurrentLetterbox() const {
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(renderer, &ow, &oh);

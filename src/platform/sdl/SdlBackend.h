@@ -68,6 +68,9 @@ public:
     void ToggleFullscreen() override;
     bool IsFullscreen() const;
     void SetTitle(const std::string& title);
+    // The window's icon from the PNG at resourcePath (without .png) under the resource roots; false, with a
+    // log line, when there is none or it cannot be read (the window then keeps the desktop's default).
+    bool SetIcon(const std::string& resourcePath);
     // Window pixel -> canvas point (y up), through the letterbox.
     Vec2 WindowToCanvas(int x, int y) const;
     SDL_Renderer* NativeRenderer() const { return renderer; }
