@@ -16,6 +16,7 @@
 #include "dressup/Message.h"
 #include "dressup/StyleBackground.h"
 #include "dressup/GirlLook.h"
+#include "dressup/LookTools.h"
 #include "wheels/ChosenPlate.h"
 #include "dressup/TextBoxes.h"
 #include "ads/AdBanner.h"
@@ -73,6 +74,7 @@ void RegisterGameTypes() {
     RegisterTextBoxes();
     RegisterStyleBackground();
     RegisterGirlLook();
+    RegisterLookTools();
     RegisterChosenPlate();
     RegisterSerilizeElements();
     RegisterloadPhotos();

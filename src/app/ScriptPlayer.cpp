@@ -146,8 +146,9 @@ std::string CheckWheel(const std::vector<std::string>& w) {
 
 std::string CheckKey(const std::vector<std::string>& w) {
     const std::string& k = w[1];
-    return k == "back" || k == "home" || k == "menu" || k == "fullscreen" ? ""
-                                                                        : "key takes back, home, menu or fullscreen";
+    return k == "back" || k == "home" || k == "menu" || k == "fullscreen" || k == "undo" || k == "redo"
+               ? ""
+               : "key takes back, home, menu, fullscreen, undo or redo";
 }
 
 std::string CheckWait(const std::vector<std::string>& w) {
@@ -485,7 +486,11 @@ bool ScriptPlayer::RunKey(const Command& c, rt::InputState& input) {
         engine.GetBackend().ToggleFullscreen();
         return true;
     }
-    input.keysDown.insert(k == "back" ? rt::Key::Back : k == "home" ? rt::Key::Home : rt::Key::Menu);
+    input.keysDown.insert(k == "back"   ? rt::Key::Back
+                          : k == "home" ? rt::Key::Home
+                          : k == "undo" ? rt::Key::Undo
+                          : k == "redo" ? rt::Key::Redo
+                                        : rt::Key::Menu);
     return true;
 }
 

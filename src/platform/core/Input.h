@@ -9,7 +9,8 @@
 namespace rt {
 
 // Back is Escape or Backspace on the desktop (the phone's back button); Home and Menu are their keys.
-enum class Key { Back, Home, Menu, Fullscreen };
+// Undo is Ctrl+Z, Redo Ctrl+Y or Ctrl+Shift+Z.
+enum class Key { Back, Home, Menu, Fullscreen, Undo, Redo };
 
 // Mouse and touch are one pointer. Positions in screen pixels, origin bottom left, y up. A Wheel event is the
 // mouse wheel turned over position by wheel notches: positive away from the player (toward the top of a text).
