@@ -184,7 +184,7 @@ void loadPhotos::HideAlbum() {
 
 void loadPhotos::WearThis() {
     if (CurrentPhoto < 0 || CurrentPhoto > LastIndex(Seriz)) {
-        rt::Log::Info("loadPhotos: no look on show to wear");
+        rt::Log::Info("no look on show to wear");
         return;
     }
     const TCharacter look = *Seriz.Poze[static_cast<std::size_t>(CurrentPhoto)];
@@ -192,14 +192,14 @@ void loadPhotos::WearThis() {
     if (!Roster::IsCharacter(girl)) girl = Roster::CC;
     const TCharacter* record = Roster::IsCharacter(girl) ? Roster::Personaje[static_cast<std::size_t>(girl)].get() : nullptr;
     if (!record) {
-        rt::Log::Info("loadPhotos: no roster record for girl " + std::to_string(girl) + " to wear look " +
+        rt::Log::Info("no roster record for girl " + std::to_string(girl) + " to wear look " +
                       std::to_string(CurrentPhoto));
         return;
     }
     TCharacter worn = *record;
     const int left = WearingRules::WearOver(worn, look);
     if (left > 0)
-        rt::Log::Info("loadPhotos: look " + std::to_string(CurrentPhoto) + " worn as far as it is valid; " +
+        rt::Log::Info("look " + std::to_string(CurrentPhoto) + " worn as far as it is valid; " +
                       std::to_string(left) + " of its slots left as they were");
     Roster::CC = girl;
     LookTools::Replace(girl, worn);
