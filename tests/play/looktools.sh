@@ -146,4 +146,18 @@ play surprise --seed 77
 second=$(cat "$out/data/SavesCharacter.json")
 [ "$first" == "$second" ] || { echo "looktools: the same seed gave $first and $second"; exit 1; }
 [ "$first" != "{\"Poze\":[{\"IDP\":[0,7,0,0,0,0,3,0,0,0]},$blank,$blank,$blank]}" ] || { echo "looktools: the surprise changed nothing"; exit 1; }
+# --- The tools and the locks on every girl's style, with a lock shut: screenshots to look at.
+{
+    echo "frames 3"
+    echo "tap Canvas/LookTools/Lock3"
+    for g in 0 1 2 3; do
+        [ "$g" -gt 0 ] && printf 'tap Canvas/Selector/NextGirl\nframes 2\n'
+        printf 'tap Canvas/LookTools/Surprise\nframes 2\ntap Canvas/LookTools/Undo\nframes 2\ntap Canvas/LookTools/Surprise\nwait 1\n'
+        echo "expect interactable Canvas/LookTools/Redo false"
+        echo "expect interactable Canvas/LookTools/Undo true"
+        echo "screenshot tools-style$g.png"
+    done
+    echo "quit"
+} >"$out/styles.txt"
+play styles
 echo "looktools: ok"
