@@ -27,6 +27,7 @@
 #include "ads/AdRewardButton.h"
 #include "ads/BannerAddControl.h"
 #include "ads/BannerControl2.h"
+#include "looks/LookFiles.h"
 #include "looks/AndroidDialog.h"
 #include "looks/LoadRevista.h"
 #include "looks/ScreenShot.h"
@@ -78,6 +79,7 @@ void RegisterGameTypes() {
     RegisterChosenPlate();
     RegisterSerilizeElements();
     RegisterloadPhotos();
+    RegisterLookFiles();
     RegisterLoadRevista();
     RegisterScreenShot();
     RegisterAndroidDialog();

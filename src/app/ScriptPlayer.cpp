@@ -203,6 +203,7 @@ const std::vector<ScriptPlayer::CommandSpec>& ScriptPlayer::Commands() {
         {"expect", 2, 4, CheckExpect, &ScriptPlayer::RunExpect},
         {"quit", 0, 0, CheckNothing, &ScriptPlayer::RunQuit},
         {"focus", 1, 1, CheckFocus, &ScriptPlayer::RunFocus},
+        {"drop", 1, 1, CheckNothing, &ScriptPlayer::RunDrop},
         {"pause", 1, 1, CheckPause, &ScriptPlayer::RunPause},
         {"scene", 1, 1, CheckNothing, &ScriptPlayer::RunScene},
         {"press", 1, 1, CheckNothing, &ScriptPlayer::RunPress},
@@ -517,6 +518,11 @@ bool ScriptPlayer::RunScreenshot(const Command& c, rt::InputState&) {
 bool ScriptPlayer::RunQuit(const Command&, rt::InputState&) {
     finished = true;
     engine.RequestQuit();
+    return true;
+}
+
+bool ScriptPlayer::RunDrop(const Command& c, rt::InputState& input) {
+    input.dropped.push_back(c.words[1]);
     return true;
 }
 

@@ -59,7 +59,7 @@ protected:
                                           "Canvas/RevisteBut", "Canvas/PhotoBut", "Canvas/ItemWheel/BonusSpin"};
         for (int t = 1; t <= 8; ++t) paths.push_back("Canvas/Tabs/Tab" + std::to_string(t));
         for (int i = 1; i <= 6; ++i) paths.push_back("Canvas/ItemMenu/Strip/Item" + std::to_string(i));
-        for (const char* tool : {"Undo", "Redo", "CameIn", "Surprise"}) paths.push_back(std::string("Canvas/LookTools/") + tool);
+        for (const char* tool : {"Undo", "Redo", "CameIn", "Surprise", "Export"}) paths.push_back(std::string("Canvas/LookTools/") + tool);
         for (int t = 1; t <= 8; ++t) paths.push_back("Canvas/LookTools/Lock" + std::to_string(t));
         for (const std::string& p : paths) {
             rt::GameObject* o = engine->Find(p);

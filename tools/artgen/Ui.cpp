@@ -207,6 +207,15 @@ void ButtonIcon(cairo_t* cr, const std::string& name) {
         cairo_move_to(cr, c, c - 17); cairo_line_to(cr, c + 36, c + 4); cairo_line_to(cr, c - 36, c + 4);
         cairo_close_path(cr); cairo_stroke(cr);
         Heart(cr, c, c + 22, 14); cairo_fill(cr);
+    } else if (name == "export") {
+        // A picture with an arrow out of it: the look leaves the game as a file.
+        cairo_set_line_width(cr, 6);
+        RoundedRect(cr, c - 32, c - 14, 44, 46, 6); cairo_stroke(cr);
+        Heart(cr, c - 10, c + 10, 11); cairo_fill(cr);
+        cairo_set_line_width(cr, 8);
+        cairo_move_to(cr, c - 2, c + 2); cairo_line_to(cr, c + 22, c - 22); cairo_stroke(cr);
+        cairo_move_to(cr, c + 34, c - 34); cairo_line_to(cr, c + 30, c - 6); cairo_line_to(cr, c + 6, c - 30);
+        cairo_close_path(cr); cairo_fill(cr);
     } else if (name == "home") {
         cairo_move_to(cr, c, c - 34); cairo_line_to(cr, c + 36, c - 2); cairo_line_to(cr, c - 36, c - 2); cairo_close_path(cr); cairo_fill(cr);
         cairo_rectangle(cr, c - 24, c - 4, 48, 34); cairo_fill(cr);
@@ -228,6 +237,7 @@ Rgb ButtonColour(const std::string& name) {
     if (name == "camein") return Hex(0x9b5fd0);
     if (name == "surprise") return Hex(0xe8589e);
     if (name == "wear") return Hex(0x3fbf6a);
+    if (name == "export") return Hex(0x2ab3b3);
     return Pink;
 }
 
@@ -478,7 +488,7 @@ void AddUiJobs(std::vector<Job>& jobs) {
     }
     static const char* buttons[] = {"play", "photo", "savelook", "save", "album", "delete", "next", "prev", "settings", "close",
                                     "spin", "bonus", "reset", "yes", "no", "rate", "moregames", "privacy", "back", "home",
-                                    "undo", "redo", "camein", "surprise", "wear"};
+                                    "undo", "redo", "camein", "surprise", "wear", "export"};
     for (const char* b : buttons) {
         const std::string name = b;
         jobs.push_back(Single("Sprites/UI/btn-" + name, 140, 140, [name](cairo_t* cr) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <set>
+#include <string>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -24,6 +25,8 @@ struct PointerEvent {
 struct InputState {
     std::vector<PointerEvent> pointer;
     std::set<Key> keysDown;
+    // Files dropped onto the window in this frame, by path.
+    std::vector<std::string> dropped;
     bool quitRequested = false;
     // Set for the frame in which focus or pause changed.
     bool focusChanged = false;
@@ -34,6 +37,7 @@ struct InputState {
     void ClearFrame() {
         pointer.clear();
         keysDown.clear();
+        dropped.clear();
         focusChanged = false;
         pauseChanged = false;
     }
@@ -45,6 +49,8 @@ public:
     // The key went down in this frame (and no overlay consumed it).
     static bool GetKeyDown(Key key);
     static Vec2 PointerPosition();
+    // The files dropped onto the window in this frame (none where nothing can be dropped).
+    static std::vector<std::string> DroppedFiles();
 };
 
 }  // namespace rt

@@ -260,6 +260,12 @@ void SdlBackend::PollEvents(InputState& input) {
                 input.pointer.push_back(wheel);
                 break;
             }
+            case SDL_DROPFILE:
+                if (e.drop.file) {
+                    input.dropped.emplace_back(e.drop.file);
+                    SDL_free(e.drop.file);
+                }
+                break;
             case SDL_KEYDOWN: {
                 Key key;
                 if (e.key.repeat || !KeyFor(e.key.keysym.sym, e.key.keysym.mod, key)) break;
