@@ -134,6 +134,8 @@ frames 3
 expect sprite Canvas/Doll/Hair "Sprites/DRESSUP/L1-school/E-L1-coafura7"
 expect sprite Canvas/Doll/Shoes "Sprites/DRESSUP/L1-school/E-L1-pantofi3"
 expect enabled Canvas/Doll/Lower Image true
+# Dressed now, so the reset button shows, as after any item put on.
+expect active Canvas/ResetButton
 screenshot surprise.png
 tap Canvas/SaveGirls
 frames 3
