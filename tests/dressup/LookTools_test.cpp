@@ -268,7 +268,9 @@ TEST_F(LookToolsTest, ToggleLockFlipsTheCategoryAndShowsItOnItsLock) {
     EXPECT_FALSE(LookTools::Locked[Slot::Top]);
     EXPECT_EQ(image->GetSprite().Path(), "Sprites/UI/lock-off");
     tools->ToggleLock(9);
-    EXPECT_FALSE(LookTools::Locked[9]) << "slot 9 is no category";
+    tools->ToggleLock(0);
+    EXPECT_TRUE(std::none_of(LookTools::Locked.begin(), LookTools::Locked.end(), [](bool l) { return l; }))
+        << "slots 0 and 9 are no category";
 }
 
 TEST(WearOver, AnInvalidSlotStaysAsItWasAndTheRestKeepsTheRules) {
