@@ -1,10 +1,13 @@
 // Any bytes as the album or the characters file: the look store reads, restores, appends and deletes
-// without a crash, and a file it writes reads back.
+// without a crash, and a file it writes reads back. The same bytes as a look file brought back: one that
+// is taken is a look the game could have written.
 #include <cstdint>
 #include <string>
 
 #include "dressup/CharacterInit.h"
 #include "looks/SerilizeElements.h"
+#include "model/LookFile.h"
+#include "model/WearingRules.h"
 #include "platform/core/JsonRecords.h"
 #include "platform/core/Log.h"
 #include "platform/core/Services.h"
@@ -38,6 +41,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto again = rt::json::Deserialize<Serilizer>(text);
         FUZZ_CHECK(rt::json::Serialize(again) == text);
         if (path == SerilizeElements::CharactersPath()) FUZZ_CHECK(again.Poze.size() == 4u);
+    }
+    std::string why;
+    if (const auto look = LookFile::Read(bytes, why)) {
+        FUZZ_CHECK(WearingRules::Keeps(*look));
+        std::string again;
+        const auto back = LookFile::Read(LookFile::Text(*look), again);
+        FUZZ_CHECK(back && back->IDP == look->IDP);
+    } else {
+        FUZZ_CHECK(!why.empty());
     }
     (void)album;
     rt::Service<rt::DataFolder>::Set(nullptr);

@@ -16,6 +16,7 @@
 #include "dressup/Message.h"
 #include "dressup/StyleBackground.h"
 #include "dressup/GirlLook.h"
+#include "dressup/LookTools.h"
 #include "wheels/ChosenPlate.h"
 #include "dressup/TextBoxes.h"
 #include "ads/AdBanner.h"
@@ -26,6 +27,7 @@
 #include "ads/AdRewardButton.h"
 #include "ads/BannerAddControl.h"
 #include "ads/BannerControl2.h"
+#include "looks/LookFiles.h"
 #include "looks/AndroidDialog.h"
 #include "looks/LoadRevista.h"
 #include "looks/ScreenShot.h"
@@ -73,9 +75,11 @@ void RegisterGameTypes() {
     RegisterTextBoxes();
     RegisterStyleBackground();
     RegisterGirlLook();
+    RegisterLookTools();
     RegisterChosenPlate();
     RegisterSerilizeElements();
     RegisterloadPhotos();
+    RegisterLookFiles();
     RegisterLoadRevista();
     RegisterScreenShot();
     RegisterAndroidDialog();

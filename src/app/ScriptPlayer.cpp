@@ -146,8 +146,9 @@ std::string CheckWheel(const std::vector<std::string>& w) {
 
 std::string CheckKey(const std::vector<std::string>& w) {
     const std::string& k = w[1];
-    return k == "back" || k == "home" || k == "menu" || k == "fullscreen" ? ""
-                                                                        : "key takes back, home, menu or fullscreen";
+    return k == "back" || k == "home" || k == "menu" || k == "fullscreen" || k == "undo" || k == "redo"
+               ? ""
+               : "key takes back, home, menu, fullscreen, undo or redo";
 }
 
 std::string CheckWait(const std::vector<std::string>& w) {
@@ -202,6 +203,7 @@ const std::vector<ScriptPlayer::CommandSpec>& ScriptPlayer::Commands() {
         {"expect", 2, 4, CheckExpect, &ScriptPlayer::RunExpect},
         {"quit", 0, 0, CheckNothing, &ScriptPlayer::RunQuit},
         {"focus", 1, 1, CheckFocus, &ScriptPlayer::RunFocus},
+        {"drop", 1, 1, CheckNothing, &ScriptPlayer::RunDrop},
         {"pause", 1, 1, CheckPause, &ScriptPlayer::RunPause},
         {"scene", 1, 1, CheckNothing, &ScriptPlayer::RunScene},
         {"press", 1, 1, CheckNothing, &ScriptPlayer::RunPress},
@@ -485,7 +487,11 @@ bool ScriptPlayer::RunKey(const Command& c, rt::InputState& input) {
         engine.GetBackend().ToggleFullscreen();
         return true;
     }
-    input.keysDown.insert(k == "back" ? rt::Key::Back : k == "home" ? rt::Key::Home : rt::Key::Menu);
+    input.keysDown.insert(k == "back"   ? rt::Key::Back
+                          : k == "home" ? rt::Key::Home
+                          : k == "undo" ? rt::Key::Undo
+                          : k == "redo" ? rt::Key::Redo
+                                        : rt::Key::Menu);
     return true;
 }
 
@@ -512,6 +518,11 @@ bool ScriptPlayer::RunScreenshot(const Command& c, rt::InputState&) {
 bool ScriptPlayer::RunQuit(const Command&, rt::InputState&) {
     finished = true;
     engine.RequestQuit();
+    return true;
+}
+
+bool ScriptPlayer::RunDrop(const Command& c, rt::InputState& input) {
+    input.dropped.push_back(c.words[1]);
     return true;
 }
 

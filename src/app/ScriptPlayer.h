@@ -92,6 +92,7 @@ private:
     bool RunScreenshot(const Command& c, rt::InputState& input);
     bool RunQuit(const Command& c, rt::InputState& input);
     bool RunFocus(const Command& c, rt::InputState& input);
+    bool RunDrop(const Command& c, rt::InputState& input);
     bool RunPause(const Command& c, rt::InputState& input);
     bool RunScene(const Command& c, rt::InputState& input);
     bool RunPress(const Command& c, rt::InputState& input);

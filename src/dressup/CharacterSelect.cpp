@@ -1,6 +1,9 @@
 #include "dressup/CharacterSelect.h"
 
+#include <optional>
+
 #include "dressup/CharacterInit.h"
+#include "dressup/LookTools.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Registry.h"
@@ -21,7 +24,12 @@ void CharacterSelect::PrevCharacter() {
     ShowName();
 }
 
-void CharacterSelect::CharacterReset() { CharacterInit::ResetChar(CharacterInit::CC); }
+void CharacterSelect::CharacterReset() {
+    const TCharacter* now = CharacterInit::Current();
+    const std::optional<TCharacter> before = now ? std::optional<TCharacter>(*now) : std::nullopt;
+    CharacterInit::ResetChar(CharacterInit::CC);
+    if (before) LookTools::Changed(CharacterInit::CC, *before);
+}
 
 void CharacterSelect::ShowName() {
     const int cc = CharacterInit::CC;
@@ -43,5 +51,6 @@ void RegisterCharacterSelect() {
         .Field("Name", &CharacterSelect::Name)
         .Op("NextCharacter", &CharacterSelect::NextCharacter)
         .Op("PrevCharacter", &CharacterSelect::PrevCharacter)
-        .Op("CharacterReset", &CharacterSelect::CharacterReset);
+        .Op("CharacterReset", &CharacterSelect::CharacterReset)
+        .Op("ShowName", &CharacterSelect::ShowName);
 }

@@ -24,10 +24,11 @@ public:
     void PrevCharacter();
     // Blanks the current girl's record; the view shows it when next drawn.
     void CharacterReset();
+    // Shows the current girl's name plate (after another part of the screen switched girls).
+    void ShowName();
 
 private:
     void LoadAll() {}
-    void ShowName();
 };
 
 void RegisterCharacterSelect();

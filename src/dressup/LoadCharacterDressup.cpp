@@ -1,6 +1,7 @@
 #include "dressup/LoadCharacterDressup.h"
 
 #include "dressup/CharacterInit.h"
+#include "dressup/LookTools.h"
 #include "model/Slots.h"
 #include "model/Wardrobe.h"
 #include "dressup/Messege.h"
@@ -96,6 +97,7 @@ void LoadCharacterDressup::LoadCloths(int id) {
     TCharacter* current = CharacterInit::Current();
     if (!current) return;
     auto& R = current->IDP;
+    const TCharacter before = *current;
 
     // Choosing the item she wears takes it off, unless the item wheel holds KeepNumber up.
     if (!KeepNumber && id == R[static_cast<std::size_t>(c)]) id = 0;
@@ -104,6 +106,7 @@ void LoadCharacterDressup::LoadCloths(int id) {
         TakeOff(c);
     else
         PutOn(c, id, R);
+    LookTools::Changed(CharacterInit::CC, before);
 }
 
 void LoadCharacterDressup::TakeOff(int slot) {

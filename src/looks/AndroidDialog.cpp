@@ -56,6 +56,11 @@ void AndroidDialog::showFailedDialog(DialogTypes DT) {
         rt::Log::Info("no failure notice of type " + std::to_string(static_cast<int>(DT)));
 }
 
+void AndroidDialog::showNotice(const std::string& title, const std::string& message) {
+    // The positive button of a Photo notice only shows the banner again: what every notice's "Ok" does.
+    Post(DialogTypes::Photo, title, message, false, "Ok");
+}
+
 void AndroidDialog::Post(DialogTypes DT, const std::string& title, const std::string& message, bool withNo,
                          const std::string& positiveText) {
     rt::AndroidBridge* bridge = rt::Service<rt::AndroidBridge>::Get();

@@ -33,6 +33,8 @@ public:
     // Main thread. The notice that the photo (Photo) or the look (Rate) could not be stored, with one
     // "Ok"; any other type opens nothing.
     void showFailedDialog(DialogTypes DT);
+    // Main thread. A notice of its own with one "Ok" (a look exported, a file that is no look).
+    void showNotice(const std::string& title, const std::string& message);
 
     // Main thread, from a dialog's button on the UI thread: the steps of its positive or negative
     // button for a dialog of type DT. Every click shows the banner; the positive button of a Delete

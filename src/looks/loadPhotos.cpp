@@ -6,6 +6,9 @@
 #include "ads/AdMob.h"
 #include "looks/LoadRevista.h"
 #include "looks/SerilizeElements.h"
+#include "dressup/LookTools.h"
+#include "model/Roster.h"
+#include "model/WearingRules.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Log.h"
 #include "platform/core/Registry.h"
@@ -179,6 +182,32 @@ void loadPhotos::HideAlbum() {
     SetBannerHidden(false);
 }
 
+void loadPhotos::WearThis() {
+    if (CurrentPhoto < 0 || CurrentPhoto > LastIndex(Seriz)) {
+        rt::Log::Info("no look on show to wear");
+        return;
+    }
+    const TCharacter look = *Seriz.Poze[static_cast<std::size_t>(CurrentPhoto)];
+    int girl = look.IDP[Slot::Wearer];
+    if (!Roster::IsCharacter(girl)) girl = Roster::CC;
+    const TCharacter* record = Roster::IsCharacter(girl) ? Roster::Personaje[static_cast<std::size_t>(girl)].get() : nullptr;
+    if (!record) {
+        rt::Log::Info("no roster record for girl " + std::to_string(girl) + " to wear look " +
+                      std::to_string(CurrentPhoto));
+        return;
+    }
+    TCharacter worn = *record;
+    const int left = WearingRules::WearOver(worn, look);
+    if (left > 0)
+        rt::Log::Info("look " + std::to_string(CurrentPhoto) + " worn as far as it is valid; " +
+                      std::to_string(left) + " of its slots left as they were");
+    Roster::CC = girl;
+    LookTools::Replace(girl, worn);
+    SerilizeElements::SaveCharacterS();
+    HideAlbum();
+    onWorn.Invoke();
+}
+
 void RegisterloadPhotos() {
     rt::Registry::Global()
         .Register<loadPhotos>("loadPhotos")
@@ -192,5 +221,7 @@ void RegisterloadPhotos() {
         .Op("DeleteElement", &loadPhotos::DeleteElement)
         .Op("ReadAlbum", &loadPhotos::ReadAlbum)
         .Op("ShowAlbum", &loadPhotos::ShowAlbum)
-        .Op("HideAlbum", &loadPhotos::HideAlbum);
+        .Op("HideAlbum", &loadPhotos::HideAlbum)
+        .Op("WearThis", &loadPhotos::WearThis)
+        .Field("onWorn", &loadPhotos::onWorn);
 }

@@ -9,6 +9,7 @@
 #include "looks/Serilizer.h"
 #include "platform/ui/Button.h"
 #include "platform/core/Component.h"
+#include "platform/core/EventBindings.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
 
@@ -51,6 +52,14 @@ public:
     void ShowAlbum();
     // Closes the panel and shows the banner.
     void HideAlbum();
+    // Puts the look on show on the girl who wore it (slot 9), as a copy of her own and one undoable
+    // step, saves the roster, closes the panel and makes her the current girl; then onWorn. A look
+    // with a girl outside the roster goes on the current girl, and slots holding no item that exists
+    // stay as they were (one log line).
+    void WearThis();
+
+    // Scene wiring: what shows the girl after WearThis (her view, name plate, tabs).
+    rt::EventBindings onWorn;
 
 private:
     void SetAlbumButton();

@@ -11,6 +11,9 @@ struct Wardrobe {
     // Style by character index: 0 school, 1 classy, 2 rock, 3 retro.
     static constexpr int StyleCount = 4;
     static constexpr bool IsStyle(int style) { return style >= 0 && style < StyleCount; }
+    // Every category holds items 1 to ItemCount in every style: the strip's buttons and the generated art.
+    static constexpr int ItemCount = 12;
+    static constexpr bool IsItem(int n) { return n >= 1 && n <= ItemCount; }
 
     // Folders of the garment layers: "Sprites/DRESSUP/<folder>/E-<Ln>-<word><n>".
     static constexpr std::array<const char*, StyleCount> LayerStyles = {"L1-school", "L2-classy", "L3-rock",

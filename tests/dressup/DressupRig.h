@@ -10,6 +10,7 @@
 
 #include "dressup/CharacterInit.h"
 #include "dressup/LoadCharacterDressup.h"
+#include "dressup/LookTools.h"
 #include "dressup/Messege.h"
 #include "dressup/ParticlesCharacter.h"
 #include "dressup/PlayAnimation.h"
@@ -39,6 +40,7 @@ protected:
         CharacterInit::ResetStatics();
         LoadCharacterDressup::ResetStatics();
         SelectMenuScript::ResetStatics();
+        LookTools::ResetStatics();
         for (auto& record : CharacterInit::Personaje) record = std::make_shared<TCharacter>();
     }
     void Stop() {
@@ -46,6 +48,7 @@ protected:
         CharacterInit::ResetStatics();
         LoadCharacterDressup::ResetStatics();
         SelectMenuScript::ResetStatics();
+        LookTools::ResetStatics();
         rt::Log::SetEcho(true);
     }
     // A fresh engine and class-wide state for the next case of a table.

@@ -59,11 +59,17 @@ protected:
                                           "Canvas/RevisteBut", "Canvas/PhotoBut", "Canvas/ItemWheel/BonusSpin"};
         for (int t = 1; t <= 8; ++t) paths.push_back("Canvas/Tabs/Tab" + std::to_string(t));
         for (int i = 1; i <= 6; ++i) paths.push_back("Canvas/ItemMenu/Strip/Item" + std::to_string(i));
+        for (const char* tool : {"Undo", "Redo", "CameIn", "Surprise", "Export"}) paths.push_back(std::string("Canvas/LookTools/") + tool);
+        for (int t = 1; t <= 8; ++t) paths.push_back("Canvas/LookTools/Lock" + std::to_string(t));
         for (const std::string& p : paths) {
             rt::GameObject* o = engine->Find(p);
             ASSERT_NE(o, nullptr) << p;
             controls.push_back({p, rt::ObjectGuiRect(*o, ScreenH)});
         }
+        // The reset button shows only while she wears something, and then beside the tools.
+        for (const auto& child : engine->Find("Canvas")->Children())
+            if (child->Name() == "ResetButton") controls.push_back({"Canvas/ResetButton", rt::ObjectGuiRect(*child, ScreenH)});
+        ASSERT_EQ(controls.back().path, "Canvas/ResetButton");
     }
     void TearDown() override { CharacterInit::ResetStatics(); }
 
@@ -158,6 +164,27 @@ TEST_F(DressUpLayout, TheBonusSpinSitsBesideTheItemWheelClearOfItsLabels) {
     for (const char* label : {"Canvas/ItemWheel/Hint", "Canvas/ItemMenu/Label"}) {
         const rt::Rect l = rt::ObjectGuiRect(*engine->Find(label), ScreenH);
         EXPECT_FALSE(Overlap(bonus, l)) << label << " " << Show(l);
+    }
+}
+
+TEST_F(DressUpLayout, TheAlbumPanelsControlsStayClearOfEachOtherAndTheBannerStrip) {
+    rt::GameObject* panel = nullptr;
+    for (const auto& child : engine->Find("Canvas")->Children())
+        if (child->Name() == "AlbumPanel") panel = child.get();
+    ASSERT_NE(panel, nullptr);
+    panel->SetActive(true);
+    engine->Frame();
+    std::vector<Named> album;
+    for (const char* name : {"Prev", "Next", "Delete", "Wear", "Close", "Cover"}) {
+        rt::GameObject* o = engine->Find(std::string("Canvas/AlbumPanel/") + name);
+        ASSERT_NE(o, nullptr) << name;
+        album.push_back({name, rt::ObjectGuiRect(*o, ScreenH)});
+    }
+    for (std::size_t a = 0; a < album.size(); ++a) {
+        EXPECT_LE(album[a].rect.y + album[a].rect.h, ScreenH - 60.f) << album[a].path << " " << Show(album[a].rect);
+        for (std::size_t b = a + 1; b < album.size(); ++b)
+            EXPECT_FALSE(Overlap(album[a].rect, album[b].rect))
+                << album[a].path << " " << Show(album[a].rect) << " and " << album[b].path << " " << Show(album[b].rect);
     }
 }
 

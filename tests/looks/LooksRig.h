@@ -6,6 +6,7 @@
 
 #include "dressup/CharacterInit.h"
 #include "dressup/LoadCharacterDressup.h"
+#include "dressup/LookTools.h"
 #include "looks/AndroidDialog.h"
 #include "looks/loadPhotos.h"
 #include "platform/services/AndroidBridge.h"
@@ -26,6 +27,7 @@ protected:
         loadPhotos::ResetStatics();
         AndroidDialog::ResetStatics();
         LoadCharacterDressup::ResetStatics();
+        LookTools::ResetStatics();
         Service<Gallery>::Set(&gallery);
         Service<Permissions>::Set(&permissions);
         Service<AndroidBridge>::Set(&bridge);
@@ -40,6 +42,7 @@ protected:
         CharacterInit::ResetStatics();
         loadPhotos::ResetStatics();
         AndroidDialog::ResetStatics();
+        LookTools::ResetStatics();
     }
     // An album of n looks; look k wears hair k + 1 and was worn by girl k % 4.
     static std::string AlbumOf(int n) {

@@ -1,4 +1,5 @@
-// The mouse wheel reaches the game as a wheel event at the pointer, in notches away from the player.
+// The mouse wheel reaches the game as a wheel event at the pointer, in notches away from the player; Ctrl+Z and
+// Ctrl+Y (or Ctrl+Shift+Z) as undo and redo; a file dropped onto the window as its path.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -6,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
@@ -46,6 +48,60 @@ TEST(SdlInput, TheMouseWheelBecomesAWheelEventInNotchesAwayFromThePlayer) {
     rt::InputState input;
     backend->PollEvents(input);
     EXPECT_TRUE(input.pointer.empty()) << "a sideways turn scrolls nothing";
+    backend.reset();
+    rt::Log::SetEcho(true);
+}
+
+std::unique_ptr<rt::SdlBackend> Headless() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    rt::Log::SetEcho(false);
+    rt::SdlOptions so;
+    so.headless = true;
+    std::string error;
+    std::unique_ptr<rt::SdlBackend> backend = rt::SdlBackend::Create(so, error);
+    EXPECT_NE(backend, nullptr) << error;
+    return backend;
+}
+
+TEST(SdlInput, CtrlZUndoesAndCtrlYOrCtrlShiftZRedoes) {
+    std::unique_ptr<rt::SdlBackend> backend = Headless();
+    ASSERT_NE(backend, nullptr);
+    struct Case {
+        SDL_Keycode key;
+        Uint16 mod;
+        const char* what;
+        int undo, redo;
+    } cases[] = {{SDLK_z, KMOD_LCTRL, "Ctrl+Z", 1, 0},         {SDLK_z, KMOD_RCTRL, "right Ctrl+Z", 1, 0},
+                 {SDLK_y, KMOD_LCTRL, "Ctrl+Y", 0, 1},         {SDLK_z, KMOD_LCTRL | KMOD_LSHIFT, "Ctrl+Shift+Z", 0, 1},
+                 {SDLK_z, KMOD_NONE, "Z alone", 0, 0},         {SDLK_y, KMOD_LSHIFT, "Shift+Y", 0, 0}};
+    for (const Case& c : cases) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = c.key;
+        e.key.keysym.mod = c.mod;
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+        rt::InputState input;
+        backend->PollEvents(input);
+        EXPECT_EQ(static_cast<int>(input.keysDown.count(rt::Key::Undo)), c.undo) << c.what;
+        EXPECT_EQ(static_cast<int>(input.keysDown.count(rt::Key::Redo)), c.redo) << c.what;
+    }
+    backend.reset();
+    rt::Log::SetEcho(true);
+}
+
+TEST(SdlInput, AFileDroppedOntoTheWindowArrivesAsItsPath) {
+    std::unique_ptr<rt::SdlBackend> backend = Headless();
+    ASSERT_NE(backend, nullptr);
+    SDL_Event e{};
+    e.type = SDL_DROPFILE;
+    e.drop.file = SDL_strdup("/tmp/a look.json");
+    ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+    rt::InputState input;
+    backend->PollEvents(input);
+    EXPECT_EQ(input.dropped, (std::vector<std::string>{"/tmp/a look.json"}));
+    input.ClearFrame();
+    EXPECT_TRUE(input.dropped.empty()) << "a drop lasts one frame";
     backend.reset();
     rt::Log::SetEcho(true);
 }

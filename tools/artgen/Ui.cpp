@@ -165,6 +165,57 @@ void ButtonIcon(cairo_t* cr, const std::string& name) {
         cairo_move_to(cr, c - 12, c - 12); cairo_line_to(cr, c + 10, c - 12);
         cairo_curve_to(cr, c + 36, c - 12, c + 36, c + 26, c + 10, c + 26); cairo_line_to(cr, c - 16, c + 26); cairo_stroke(cr);
         cairo_move_to(cr, c - 34, c - 12); cairo_line_to(cr, c - 10, c - 32); cairo_line_to(cr, c - 10, c + 8); cairo_close_path(cr); cairo_fill(cr);
+    } else if (name == "undo" || name == "redo") {
+        // A turning arrow, round like a step back in time; redo is its mirror.
+        cairo_save(cr);
+        cairo_translate(cr, c, c + 4);
+        if (name == "redo") cairo_scale(cr, -1, 1);
+        cairo_set_line_width(cr, 10);
+        cairo_arc(cr, 0, 0, 24, Rad(180), Rad(450));
+        cairo_stroke(cr);
+        // The head at the open end, pointing on round the circle.
+        cairo_move_to(cr, -40, -4); cairo_line_to(cr, -8, -4); cairo_line_to(cr, -24, 18);
+        cairo_close_path(cr); cairo_fill(cr);
+        cairo_restore(cr);
+    } else if (name == "camein") {
+        // A hanger over a rewind mark: her clothes as she came in.
+        cairo_set_line_width(cr, 6);
+        cairo_arc(cr, c, c - 24, 8, Pi, 2.3 * Pi); cairo_stroke(cr);
+        cairo_move_to(cr, c, c - 15); cairo_line_to(cr, c + 34, c + 6); cairo_line_to(cr, c - 34, c + 6);
+        cairo_close_path(cr); cairo_stroke(cr);
+        for (int i = 0; i < 2; ++i) {
+            const double x = c - 2 - i * 20;
+            cairo_move_to(cr, x + 20, c + 16); cairo_line_to(cr, x, c + 26); cairo_line_to(cr, x + 20, c + 36);
+            cairo_close_path(cr); cairo_fill(cr);
+        }
+        cairo_rectangle(cr, c - 30, c + 16, 6, 20); cairo_fill(cr);
+    } else if (name == "surprise") {
+        // A gift with a bow: a surprise look.
+        RoundedRect(cr, c - 30, c - 8, 60, 40, 5); cairo_fill(cr);
+        RoundedRect(cr, c - 34, c - 20, 68, 14, 4); cairo_fill(cr);
+        SetColour(cr, Darker(ButtonColour("surprise"), 0.15));
+        cairo_rectangle(cr, c - 5, c - 20, 10, 52); cairo_fill(cr);
+        SetColour(cr, w);
+        cairo_set_line_width(cr, 6);
+        cairo_move_to(cr, c, c - 21); cairo_curve_to(cr, c - 30, c - 44, c - 30, c - 18, c, c - 21);
+        cairo_move_to(cr, c, c - 21); cairo_curve_to(cr, c + 30, c - 44, c + 30, c - 18, c, c - 21); cairo_stroke(cr);
+        Star(cr, c + 30, c - 34, 9, 4, 4); cairo_fill(cr);
+    } else if (name == "wear") {
+        // A hanger with a heart: put this look on her again.
+        cairo_set_line_width(cr, 6);
+        cairo_arc(cr, c, c - 26, 8, Pi, 2.3 * Pi); cairo_stroke(cr);
+        cairo_move_to(cr, c, c - 17); cairo_line_to(cr, c + 36, c + 4); cairo_line_to(cr, c - 36, c + 4);
+        cairo_close_path(cr); cairo_stroke(cr);
+        Heart(cr, c, c + 22, 14); cairo_fill(cr);
+    } else if (name == "export") {
+        // A picture with an arrow out of it: the look leaves the game as a file.
+        cairo_set_line_width(cr, 6);
+        RoundedRect(cr, c - 32, c - 14, 44, 46, 6); cairo_stroke(cr);
+        Heart(cr, c - 10, c + 10, 11); cairo_fill(cr);
+        cairo_set_line_width(cr, 8);
+        cairo_move_to(cr, c - 2, c + 2); cairo_line_to(cr, c + 22, c - 22); cairo_stroke(cr);
+        cairo_move_to(cr, c + 34, c - 34); cairo_line_to(cr, c + 30, c - 6); cairo_line_to(cr, c + 6, c - 30);
+        cairo_close_path(cr); cairo_fill(cr);
     } else if (name == "home") {
         cairo_move_to(cr, c, c - 34); cairo_line_to(cr, c + 36, c - 2); cairo_line_to(cr, c - 36, c - 2); cairo_close_path(cr); cairo_fill(cr);
         cairo_rectangle(cr, c - 24, c - 4, 48, 34); cairo_fill(cr);
@@ -182,6 +233,11 @@ Rgb ButtonColour(const std::string& name) {
     if (name == "reset") return Hex(0xd42a3a);
     if (name == "home") return Hex(0xf28c28);
     if (name == "moregames") return Hex(0x2ab3b3);
+    if (name == "undo" || name == "redo") return Hex(0x4f8ee8);
+    if (name == "camein") return Hex(0x9b5fd0);
+    if (name == "surprise") return Hex(0xe8589e);
+    if (name == "wear") return Hex(0x3fbf6a);
+    if (name == "export") return Hex(0x2ab3b3);
     return Pink;
 }
 
@@ -431,7 +487,8 @@ void AddUiJobs(std::vector<Job>& jobs) {
         jobs.push_back(Single(std::string("Sprites/butoane&co/norisor") + GirlNames[g], 360, 240, [g](cairo_t* cr) { MessageCloud(cr, g); }));
     }
     static const char* buttons[] = {"play", "photo", "savelook", "save", "album", "delete", "next", "prev", "settings", "close",
-                                    "spin", "bonus", "reset", "yes", "no", "rate", "moregames", "privacy", "back", "home"};
+                                    "spin", "bonus", "reset", "yes", "no", "rate", "moregames", "privacy", "back", "home",
+                                    "undo", "redo", "camein", "surprise", "wear", "export"};
     for (const char* b : buttons) {
         const std::string name = b;
         jobs.push_back(Single("Sprites/UI/btn-" + name, 140, 140, [name](cairo_t* cr) {
@@ -455,6 +512,30 @@ void AddUiJobs(std::vector<Job>& jobs) {
         PaintShape(cr, [](cairo_t* c) { RoundedRect(c, 5, 5, 250, 66, 33); }, Fabric{Pink, Pattern::None, {1, 1, 1}, 0.8}, 3);
         StrokePath(cr, [](cairo_t* c) { RoundedRect(c, 12, 11, 236, 54, 27); }, {1, 1, 1}, 3, 0.8);
     }));
+    // The lock under each tab: shut (gold) keeps that category through a surprise look, open (pale) lets it change.
+    for (bool on : {true, false}) {
+        jobs.push_back(Single(std::string("Sprites/UI/lock-") + (on ? "on" : "off"), 56, 56, [on](cairo_t* cr) {
+            const Rgb body = on ? Hex(0xf2b524) : Cream;
+            const Rgb edge = on ? Darker(Hex(0xf2b524), 0.45) : Plum;
+            SetColour(cr, {0, 0, 0}, 0.18);
+            RoundedRect(cr, 10, 26, 38, 28, 6);
+            cairo_fill(cr);
+            // The shackle: shut into the body, or lifted with one leg out.
+            const double lift = on ? 0 : 7;
+            auto shackle = [on, lift](cairo_t* c) {
+                cairo_move_to(c, 16, 28);
+                cairo_line_to(c, 16, 24 - lift);
+                cairo_arc(c, 28, 24 - lift, 12, Pi, 2 * Pi);
+                cairo_line_to(c, 40, on ? 28 : 22 - lift);
+            };
+            StrokePath(cr, shackle, edge, 9);
+            StrokePath(cr, shackle, Lighter(body, 0.2), 4);
+            PaintShape(cr, [](cairo_t* c) { RoundedRect(c, 8, 24, 40, 28, 6); }, Fabric{body, Pattern::None, {1, 1, 1}, 0.8}, 3);
+            SetColour(cr, edge);
+            cairo_arc(cr, 28, 35, 4.5, 0, 2 * Pi); cairo_fill(cr);
+            cairo_rectangle(cr, 26, 36, 4, 9); cairo_fill(cr);
+        }));
+    }
     jobs.push_back(Single("Sprites/FX/sparkle", 32, 32, [](cairo_t* cr) { Sparkle(cr, 16, 16, Hex(0xffe08a)); }));
     jobs.push_back(Single("Sprites/FX/heart", 32, 32, [](cairo_t* cr) {
         PaintShape(cr, [](cairo_t* c) { Heart(c, 16, 16, 13); }, Fabric{Pink, Pattern::None, {1, 1, 1}, 1.0}, 1.5);

@@ -9,6 +9,11 @@ bool Input::GetKeyDown(Key key) {
     return e && e->KeyDown(key);
 }
 
+std::vector<std::string> Input::DroppedFiles() {
+    Engine* e = Engine::Current();
+    return e ? e->GetInput().dropped : std::vector<std::string>{};
+}
+
 Vec2 Input::PointerPosition() {
     Engine* e = Engine::Current();
     return e ? e->GetInput().pointerPosition : Vec2{};

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <set>
+#include <string>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -9,7 +10,8 @@
 namespace rt {
 
 // Back is Escape or Backspace on the desktop (the phone's back button); Home and Menu are their keys.
-enum class Key { Back, Home, Menu, Fullscreen };
+// Undo is Ctrl+Z, Redo Ctrl+Y or Ctrl+Shift+Z.
+enum class Key { Back, Home, Menu, Fullscreen, Undo, Redo };
 
 // Mouse and touch are one pointer. Positions in screen pixels, origin bottom left, y up. A Wheel event is the
 // mouse wheel turned over position by wheel notches: positive away from the player (toward the top of a text).
@@ -23,6 +25,8 @@ struct PointerEvent {
 struct InputState {
     std::vector<PointerEvent> pointer;
     std::set<Key> keysDown;
+    // Files dropped onto the window in this frame, by path.
+    std::vector<std::string> dropped;
     bool quitRequested = false;
     // Set for the frame in which focus or pause changed.
     bool focusChanged = false;
@@ -33,6 +37,7 @@ struct InputState {
     void ClearFrame() {
         pointer.clear();
         keysDown.clear();
+        dropped.clear();
         focusChanged = false;
         pauseChanged = false;
     }
@@ -44,6 +49,8 @@ public:
     // The key went down in this frame (and no overlay consumed it).
     static bool GetKeyDown(Key key);
     static Vec2 PointerPosition();
+    // The files dropped onto the window in this frame (none where nothing can be dropped).
+    static std::vector<std::string> DroppedFiles();
 };
 
 }  // namespace rt

@@ -159,4 +159,65 @@ std::string DesktopGallery::Write(const RgbImage& image, const std::string& path
     return placed;
 }
 
+void DesktopGallery::SaveLook(RgbaImage picture, std::string lookText, const std::string& album, const std::string& name,
+                              SaveDone done) {
+    if (!IsSafeName(album, name + ".json")) {
+        Log::Info("Look not exported: album \"" + album + "\" and name \"" + name + "\" would leave the pictures folder");
+        Report(std::move(done), false);
+        return;
+    }
+    if (!Png::IsWhole(picture)) {
+        Log::Info("Look " + name + " not exported: the picture is empty or damaged");
+        Report(std::move(done), false);
+        return;
+    }
+    const std::string sub = AlbumFolder(album);
+    std::string stemPath = folder + "/" + (sub.empty() ? "" : sub + "/") + name;
+    auto image = std::make_shared<RgbaImage>(std::move(picture));
+    auto text = std::make_shared<std::string>(std::move(lookText));
+    worker.Post([this, image, text, stemPath = std::move(stemPath), done = std::move(done)]() mutable {
+        const bool stored = !WriteLook(*image, *text, stemPath).empty();
+        Report(std::move(done), stored);
+    });
+    if (frameSynced) worker.WaitIdle();
+}
+
+std::string DesktopGallery::WriteLook(const RgbaImage& image, const std::string& lookText, const std::string& stemPath) {
+    std::filesystem::path target(stemPath);
+    std::error_code ec;
+    std::filesystem::create_directories(target.parent_path(), ec);
+    if (ec) {
+        Log::Info("Look not exported: could not make " + target.parent_path().string() + ": " + ec.message());
+        return {};
+    }
+    std::string error;
+    const std::optional<std::string> bytes = png.EncodeRgba(image, error);
+    if (!bytes) {
+        Log::Info("Look not exported: " + error);
+        return {};
+    }
+    // One name free for both files, so the look file always sits beside its picture.
+    auto taken = [&ec](const std::string& stem) {
+        return std::filesystem::exists(stem + ".png", ec) || ec || std::filesystem::exists(stem + ".json", ec) || ec;
+    };
+    std::string placed = stemPath;
+    for (int n = 2; taken(placed); ++n) {
+        if (ec || n > 1000) {
+            Log::Info("Look not exported to " + stemPath + ": no free name");
+            return {};
+        }
+        placed = stemPath + " (" + std::to_string(n) + ")";
+    }
+    try {
+        // The look file goes last: a look file found always has its picture.
+        AtomicWriteFile(placed + ".png", *bytes);
+        AtomicWriteFile(placed + ".json", lookText);
+    } catch (const IoError& e) {
+        Log::Info("Look not exported to " + placed + ": " + e.what());
+        return {};
+    }
+    Log::Info("Look exported to " + placed + ".png and .json");
+    return placed;
+}
+
 }  // namespace rt::desktop

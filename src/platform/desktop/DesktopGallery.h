@@ -34,6 +34,8 @@ public:
 
     void SaveImage(RgbImage image, const std::string& album, const std::string& fileName,
                    SaveDone done = {}) override;
+    void SaveLook(RgbaImage picture, std::string lookText, const std::string& album, const std::string& name,
+                  SaveDone done = {}) override;
     // Blocks until every picture handed over so far is written (or has failed).
     void WaitIdle() { worker.WaitIdle(); }
     // Main thread, before the first save. On (deterministic runs): SaveImage returns once the picture is
@@ -45,6 +47,8 @@ public:
 private:
     // The path the picture was stored at, or "" when it failed.
     std::string Write(const RgbImage& image, const std::string& path);
+    // The stem the picture and its look file were stored under, or "" when they failed.
+    std::string WriteLook(const RgbaImage& image, const std::string& lookText, const std::string& stemPath);
     void Report(SaveDone done, bool stored);
 
     std::string folder;

@@ -18,7 +18,16 @@ namespace {
 
 Uint8 To8(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
 
-bool KeyFor(SDL_Keycode code, Key& key) {
+bool KeyFor(SDL_Keycode code, Uint16 mod, Key& key) {
+    const bool ctrl = (mod & KMOD_CTRL) != 0, shift = (mod & KMOD_SHIFT) != 0;
+    if (ctrl && code == SDLK_z) {
+        key = shift ? Key::Redo : Key::Undo;
+        return true;
+    }
+    if (ctrl && code == SDLK_y) {
+        key = Key::Redo;
+        return true;
+    }
     switch (code) {
         case SDLK_ESCAPE:
         case SDLK_BACKSPACE:
@@ -271,9 +280,15 @@ void SdlBackend::PollEvents(InputState& input) {
                 input.pointer.push_back(wheel);
                 break;
             }
+            case SDL_DROPFILE:
+                if (e.drop.file) {
+                    input.dropped.emplace_back(e.drop.file);
+                    SDL_free(e.drop.file);
+                }
+                break;
             case SDL_KEYDOWN: {
                 Key key;
-                if (e.key.repeat || !KeyFor(e.key.keysym.sym, key)) break;
+                if (e.key.repeat || !KeyFor(e.key.keysym.sym, e.key.keysym.mod, key)) break;
                 if (key == Key::Fullscreen) ToggleFullscreen();
                 input.keysDown.insert(key);
                 break;

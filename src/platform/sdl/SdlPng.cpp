@@ -78,4 +78,47 @@ std::optional<RgbImage> SdlPng::Decode(std::string_view bytes) {
     return img;
 }
 
+std::optional<std::string> SdlPng::EncodeRgba(const RgbaImage& image, std::string& error) {
+    if (!IsWhole(image)) {
+        error = "the picture is empty or damaged";
+        return std::nullopt;
+    }
+    // RGBA32 is the byte order red, green, blue, alpha on every platform.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.pixels.data()), image.width,
+                                                        image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!s) {
+        error = SDL_GetError();
+        return std::nullopt;
+    }
+    std::string bytes;
+    SDL_RWops* rw = StringWriter(bytes);
+    const bool ok = rw && IMG_SavePNG_RW(s, rw, 1) == 0;
+    if (!ok) error = rw ? IMG_GetError() : SDL_GetError();
+    SDL_FreeSurface(s);
+    if (!ok) return std::nullopt;
+    return bytes;
+}
+
+std::optional<RgbaImage> SdlPng::DecodeRgba(std::string_view bytes) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!rw) return std::nullopt;
+    SDL_Surface* loaded = IMG_Load_RW(rw, 1);
+    if (!loaded) return std::nullopt;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) return std::nullopt;
+    RgbaImage img;
+    img.width = rgba->w;
+    img.height = rgba->h;
+    img.pixels.resize(static_cast<std::size_t>(img.width) * img.height * 4);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < img.height; ++y)
+        std::memcpy(img.pixels.data() + static_cast<std::size_t>(y) * img.width * 4,
+                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
+                    static_cast<std::size_t>(img.width) * 4);
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return img;
+}
+
 }  // namespace rt

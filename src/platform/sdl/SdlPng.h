@@ -9,6 +9,8 @@ class SdlPng : public Png {
 public:
     std::optional<std::string> Encode(const RgbImage& image, std::string& error) override;
     std::optional<RgbImage> Decode(std::string_view bytes) override;
+    std::optional<std::string> EncodeRgba(const RgbaImage& image, std::string& error) override;
+    std::optional<RgbaImage> DecodeRgba(std::string_view bytes) override;
 };
 
 }  // namespace rt

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/RgbImage.h"
+#include "platform/core/RgbaImage.h"
 
 namespace rt {
 
@@ -21,6 +22,11 @@ public:
     // already taken is stored under the name with a suffix: none is ever overwritten.
     virtual void SaveImage(RgbImage image, const std::string& album, const std::string& fileName,
                            SaveDone done = {}) = 0;
+    // A look exported: picture as "<name>.png" with its alpha channel and lookText beside it as
+    // "<name>.json", both under one name free for the two (a suffix as for SaveImage), names checked as
+    // there. done as for SaveImage. A gallery that cannot store files refuses it (logged).
+    virtual void SaveLook(RgbaImage picture, std::string lookText, const std::string& album, const std::string& name,
+                          SaveDone done = {});
 };
 
 }  // namespace rt

@@ -13,6 +13,18 @@ bool Png::IsWhole(const RgbImage& image) {
            image.pixels.size() == static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 3;
 }
 
+bool Png::IsWhole(const RgbaImage& image) {
+    return image.width > 0 && image.height > 0 &&
+           image.pixels.size() == static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4;
+}
+
+std::optional<std::string> Png::EncodeRgba(const RgbaImage&, std::string& error) {
+    error = "this platform encodes no pictures with an alpha channel";
+    return std::nullopt;
+}
+
+std::optional<RgbaImage> Png::DecodeRgba(std::string_view) { return std::nullopt; }
+
 bool Png::Write(const std::string& path, const RgbImage& image) {
     std::string error;
     const std::optional<std::string> bytes = Encode(image, error);

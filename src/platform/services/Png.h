@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/core/RgbImage.h"
+#include "platform/core/RgbaImage.h"
 
 namespace rt {
 
@@ -20,6 +21,13 @@ public:
     // are not a readable picture.
     virtual std::optional<RgbImage> Decode(std::string_view bytes) = 0;
 
+    // The PNG file bytes of a picture with its alpha channel (colour type RGBA); nothing, with the reason in
+    // error, as Encode. A platform without it refuses every picture.
+    virtual std::optional<std::string> EncodeRgba(const RgbaImage& image, std::string& error);
+    // A picture with its alpha channel (an opaque one comes out with alpha 255); nothing when the bytes are not
+    // a readable picture or the platform has no such decoder.
+    virtual std::optional<RgbaImage> DecodeRgba(std::string_view bytes);
+
     // Encodes and writes path with a plain write (screenshots of test runs); false and a log line when the
     // picture or the file is bad. Files the player keeps go through an atomic replace instead.
     bool Write(const std::string& path, const RgbImage& image);
@@ -29,6 +37,7 @@ public:
 
     // Whether the pixel count of image matches its size and the size is not empty.
     static bool IsWhole(const RgbImage& image);
+    static bool IsWhole(const RgbaImage& image);
 };
 
 }  // namespace rt
