@@ -63,7 +63,7 @@ int WriteAll(int fd, std::string_view bytes) {
 
 // Copies from into a new file to (which must not exist) and fsyncs it; 0 or the errno of the failure.
 int CopyFile(const std::string& from, const std::string& to, mode_t mode) {
-    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    const int in = ::open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (in < 0) {
         return errno;
     }
@@ -177,9 +177,10 @@ private:
             Throw(path, WriteStep::Open, err);  // nothing was made yet
         }
         // Keep the old file's permission bits, else the usual rw-r--r--; bits that would leave the
-        // owner unable to read the new file back are never kept.
+        // owner unable to read the new file back are never kept. Only a regular file counts as the old
+        // one: a link in its place is replaced, never followed.
         struct stat old {};
-        hadOld = ::stat(path.c_str(), &old) == 0;
+        hadOld = ::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
         oldMode = old.st_mode & 07777;
         fchmod(fd, hadOld && (old.st_mode & S_IRUSR) ? (old.st_mode & 07777) : 0644);
     }
