@@ -44,22 +44,23 @@ bool AnyTempFile(const std::set<std::string>& names) {
 TEST(GalleryLeftovers, APhotoKilledMidWriteLeavesNothingAfterTheNextStart) {
     TempFolder tmp;
     SdlPng png;
+    std::string error;
+    const std::string bytes = png.Encode(Picture(), error).value_or("");
+    ASSERT_FALSE(bytes.empty()) << error;
     // Killed before the first byte, the file is empty: the tidy-up cannot tell it from one whose writer
     // is a moment from its lock, so it goes once it is seconds old (as any next start is, but this test's).
     for (WriteStep killedAt : {WriteStep::Write, WriteStep::Fsync, WriteStep::Close, WriteStep::Rename}) {
         SCOPED_TRACE(WriteStepName(killedAt));
         std::filesystem::remove_all(tmp.File(AlbumFolder));
+        std::filesystem::create_directories(tmp.File(AlbumFolder));
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            MainThreadQueue queue;
-            DesktopGallery gallery(tmp.path, png, queue);
-            gallery.SetFaultHook([killedAt](WriteStep step) {
+            // The gallery's write of the picture, as its worker makes it, in a child without threads.
+            AtomicWriteFile(tmp.File(AlbumFolder) + "/2026-03-14 09-05-27-48.png", bytes, [killedAt](WriteStep step) {
                 if (step == killedAt) ::_exit(0);
                 return false;
             });
-            gallery.SaveImage(Picture(), Album, "2026-03-14 09-05-27-48.png");
-            gallery.WaitIdle();
             ::_exit(3);  // the write was not killed
         }
         int status = 0;
