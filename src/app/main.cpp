@@ -16,6 +16,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scenes.h"
 #include "platform/core/Services.h"
+#include "platform/desktop/DataFiles.h"
 #include "platform/desktop/DesktopServices.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlPng.h"
@@ -141,7 +142,9 @@ void Connect(rt::Engine& engine, rt::desktop::DesktopServices& services) {
 
 // Opens the log file in the data folder; the lines held until now go into it.
 void OpenLog(rt::desktop::DesktopServices& services) {
-    rt::Log::OpenFile(rt::DataFolder::PathCombine(services.dataFolder.PersistentDataPath(), "log.txt"));
+    const std::string path = rt::DataFolder::PathCombine(services.dataFolder.PersistentDataPath(), "log.txt");
+    rt::desktop::SetAsideStandIn(path);
+    rt::Log::OpenFile(path, rt::Log::MaxFileBytes, rt::desktop::OpenLogFile);
     // Said once here, so that a folder that loses every save is not a surprise later.
     if (const std::string problem = services.dataFolder.CheckReadBack(); !problem.empty())
         rt::Log::Error("data folder " + services.dataFolder.PersistentDataPath() + ": " + problem +

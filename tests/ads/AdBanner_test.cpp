@@ -135,4 +135,32 @@ TEST_F(AdBannerTest, AWaitCutByDeactivationRetriesWhenActiveAgain) {
     EXPECT_EQ(ads->banners.size(), 2u);
 }
 
+TEST_F(AdBannerTest, TheHeightOfTheLastLoadedBannerIsKeptAcrossLaterRequests) {
+    rt::test::RecordingCanvas canvas(1280, 720);
+    EXPECT_FLOAT_EQ(AdBanner::bannerHeight, 0);
+    manager->Initialize();
+    View().height = 100;
+    LoadedElsewhere();
+    Frames(1);
+    EXPECT_FLOAT_EQ(AdBanner::bannerHeight, 100);
+    // Later requests, one while ads are off, reset nothing; only the next banner that loads reports again.
+    banner->Request();
+    EXPECT_FLOAT_EQ(AdBanner::bannerHeight, 100);
+    AdMob::SetAdsOn(false);
+    banner->Request();
+    EXPECT_FLOAT_EQ(AdBanner::bannerHeight, 100);
+    AdMob::SetAdsOn(true);
+    banner->Request();
+    EXPECT_FLOAT_EQ(AdBanner::bannerHeight, 100);
+    View().height = 60;
+    banner->SetHidden(false);
+    LoadedElsewhere();
+    Frames(1);
+    EXPECT_FLOAT_EQ(AdBanner::bannerHeight, 60);
+    banner->OnGui(canvas);
+    ASSERT_EQ(canvas.sprites.size(), 1u);
+    EXPECT_FLOAT_EQ(canvas.sprites[0].y, 660);
+    EXPECT_FLOAT_EQ(canvas.sprites[0].h, 60);
+}
+
 }  // namespace

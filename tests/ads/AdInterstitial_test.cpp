@@ -127,4 +127,37 @@ TEST_F(AdInterstitialTest, QuittingOrDestroyingDestroysTheAd) {
     EXPECT_FALSE(interstitial->ad);
 }
 
+TEST_F(AdInterstitialTest, ARequestWhileAnAdIsLoadedAndUnshownReplacesIt) {
+    Ad().loaded = true;
+    const auto first = ads->interstitials.back();
+    interstitial->Request();
+    ASSERT_EQ(ads->interstitials.size(), 2u);
+    EXPECT_TRUE(first->destroyed);
+    EXPECT_EQ(Ad().loads.size(), 1u);
+    // The replacement is still loading: nothing to show, the action runs at once, the old ad is never shown.
+    int runs = 0;
+    AdInterstitial::OnInterstitialClose = [&runs] { ++runs; };
+    interstitial->Show();
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(first->shows, 0);
+    Ad().loaded = true;
+    interstitial->Show();
+    EXPECT_EQ(Ad().shows, 1);
+}
+
+TEST_F(AdInterstitialTest, ShowWithAdsOffRunsTheActionAndLogsNothing) {
+    Ad().loaded = true;
+    AdMob::SetAdsOn(false);
+    GeneralManager::NrClickuri = 6;
+    int runs = 0;
+    AdInterstitial::OnInterstitialClose = [&runs] { ++runs; };
+    rt::Log::StartCapture();
+    interstitial->Show();
+    const auto lines = rt::Log::StopCapture();
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(GeneralManager::NrClickuri, 6);
+    EXPECT_EQ(Ad().shows, 0);
+    for (const auto& e : lines) ADD_FAILURE() << "logged: " << e.line;
+}
+
 }  // namespace

@@ -141,4 +141,34 @@ TEST_F(AdMobTest, TheManagerLogsItsLifeAndKeepsItselfOnlyOnARootObject) {
     EXPECT_FALSE(AdMob::IsInitialized);
 }
 
+// Consent and age are read when a request is built: changing them re-requests nothing, and what was asked for
+// before keeps what it carried; the next request of each ad carries the new values.
+TEST_F(AdMobTest, AConsentOrAgeChangeAppliesAtTheNextRequestOnly) {
+    AdMob* m = MakeManager();
+    m->Initialize();
+    using Extras = std::vector<std::pair<std::string, std::string>>;
+    const Extras personalised{{"max_ad_content_rating", "G"}}, nonPersonalised{{"max_ad_content_rating", "G"}, {"npa", "1"}};
+    auto firstLoad = [](const auto& ad) { return ad->loads.at(0); };
+    ASSERT_EQ(ads->banners.size(), 1u);
+    ASSERT_EQ(ads->interstitials.size(), 1u);
+    AdMob::SetAdConsent(false);
+    AgeData::IsUnderage = true;
+    Frames(3);
+    EXPECT_EQ(ads->banners.size(), 1u) << "a consent change asked for a new banner";
+    EXPECT_EQ(ads->interstitials.size(), 1u) << "a consent change asked for a new interstitial";
+    EXPECT_EQ(ads->banners[0]->loads.size(), 1u);
+    EXPECT_EQ(ads->interstitials[0]->loads.size(), 1u);
+    EXPECT_EQ(firstLoad(ads->banners[0]).Extras(), personalised);
+    EXPECT_FALSE(firstLoad(ads->interstitials[0]).ChildDirected());
+
+    m->banner->Request();
+    m->interstital->Request();
+    ASSERT_EQ(ads->banners.size(), 2u);
+    ASSERT_EQ(ads->interstitials.size(), 2u);
+    for (const rt::AdRequest& r : {firstLoad(ads->banners[1]), firstLoad(ads->interstitials[1])}) {
+        EXPECT_EQ(r.Extras(), nonPersonalised);
+        EXPECT_TRUE(r.ChildDirected());
+    }
+}
+
 }  // namespace

@@ -111,6 +111,65 @@ TEST(DollLayers, GarmentsSitWhereTheirCategoryBelongs) {
             }
 }
 
+// The neck as the body sprite draws it: the rows below the eyes where the figure is narrow, each with
+// the x range of its skin.
+struct Neck {
+    int cx = 0;
+    std::vector<std::pair<int, std::pair<int, int>>> rows;  // y, [x0, x1]
+};
+
+Neck MeasureNeck() {
+    Neck n;
+    Surface body = LoadPng("Sprites/DRESSUP/body");
+    const BodyFrame& f = Frame();
+    if (!body || f.eyes.Empty()) return n;
+    n.cx = static_cast<int>(f.body.Cx());
+    for (int y = f.eyes.y1; y < f.Y(0.3); ++y) {
+        if (Alpha(body.get(), n.cx, y) < 128) continue;
+        int x0 = n.cx, x1 = n.cx;
+        while (Alpha(body.get(), x0 - 1, y) >= 128) --x0;
+        while (Alpha(body.get(), x1 + 1, y) >= 128) ++x1;
+        if (x1 - x0 < 32) n.rows.push_back({y, {x0, x1}});
+    }
+    return n;
+}
+
+// Long hair falls behind the neck: none of it crosses the throat, and where it shows beside the neck it
+// reaches up to the jaw, with no background between.
+TEST(DollLayers, HairNeverCrossesTheThroat) {
+    const Neck neck = MeasureNeck();
+    ASSERT_GT(neck.rows.size(), 10u) << "no neck found on the body";
+    Surface body = LoadPng("Sprites/DRESSUP/body");
+    for (int character = 0; character < 4; ++character)
+        for (int item = 1; item <= 12; ++item) {
+            const std::string path = LayerPath(character, 1, item);
+            SCOPED_TRACE(path);
+            Surface hair = LoadPng(path);
+            ASSERT_TRUE(hair);
+            // Inside the neck's outline, below the jaw line that crosses its first rows.
+            int over = 0;
+            for (const auto& [y, span] : std::vector(neck.rows.begin() + 2, neck.rows.end()))
+                for (int x = span.first + 3; x <= span.second - 3; ++x) over += Alpha(hair.get(), x, y) > 0;
+            EXPECT_EQ(over, 0) << "hair pixels over the neck";
+            // Beside the neck, column by column: from the jaw down to the shoulder, hair starts at the jaw or
+            // is not there at all.
+            const int neckHalf = (neck.rows.front().second.second - neck.rows.front().second.first) / 2;
+            int gaps = 0;
+            for (int side : {-1, 1})
+                for (int dx = neckHalf + 3; dx <= neckHalf + 24; ++dx) {
+                    const int x = neck.cx + side * dx;
+                    int jaw = neck.rows.front().first;
+                    while (Alpha(body.get(), x, jaw) > 0) ++jaw;
+                    int shoulder = jaw;
+                    while (shoulder < neck.rows.back().first + 30 && Alpha(body.get(), x, shoulder) == 0) ++shoulder;
+                    bool any = false;
+                    for (int y = jaw; y < shoulder; ++y) any = any || Alpha(hair.get(), x, y) > 128;
+                    if (any && Alpha(hair.get(), x, jaw) < 128) ++gaps;
+                }
+            EXPECT_EQ(gaps, 0) << "columns beside the neck where the background shows between the jaw and the hair";
+        }
+}
+
 TEST(DollLayers, EmptySlotsFitTheDoll) {
     const BodyFrame& f = Frame();
     Surface hair = LoadPng("Sprites/DRESSUP/coafura0");

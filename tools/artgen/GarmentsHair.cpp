@@ -49,6 +49,29 @@ void FaceRegion(cairo_t* cr, Line line) {
     cairo_close_path(cr);
 }
 
+// The neck and, below the shoulders, the chest: long hair falls behind them, so they show through it.
+void FrontRegion(cairo_t* cr) {
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, Cx - 13, ChinY - 30);
+    cairo_line_to(cr, Cx - 13, NeckY - 4);
+    cairo_curve_to(cr, Cx - 19, ShoulderY - 8, Cx - 32, ShoulderY - 8, Cx - 40, ShoulderY - 5);
+    cairo_line_to(cr, Cx - 40, 822);
+    cairo_line_to(cr, Cx + 40, 822);
+    cairo_line_to(cr, Cx + 40, ShoulderY - 5);
+    cairo_curve_to(cr, Cx + 32, ShoulderY - 8, Cx + 19, ShoulderY - 8, Cx + 13, NeckY - 4);
+    cairo_line_to(cr, Cx + 13, ChinY - 30);
+    cairo_close_path(cr);
+}
+
+// The head's own outline: the face region is cut only within it, so hair under the jaw
+// stays and no hairline is drawn across the throat.
+void ClipToHead(cairo_t* cr) {
+    cairo_new_path(cr);
+    Ellipse(cr, Cx, HeadCy, HeadRx, HeadRy);
+    cairo_clip(cr);
+    cairo_new_path(cr);
+}
+
 // Paints a hair mass with the face and the body's centre cut away, so long hair falls beside the face.
 void PaintHair(cairo_t* cr, const PathFn& mass, const Fabric& f, Line line, const std::vector<double>& strands) {
     cairo_push_group(cr);
@@ -71,9 +94,12 @@ void PaintHair(cairo_t* cr, const PathFn& mass, const Fabric& f, Line line, cons
     cairo_restore(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
     SetColour(cr, {0, 0, 0});
+    cairo_save(cr);
+    ClipToHead(cr);
     FaceRegion(cr, line);
     cairo_fill(cr);
-    cairo_rectangle(cr, Cx - 40, 222, 80, 600);
+    cairo_restore(cr);
+    FrontRegion(cr);
     cairo_fill(cr);
     cairo_pop_group_to_source(cr);
     cairo_paint(cr);
@@ -82,7 +108,7 @@ void PaintHair(cairo_t* cr, const PathFn& mass, const Fabric& f, Line line, cons
     cairo_new_path(cr);
     mass(cr);
     cairo_clip(cr);
-    cairo_new_path(cr);
+    ClipToHead(cr);
     FaceRegion(cr, line);
     SetColour(cr, Darker(f.base, 0.6), 0.8);
     cairo_set_line_width(cr, 3);

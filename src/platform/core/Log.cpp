@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <mutex>
 #include <string>
@@ -12,7 +11,8 @@ namespace {
 
 struct LogState {
     std::mutex mutex;
-    std::ofstream file;
+    std::FILE* file = nullptr;
+    Log::FileOpener opener;
     std::string path;
     std::size_t size = 0;
     std::size_t maxBytes = Log::MaxFileBytes;
@@ -26,8 +26,15 @@ struct LogState {
 };
 
 void WriteToFile(LogState& s, LogLevel level, std::string_view line) {
-    s.file << (level == LogLevel::Error ? "E " : "I ") << line << '\n';
+    std::fputs(level == LogLevel::Error ? "E " : "I ", s.file);
+    std::fwrite(line.data(), 1, line.size(), s.file);
+    std::fputc('\n', s.file);
     s.size += line.size() + 3;
+}
+
+void CloseLocked(LogState& s) {
+    if (s.file) std::fclose(s.file);
+    s.file = nullptr;
 }
 
 void StopHolding(LogState& s) {
@@ -45,13 +52,14 @@ LogState& State() {
 // Keeps one old log: the full file becomes "<path>.1" and writing goes on in a fresh one. Should
 // the rename fail, the full file is started again rather than left to grow.
 void RotateLocked(LogState& s) {
-    s.file.close();
+    CloseLocked(s);
     std::error_code ec;
     std::filesystem::rename(s.path, s.path + ".1", ec);
     if (ec) {
         std::cerr << "cannot rotate log file " << s.path << ": " << ec.message() << '\n';
     }
-    s.file.open(s.path, std::ios::out | std::ios::trunc);
+    s.file = s.opener(s.path, false);
+    if (!s.file) std::cerr << "cannot open log file " << s.path << '\n';
     s.size = 0;
 }
 
@@ -66,9 +74,9 @@ void Log::Write(LogLevel level, std::string_view line) {
     if (s.echo) {
         std::cerr << line << '\n';
     }
-    if (s.file.is_open()) {
+    if (s.file) {
         WriteToFile(s, level, line);
-        s.file.flush();
+        std::fflush(s.file);
         if (s.size >= s.maxBytes) {
             RotateLocked(s);
         }
@@ -83,29 +91,34 @@ void Log::Write(LogLevel level, std::string_view line) {
     }
 }
 
-void Log::OpenFile(const std::string& path, std::size_t maxBytes) {
+void Log::OpenFile(const std::string& path, std::size_t maxBytes, FileOpener opener) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
-    s.file.close();
+    CloseLocked(s);
     s.path = path;
     s.maxBytes = maxBytes;
-    std::error_code ec;
-    const auto existing = std::filesystem::file_size(path, ec);
-    s.size = ec ? 0 : static_cast<std::size_t>(existing);
-    if (s.size >= maxBytes) {
-        RotateLocked(s);
-    } else {
-        s.file.open(path, std::ios::app);
-    }
-    if (!s.file.is_open()) {
+    s.opener = opener ? std::move(opener) : [](const std::string& p, bool append) {
+        return std::fopen(p.c_str(), append ? "a" : "w");
+    };
+    s.file = s.opener(path, true);
+    if (!s.file) {
         std::cerr << "cannot open log file " << path << '\n';
+        StopHolding(s);
+        return;
+    }
+    // The size of what was opened, not of whatever a path might name by now.
+    std::fseek(s.file, 0, SEEK_END);
+    const long existing = std::ftell(s.file);
+    s.size = existing > 0 ? static_cast<std::size_t>(existing) : 0;
+    if (s.size >= maxBytes) RotateLocked(s);
+    if (!s.file) {
         StopHolding(s);
         return;
     }
     for (const auto& e : s.held) WriteToFile(s, e.level, e.line);
     if (s.heldDropped > 0)
         WriteToFile(s, LogLevel::Info, std::to_string(s.heldDropped) + " more start-up lines went to standard error only");
-    s.file.flush();
+    std::fflush(s.file);
     StopHolding(s);
 }
 
@@ -119,7 +132,7 @@ void Log::HoldUntilOpen(std::size_t maxLines) {
 void Log::CloseFile() {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
-    s.file.close();
+    CloseLocked(s);
     StopHolding(s);
 }
 

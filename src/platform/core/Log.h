@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -23,10 +24,14 @@ public:
     // older one) and a fresh file starts, so at most twice this stays on disk.
     static constexpr std::size_t MaxFileBytes = std::size_t{1} << 20;
 
+    // Opens the file at path for appending (append true) or afresh, or gives null. The platform passes
+    // one that keeps its rules for its own files (the desktop's never opens through a link).
+    using FileOpener = std::function<std::FILE*(const std::string& path, bool append)>;
+
     // Opens (appends to) the log file, rotating it first when it is already full; a failure to open
     // is reported on standard error only. Lines held since HoldUntilOpen are written to it first.
-    // maxBytes is for tests.
-    static void OpenFile(const std::string& path, std::size_t maxBytes = MaxFileBytes);
+    // Without an opener the file is opened with fopen. maxBytes is for tests.
+    static void OpenFile(const std::string& path, std::size_t maxBytes = MaxFileBytes, FileOpener opener = {});
     // Keeps up to maxLines lines written from now until the log file opens, so that start-up lines
     // written before the data folder is known still reach the file. CloseFile drops what is held.
     static void HoldUntilOpen(std::size_t maxLines = 1000);

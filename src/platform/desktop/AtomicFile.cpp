@@ -2,7 +2,9 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -63,7 +65,7 @@ int WriteAll(int fd, std::string_view bytes) {
 
 // Copies from into a new file to (which must not exist) and fsyncs it; 0 or the errno of the failure.
 int CopyFile(const std::string& from, const std::string& to, mode_t mode) {
-    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    const int in = ::open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (in < 0) {
         return errno;
     }
@@ -134,6 +136,10 @@ public:
         temp = TempTemplate(folder, name);
     }
 
+    ~Replacement() {
+        if (lockFd >= 0) ::close(lockFd);
+    }
+
     void Run(std::string_view bytes) {
         OpenTemporary();
         if (int err = Attempt(WriteStep::Write, [&] { return WriteAll(fd, bytes); })) {
@@ -176,10 +182,15 @@ private:
             })) {
             Throw(path, WriteStep::Open, err);  // nothing was made yet
         }
+        // Locked until this replacement ends (the rename included, so on a second descriptor that
+        // outlives the first's close): a tidy-up of another process never takes a file still in use.
+        lockFd = ::dup(fd);
+        if (lockFd >= 0) ::flock(lockFd, LOCK_EX);
         // Keep the old file's permission bits, else the usual rw-r--r--; bits that would leave the
-        // owner unable to read the new file back are never kept.
+        // owner unable to read the new file back are never kept. Only a regular file counts as the old
+        // one: a link in its place is replaced, never followed.
         struct stat old {};
-        hadOld = ::stat(path.c_str(), &old) == 0;
+        hadOld = ::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
         oldMode = old.st_mode & 07777;
         fchmod(fd, hadOld && (old.st_mode & S_IRUSR) ? (old.st_mode & 07777) : 0644);
     }
@@ -239,6 +250,7 @@ private:
     const FaultHook& hook;
     std::string folder, name, temp, backup;
     int fd = -1;
+    int lockFd = -1;
     bool hadOld = false;
     mode_t oldMode = 0644;
 };
@@ -287,6 +299,37 @@ std::vector<std::string> RemoveStaleTempFiles(const std::string& folder) {
         if (::lstat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(full.c_str()) == 0) {
             removed.push_back(full);
         }
+    }
+    ::closedir(dir);
+    return removed;
+}
+
+std::vector<std::string> RemoveAbandonedTempFiles(const std::string& folder) {
+    std::vector<std::string> removed;
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) {
+        return removed;
+    }
+    const time_t now = ::time(nullptr);
+    while (dirent* entry = ::readdir(dir)) {
+        std::string_view fileName = entry->d_name;
+        if (!IsTempFileName(fileName)) {
+            continue;
+        }
+        std::string full = folder + "/" + std::string(fileName);
+        const int fd = ::open(full.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) {
+            continue;
+        }
+        struct stat st {};
+        // A writer locks its file before the first byte: one that can be locked, and has bytes, is
+        // abandoned. An empty one may be a moment from its lock, so it has to be old as well.
+        const bool abandoned = ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &st) == 0 &&
+                               S_ISREG(st.st_mode) && (st.st_size > 0 || now - st.st_mtime > 10);
+        if (abandoned && ::unlink(full.c_str()) == 0) {
+            removed.push_back(full);
+        }
+        ::close(fd);
     }
     ::closedir(dir);
     return removed;

@@ -29,7 +29,13 @@ void AtomicWriteFile(const std::string& path, std::string_view bytes, const Faul
 // Temporary files are named ".<name>.partial-XXXXXX" beside their target.
 bool IsTempFileName(std::string_view fileName);
 
-// Removes temporary files a crash left in folder; returns the paths removed.
+// Removes temporary files a crash left in folder; returns the paths removed. For a folder this
+// process alone writes (the locked data folder).
 std::vector<std::string> RemoveStaleTempFiles(const std::string& folder);
+
+// The same for a folder other running games may write at the same time (the pictures folder): a
+// temporary file whose writer still holds its lock stays, as does an empty one made in the last
+// seconds. Links are never followed.
+std::vector<std::string> RemoveAbandonedTempFiles(const std::string& folder);
 
 }  // namespace rt::desktop

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/desktop/DataFiles.h"
+
 namespace rt::desktop {
 namespace {
 
@@ -32,10 +34,16 @@ DataFolderLock::DataFolderLock(const std::string& folder) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     const std::string path = DataFolder::PathCombine(folder, FileName);
-    // Close-on-exec: a browser started for a link must not keep the folder locked after the game ends.
-    const int f = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // A link or pipe in its place is set aside, never written through. Close-on-exec: a browser started
+    // for a link must not keep the folder locked after the game ends.
+    std::string problem;
+    if (!SetAsideStandIn(path)) {
+        error = "cannot open the lock file " + path + ": something other than a file stands there";
+        return;
+    }
+    const int f = OpenRegularFile(path, O_RDWR | O_CREAT, 0644, problem);
     if (f < 0) {
-        error = "cannot open the lock file " + path + ": " + std::strerror(errno);
+        error = "cannot open the lock file " + path + ": " + problem;
         return;
     }
     while (::flock(f, LOCK_EX | LOCK_NB) != 0) {

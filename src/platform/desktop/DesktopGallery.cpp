@@ -92,6 +92,20 @@ std::string DesktopGallery::AlbumFolder(const std::string& album) {
     return album;
 }
 
+void DesktopGallery::TidyAlbum(const std::string& album) {
+    if (!IsSafeName(album, "picture.png")) return;
+    const std::string sub = AlbumFolder(album);
+    worker.Post([this, albumFolder = folder + (sub.empty() ? "" : "/" + sub)] { Tidy(albumFolder); });
+    if (frameSynced) worker.WaitIdle();
+}
+
+void DesktopGallery::Tidy(const std::string& albumFolder) {
+    if (!tidied.insert(albumFolder).second) return;
+    for (const std::string& removed : RemoveAbandonedTempFiles(albumFolder)) {
+        Log::Info("Removed unfinished temporary file " + removed);
+    }
+}
+
 void DesktopGallery::Report(SaveDone done, bool stored) {
     if (done) {
         queue.Post([done = std::move(done), stored] { done(stored); });
@@ -116,6 +130,7 @@ void DesktopGallery::SaveImage(RgbImage image, const std::string& album, const s
     // The task owns the picture; a shared pointer keeps the task copyable for std::function.
     auto picture = std::make_shared<RgbImage>(std::move(image));
     worker.Post([this, picture, path = std::move(path), done = std::move(done)]() mutable {
+        Tidy(std::filesystem::path(path).parent_path().string());
         const bool stored = !Write(*picture, path).empty();
         Report(std::move(done), stored);
     });
@@ -150,7 +165,7 @@ std::string DesktopGallery::Write(const RgbImage& image, const std::string& path
         placed = (target.parent_path() / (stem + " (" + std::to_string(n) + ")" + ext)).string();
     }
     try {
-        AtomicWriteFile(placed, *bytes);
+        AtomicWriteFile(placed, *bytes, faultHook);
     } catch (const IoError& e) {
         Log::Info("Picture not saved to " + placed + ": " + e.what());
         return {};
@@ -176,6 +191,7 @@ void DesktopGallery::SaveLook(RgbaImage picture, std::string lookText, const std
     auto image = std::make_shared<RgbaImage>(std::move(picture));
     auto text = std::make_shared<std::string>(std::move(lookText));
     worker.Post([this, image, text, stemPath = std::move(stemPath), done = std::move(done)]() mutable {
+        Tidy(std::filesystem::path(stemPath).parent_path().string());
         const bool stored = !WriteLook(*image, *text, stemPath).empty();
         Report(std::move(done), stored);
     });

@@ -1,9 +1,11 @@
 // The gallery on the desktop: PNG files under the user's pictures folder, written by a worker thread.
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "platform/core/MainThreadQueue.h"
+#include "platform/desktop/AtomicFile.h"
 #include "platform/desktop/TaskThread.h"
 #include "platform/services/Gallery.h"
 #include "platform/services/Png.h"
@@ -16,7 +18,9 @@ namespace rt::desktop {
 // atomically (AtomicWriteFile), so a half-written picture never shows, and a name already taken gets
 // " (2)", " (3)", ... before its extension instead of being overwritten. Bad names and wrong pixel
 // counts are refused and logged; encoding or writing failures are logged. Every SaveImage's done
-// callback is posted to the queue once the picture is stored or has failed.
+// callback is posted to the queue once the picture is stored or has failed. The temporary files a
+// crash left in an album folder are removed (one log line each) before the first picture goes there,
+// and at start for the game's own album (TidyAlbum).
 class DesktopGallery : public Gallery {
 public:
     // png encodes the pictures on the worker thread; it must outlive the gallery.
@@ -36,6 +40,9 @@ public:
                    SaveDone done = {}) override;
     void SaveLook(RgbaImage picture, std::string lookText, const std::string& album, const std::string& name,
                   SaveDone done = {}) override;
+    // Removes, on the worker, the temporary files a crash left in album's folder; another game's
+    // picture in the making is left alone (RemoveAbandonedTempFiles).
+    void TidyAlbum(const std::string& album);
     // Blocks until every picture handed over so far is written (or has failed).
     void WaitIdle() { worker.WaitIdle(); }
     // Main thread, before the first save. On (deterministic runs): SaveImage returns once the picture is
@@ -44,17 +51,24 @@ public:
 
     const std::string& Folder() const { return folder; }
 
+    // For tests: consulted before every step of every picture's write.
+    void SetFaultHook(FaultHook hook) { faultHook = std::move(hook); }
+
 private:
     // The path the picture was stored at, or "" when it failed.
     std::string Write(const RgbImage& image, const std::string& path);
     // The stem the picture and its look file were stored under, or "" when they failed.
     std::string WriteLook(const RgbaImage& image, const std::string& lookText, const std::string& stemPath);
     void Report(SaveDone done, bool stored);
+    // Worker only: the tidy-up of one album folder, once per run.
+    void Tidy(const std::string& albumFolder);
 
     std::string folder;
     Png& png;
     MainThreadQueue& queue;
     bool frameSynced = false;
+    FaultHook faultHook;
+    std::set<std::string> tidied;  // worker only
     // Last member: it finishes its pictures before the others go.
     TaskThread worker;
 };

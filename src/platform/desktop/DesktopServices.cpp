@@ -40,6 +40,8 @@ DesktopServices::DesktopServices(const DesktopOptions& options, Png& png, MainTh
     bridge.Host().SetFrameSynced(options.frameSynced);
     gallery.SetFrameSynced(options.frameSynced);
     if (!folderLock.Held()) Log::Info("Data folder not locked: " + folderLock.Error());
+    // What a photo killed in the making left in the game's album goes at the next start.
+    gallery.TidyAlbum("Pictures/" + appInfo.ProductName());
     Service<AppInfo>::Set(&appInfo);
     Service<DataFolder>::Set(&dataFolder);
     Service<Preferences>::Set(&preferences);

@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "platform/core/Log.h"
+#include "platform/desktop/DataFiles.h"
 
 namespace rt::desktop {
 namespace {
@@ -87,7 +88,14 @@ std::string FileDataFolder::CheckReadBack() {
     }
     const std::string probe = folder + "/.read-back-check";
     const std::string text = "read back";
-    int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // Made afresh (O_EXCL never follows a link): a probe a crash left is removed, anything else set aside.
+    int fd = -1;
+    for (int attempt = 0; attempt < 2 && fd < 0; ++attempt) {
+        fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0 || errno != EEXIST) break;
+        if (!SetAsideStandIn(probe)) return "the entry " + probe + " is in the way and cannot be set aside";
+        if (!StandIn(probe)) ::unlink(probe.c_str());
+    }
     if (fd < 0) {
         return std::string("files cannot be written there: ") + std::strerror(errno);
     }
@@ -148,14 +156,16 @@ std::string FileDataFolder::ReadAllText(const std::string& path) {
         std::lock_guard lock(pendingMutex);
         if (auto it = pending.find(path); it != pending.end()) return it->second.second;
     }
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    std::string problem;
+    int fd = OpenRegularFile(path, O_RDONLY, 0, problem);
     if (fd < 0) {
-        ThrowErrno("could not read", path, errno);
+        throw IoError("could not read " + path + ": " + problem);
     }
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (::fstat(fd, &st) != 0) {
+        const int err = errno;
         ::close(fd);
-        throw IoError("could not read " + path + ": not a regular file");
+        ThrowErrno("could not read", path, err);
     }
     auto tooLarge = [&](std::size_t bytes) {
         ::close(fd);
@@ -191,6 +201,9 @@ std::string FileDataFolder::ReadAllText(const std::string& path) {
 
 void FileDataFolder::WriteAllText(const std::string& path, std::string_view text) {
     EnsureFolder();
+    if (!SetAsideStandIn(path)) {
+        throw IoError("could not write " + path + ": what stands there is not a file and cannot be set aside");
+    }
     FaultHook current;
     {
         std::lock_guard lock(mutex);
@@ -205,7 +218,7 @@ bool FileDataFolder::FileExists(const std::string& path) {
         if (pending.count(path)) return true;
     }
     struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    return ::lstat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
 void FileDataFolder::DeleteFile(const std::string& path) {
@@ -258,7 +271,7 @@ std::optional<std::uint64_t> FileDataFolder::FileSize(const std::string& path) {
         if (auto it = pending.find(path); it != pending.end()) return it->second.second.size();
     }
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
         return std::nullopt;
     }
     return static_cast<std::uint64_t>(st.st_size);

@@ -19,6 +19,9 @@ public:
 };
 
 // Any thread. Paths are full paths as built with PathCombine from PersistentDataPath.
+// Nothing is ever read or written through a link: an entry that stands where a file should be but is
+// not a regular file (a link, a pipe) is refused by reads and set aside (the entry itself, logged)
+// before a write, so a link in the folder can never reach a file outside it.
 class DataFolder {
 public:
     virtual ~DataFolder() = default;
@@ -32,8 +35,8 @@ public:
     // Files larger than this are not read: the JSON reader refuses them anyway.
     static constexpr std::size_t MaxReadBytes = std::size_t{1} << 20;
 
-    // The whole file. Throws IoError when it is missing, cannot be read, or is larger than
-    // MaxReadBytes (checked before it is read).
+    // The whole file. Throws IoError when it is missing, is not a regular file, cannot be read, or is
+    // larger than MaxReadBytes (checked before it is read).
     virtual std::string ReadAllText(const std::string& path) = 0;
 
     // Replaces the whole file atomically: a reader sees either the old or the new text, never a
@@ -52,7 +55,8 @@ public:
     // Any thread but the writer's: blocks until every write asked for so far is done (quitting waits here).
     virtual void FinishWrites() {}
 
-    // True for an existing regular file.
+    // True for an existing regular file, and for anything but a folder in its place (a link, a pipe),
+    // which reads refuse: a caller then treats it as damaged, never as absent.
     virtual bool FileExists(const std::string& path) = 0;
 
     // Removes the file; a missing file is not an error. Throws IoError on other failures.
