@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Overlay.h"
 #include "platform/core/EventSystem.h"
 #include "platform/core/Registry.h"
 #include "platform/core/SceneControl.h"
@@ -607,6 +608,48 @@ TEST_F(KeptScene, CountsAndArgumentsThatDoNotFitAnIntAreRefusedNotWrapped) {
     EXPECT_NE(report.ToString().find("binding 0: operation \"Hit\" takes an integer"), std::string::npos)
         << report.ToString();
     EXPECT_EQ(engine.Find("Canvas/Btn")->GetComponent<Binder>()->onClick.All().size(), 1u);
+}
+
+// A dialog on screen takes back, home and menu alike: none of them reaches the scene behind it.
+TEST(Keys, HomeAndMenuGoToTheDialogOnScreenAsBackDoes) {
+    struct Dialog : rt::Overlay {
+        bool shown = true;
+        int backs = 0;
+        bool Visible() const override { return shown; }
+        void Draw(rt::Canvas&) override {}
+        bool OnPointerDown(float, float) override { return shown; }
+        bool OnPointerUp(float, float) override { return shown; }
+        bool OnBack() override {
+            ++backs;
+            shown = false;
+            return true;
+        }
+    };
+    struct Listener : rt::Component {
+        std::vector<rt::Key> heard;
+        void OnStep() override {
+            for (rt::Key k : {rt::Key::Back, rt::Key::Home, rt::Key::Menu})
+                if (Object().GetEngine().KeyDown(k)) heard.push_back(k);
+        }
+    };
+    for (rt::Key key : {rt::Key::Back, rt::Key::Home, rt::Key::Menu}) {
+        rt::EngineOptions o;
+        o.deterministic = true;
+        o.pace = false;
+        rt::Engine engine(o);
+        Dialog dialog;
+        engine.AddOverlay(&dialog);
+        auto* listener = engine.CreateObject("Scene")->AddComponent<Listener>();
+        engine.Frame();
+        engine.SetInputHook([key](rt::InputState& in) { in.keysDown.insert(key); });
+        engine.Frame();
+        EXPECT_EQ(dialog.backs, 1) << static_cast<int>(key);
+        EXPECT_TRUE(listener->heard.empty()) << "the scene behind the dialog hears nothing";
+        engine.Frame();
+        EXPECT_EQ(listener->heard, std::vector<rt::Key>{key}) << "with no dialog the scene hears the key";
+        engine.SetInputHook(nullptr);
+        engine.RemoveOverlay(&dialog);
+    }
 }
 
 }  // namespace
