@@ -7,6 +7,7 @@
 #include "dressup/CharacterInit.h"
 #include "dressup/LoadCharacterDressup.h"
 #include "looks/AndroidDialog.h"
+#include "looks/SerilizeElements.h"
 #include "looks/loadPhotos.h"
 #include "platform/services/AndroidBridge.h"
 #include "platform/services/Gallery.h"
@@ -26,6 +27,7 @@ protected:
         loadPhotos::ResetStatics();
         AndroidDialog::ResetStatics();
         LoadCharacterDressup::ResetStatics();
+        SerilizeElements::ResetStatics();
         Service<Gallery>::Set(&gallery);
         Service<Permissions>::Set(&permissions);
         Service<AndroidBridge>::Set(&bridge);

@@ -228,6 +228,27 @@ SCRIPT
 play saved --scene DressUp
 check saved '{"Poze":[{"IDP":[0,1,0,0,0,0,0,0,0,0]},{"IDP":[0,2,0,0,0,0,0,0,0,1]},{"IDP":[0,5,0,0,0,0,0,0,0,0]}]}'
 
+# --- Ten good looks and one record the reader refuses: the album opens on ten, and a save keeps eleven (the old
+# file kept aside).
+bad_album="$(looks 10 | sed 's/]}$/,{"IDP":[0,"x"]}]}/')"
+fresh salvage "$bad_album"
+cat >"$out/salvage.txt" <<'SCRIPT'
+frames 3
+expect interactable Canvas/RevisteBut true
+tap Canvas/RevisteBut
+frames 2
+expect logged "9" 1
+tap Canvas/AlbumPanel/Close
+frames 2
+tap Canvas/SaveLook
+await dialog "Look Saved!" "Your style has been saved to My Looks."
+quit
+SCRIPT
+play salvage --scene DressUp
+cmp -s "$out/salvage/Saves.json.damaged-1" <(printf '%s' "$bad_album") || { echo "album: the damaged album was not kept aside"; exit 1; }
+[ "$(grep -o '"IDP"' "$out/salvage/Saves.json" | wc -l)" -eq 11 ] ||
+    { echo "album: the save after the bad record kept $(cat "$out/salvage/Saves.json")"; exit 1; }
+
 # --- A data folder that keeps nothing: no "Look Saved!", a notice of its own, and no album file.
 mkdir -p "$out/readonly"
 cat >"$out/readonly.txt" <<'SCRIPT'
