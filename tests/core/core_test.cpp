@@ -14,6 +14,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Overlay.h"
 #include "platform/core/EventSystem.h"
+#include "platform/core/Log.h"
 #include "platform/core/Registry.h"
 #include "platform/core/SceneControl.h"
 #include "platform/core/Scenes.h"
@@ -523,6 +524,50 @@ TEST_F(KeptScene, ADeterministicRunSwapsTheSceneAtTheEndOfTheFrameThatAskedForIt
         EXPECT_EQ(engine.Scenes().CurrentName(), "Next") << "deterministic " << deterministic;
     }
     std::filesystem::remove_all(root);
+}
+
+// A pack's scene that does not parse gives way to the next root's (the built-in one), logged; a pack's scene with
+// errors of its own still plays, as any scene does.
+TEST_F(KeptScene, APacksSceneThatDoesNotParseGivesWayToTheBuiltInOne) {
+    const std::filesystem::path base = std::filesystem::temp_directory_path() / ("core-test-pack-" + std::to_string(::getpid()));
+    const std::filesystem::path pack = base / "pack", builtIn = base / "built-in";
+    std::filesystem::create_directories(pack / "scenes");
+    std::filesystem::create_directories(builtIn / "scenes");
+    for (const char* name : {"Cut", "NoObjects", "Own"})
+        std::ofstream(builtIn / "scenes" / (std::string(name) + ".json")) << R"({"objects":[{"name":"BuiltIn"}]})";
+    std::ofstream(pack / "scenes" / "Cut.json") << R"({"objects":[{"name":"Pa)";
+    std::ofstream(pack / "scenes" / "NoObjects.json") << R"({"objects":5})";
+    std::ofstream(pack / "scenes" / "Own.json") << R"({"objects":[{"name":"Pack","components":[{"type":"NoSuch"}]}]})";
+    const struct {
+        const char* scene;
+        bool async;
+        const char* root;  // the object the scene played
+        int fallbacks;     // lines logged for it
+    } cases[] = {{"Cut", false, "BuiltIn", 1},      {"Cut", true, "BuiltIn", 1}, {"NoObjects", false, "BuiltIn", 1},
+                 {"NoObjects", true, "BuiltIn", 1}, {"Own", false, "Pack", 0},   {"Own", true, "Pack", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.scene) + (c.async ? " loaded later" : " loaded at once"));
+        rt::EngineOptions o;
+        o.deterministic = true;
+        o.pace = false;
+        o.contentRoots = {pack.string(), builtIn.string()};
+        rt::Engine engine(o);
+        engine.Scenes().SetBuildList({"Cut", "NoObjects", "Own"});
+        rt::Log::StartCapture();
+        if (c.async) {
+            ASSERT_TRUE(engine.Scenes().LoadScene(c.scene));
+            engine.Frame();
+        } else {
+            engine.Scenes().LoadNow(c.scene);
+        }
+        const auto lines = rt::Log::StopCapture();
+        EXPECT_NE(engine.Find(c.root), nullptr);
+        int fallbacks = 0;
+        for (const auto& l : lines)
+            if (l.line.find("scene file " + (pack / "scenes" / c.scene).string() + ".json cannot be played (") == 0) ++fallbacks;
+        EXPECT_EQ(fallbacks, c.fallbacks);
+    }
+    std::filesystem::remove_all(base);
 }
 
 TEST_F(KeptScene, SceneFileErrorsAreNamedPreciselyAndTheRestLoads) {
