@@ -60,18 +60,12 @@ for j in 0 1 2 3; do [ "$(hair_of $j)" == 3 ] && girl=$j; done
 style=${styles[$girl]}
 hair() { printf 'Sprites/DRESSUP/%s/E-%s-coafura%s' "$style" "${style%%-*}" "$1"; }
 
-# --- The next run, the same road: she wears it.
-cat >"$out/again.txt" <<SCRIPT
+# --- The next run, the same road: she wears it. Then a change, and a kill -9 a few seconds later (the script marks
+# the moment with a screenshot).
+cat >"$out/kill.txt" <<SCRIPT
 $road
 expect sprite Canvas/Doll/Hair "$(hair 3)"
 screenshot again.png
-quit
-SCRIPT
-run again
-
-# --- A change, then a kill -9 a few seconds later (the script marks the moment with a screenshot).
-cat >"$out/kill.txt" <<SCRIPT
-$road
 tap Canvas/ItemMenu/Strip/Item5
 frames 3
 tap Canvas/Preview
