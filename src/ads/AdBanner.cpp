@@ -18,13 +18,30 @@ AdBanner::AdBanner() {
     }
 }
 
-void AdBanner::ResetStatics() { bannerHeight = 0; }
+std::vector<rt::Handle<rt::GameObject>> AdBanner::covers;
+
+void AdBanner::ResetStatics() {
+    bannerHeight = 0;
+    covers.clear();
+}
+
+void AdBanner::Cover(rt::GameObject& panel) {
+    for (const auto& c : covers)
+        if (c.Get() == &panel) return;
+    covers.emplace_back(&panel);
+}
+
+bool AdBanner::Covered() {
+    std::erase_if(covers, [](const rt::Handle<rt::GameObject>& c) { return !c || !c->ActiveInHierarchy(); });
+    return !covers.empty();
+}
 
 void AdBanner::SetHidden(bool value) {
     if (!ad) {
         hidden = true;
         return;
     }
+    if (!value && Covered()) value = true;
     hidden = value;
     if (value) ad->Hide();
     else hidden = !Show();

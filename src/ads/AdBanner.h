@@ -5,10 +5,13 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/services/AdsSdk.h"
 #include "platform/core/Canvas.h"
 #include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Handle.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Resources.h"
 
@@ -28,10 +31,16 @@ public:
     // Height in screen pixels of the last banner that loaded; 0 until one has.
     static float bannerHeight;
     static void ResetStatics();
+    static std::vector<rt::Handle<rt::GameObject>> covers;
 
     bool Hidden() const { return hidden; }
-    // True hides the banner; false shows it when ads are on and a banner exists (else it stays hidden).
+    // True hides the banner; false shows it when ads are on, a banner exists and no cover is open (else it
+    // stays hidden).
     void SetHidden(bool value);
+    // A full panel that hides the banner (the album, the exit panel, the settings): while it is active in the
+    // scene nothing shows the banner; once it is closed (or gone) the next show does. Main thread.
+    static void Cover(rt::GameObject& panel);
+    static bool Covered();
     void Request();
     // The current banner has loaded (main-thread view of the SDK's loaded event).
     bool Loaded() const { return loaded; }

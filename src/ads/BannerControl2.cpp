@@ -99,8 +99,8 @@ void BannerControl2::HandleOnAdClosed() { rt::Log::Info("HandleAdClosed event re
 
 void BannerControl2::HandleOnAdLeftApplication() { rt::Log::Info("HandleAdLeftApplication event received"); }
 
-void BannerControl2::OnFocus(bool) {
-    if (IsLoaded) MoveToBottom();
+void BannerControl2::OnFocus(bool focused) {
+    if (focused && IsLoaded) MoveToBottom();
 }
 
 void BannerControl2::OnPause(bool) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -42,6 +43,20 @@ int Compare(const app::Options& o) {
     for (std::size_t i = 0; i < a->pixels.size(); ++i) sum += std::abs(int(a->pixels[i]) - int(b->pixels[i]));
     const double mean = a->pixels.empty() ? 0 : sum / static_cast<double>(a->pixels.size());
     std::cout << "mean difference " << mean << " (tolerance " << o.tolerance << ")\n";
+    // Where they differ, so a test can tell an animation's corner from a difference anywhere.
+    long differing = 0;
+    int x0 = a->width, y0 = a->height, x1 = -1, y1 = -1;
+    for (int y = 0; y < a->height; ++y)
+        for (int x = 0; x < a->width; ++x) {
+            const std::size_t i = (static_cast<std::size_t>(y) * a->width + x) * 3;
+            if (a->pixels[i] == b->pixels[i] && a->pixels[i + 1] == b->pixels[i + 1] && a->pixels[i + 2] == b->pixels[i + 2])
+                continue;
+            ++differing;
+            x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+        }
+    std::cout << differing << " pixels differ";
+    if (differing) std::cout << ", within " << x0 << " " << y0 << " " << x1 << " " << y1;
+    std::cout << "\n";
     return mean <= o.tolerance ? 0 : 1;
 }
 

@@ -1,5 +1,7 @@
 #include "looks/ScreenShot.h"
 
+#include <algorithm>
+
 #include "ads/AdBanner.h"
 #include "ads/AdMob.h"
 #include "platform/ui/AnimationPlayer.h"
@@ -8,7 +10,13 @@
 #include "platform/ui/Button.h"
 #include "platform/core/Engine.h"
 #include "platform/services/Gallery.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LinkText.h"
+#include "platform/ui/ParticleSystem.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 #include "platform/core/Log.h"
 #include "platform/services/Permissions.h"
 #include "platform/core/Services.h"
@@ -18,6 +26,12 @@ namespace {
 
 void SetBannerHidden(bool hidden) {
     if (AdBanner* banner = AdMob::Banner()) banner->SetHidden(hidden);
+}
+
+bool Draws(rt::Component& c) {
+    return dynamic_cast<rt::Image*>(&c) || dynamic_cast<rt::Text*>(&c) || dynamic_cast<rt::LinkText*>(&c) ||
+           dynamic_cast<rt::Dropdown*>(&c) || dynamic_cast<rt::Slider*>(&c) || dynamic_cast<rt::Toggle*>(&c) ||
+           dynamic_cast<rt::ParticleSystem*>(&c);
 }
 
 bool Granted(rt::Permissions* permissions) {
@@ -86,6 +100,27 @@ void ScreenShot::Hide() {
             deactivated.push_back(h);
         }
     }
+    std::vector<rt::GameObject*> roots;
+    for (const auto& h : shows) {
+        rt::GameObject* root = h.Get();
+        if (!root) continue;
+        while (root->Parent()) root = root->Parent();
+        if (std::find(roots.begin(), roots.end(), root) == roots.end()) roots.push_back(root);
+    }
+    for (rt::GameObject* root : roots) HideAllBut(*root);
+}
+
+void ScreenShot::HideAllBut(rt::GameObject& o) {
+    for (const auto& h : shows)
+        if (h.Get() == &o) return;
+    if (!o.ActiveSelf()) return;
+    for (const auto& c : o.Components()) {
+        if (c->Enabled() && Draws(*c)) {
+            c->SetEnabled(false);
+            switchedOff.emplace_back(c.get());
+        }
+    }
+    for (const auto& child : o.Children()) HideAllBut(*child);
 }
 
 void ScreenShot::Restore() {
@@ -174,6 +209,7 @@ void RegisterScreenShot() {
         .Field("CameraFlash", &ScreenShot::CameraFlash)
         .Field("hiders", &ScreenShot::hiders)
         .Field("hidersS", &ScreenShot::hidersS)
+        .Field("shows", &ScreenShot::shows)
         .Field("shutterSound", &ScreenShot::shutterSound)
         .Field("onPhotoSaved", &ScreenShot::onPhotoSaved)
         .Field("onPhotoNotSaved", &ScreenShot::onPhotoNotSaved)

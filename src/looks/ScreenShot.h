@@ -25,6 +25,10 @@ public:
     std::vector<rt::Handle<rt::GameObject>> hiders = std::vector<rt::Handle<rt::GameObject>>(5);
     // Objects deactivated for the picture (the photo button itself may be one of them).
     std::vector<rt::Handle<rt::GameObject>> hidersS;
+    // What the picture holds (the girl and her room). When set, everything else drawn under the same roots is
+    // switched off for the capture, so a control or overlay added later never slips into a photo; their objects
+    // stay active, so what runs on them (a bubble's fade, a preview) goes on and shows again afterwards.
+    std::vector<rt::Handle<rt::GameObject>> shows;
     // The shutter's sound source; empty, the one on this object. A photo button that also clicks (a SoundButton
     // plays the first source on its object) keeps its shutter on a source of its own here.
     rt::Handle<rt::AudioSource> shutterSound;
@@ -49,6 +53,8 @@ private:
     rt::Routine STG(rt::Handle<ScreenShot> self);
     void Hide();
     void Restore();
+    // Switches off what draws in o's subtree, but for the shown objects and their subtrees.
+    void HideAllBut(rt::GameObject& o);
     void Finish();
     void Answer(bool stored);
     // The root object whose component runs STG, so that hiding this button does not end it.

@@ -8,6 +8,7 @@
 #include "model/Roster.h"
 #include "model/Slots.h"
 #include "platform/services/DataFolder.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Handle.h"
 #include "platform/core/JsonRecords.h"
 #include "platform/core/Log.h"
@@ -91,6 +92,13 @@ std::vector<std::shared_ptr<TCharacter>> SalvageRecords(const std::string& text)
     return records;
 }
 
+// The looks of a damaged album that still read, in order; one bad record costs only itself.
+std::vector<std::shared_ptr<TCharacter>> SalvageLooks(const std::string& text) {
+    std::vector<std::shared_ptr<TCharacter>> looks = SalvageRecords(text);
+    std::erase_if(looks, [](const auto& p) { return p == nullptr; });
+    return looks;
+}
+
 void LogReadFailure(const std::string& what, const std::string& path, const FileRead& r) {
     if (r.state == FileRead::State::Unreadable)
         rt::Log::Info("cannot read " + path + " when " + what + ": " + r.error);
@@ -156,17 +164,27 @@ bool SerilizeElements::AppendLook(const std::string& path, Saved done) {
                       std::to_string(Roster::CC) + ")");
         return false;
     }
-    FileRead album = ReadFile(path);
-    if (album.state == FileRead::State::Damaged || album.state == FileRead::State::Unreadable) {
-        // Saving goes on with an empty album; keep the old content first so it is not lost.
-        LogReadFailure("saving a look", path, album);
-        if (!SetAside(path, "look not saved")) return false;
-        album.data = Serilizer{};
-    }
+    std::optional<Serilizer> album = AlbumToRewrite(path, "saving a look", "look not saved");
+    if (!album) return false;
     current->IDP[Slot::Wearer] = Roster::CC;
-    if (album.data.Poze.size() > MaxLooks - 1) album.data.Poze.erase(album.data.Poze.begin());
-    album.data.Poze.push_back(Roster::Personaje[static_cast<std::size_t>(Roster::CC)]);
-    return Write(path, album.data, std::move(done));
+    if (album->Poze.size() > MaxLooks - 1) album->Poze.erase(album->Poze.begin());
+    album->Poze.push_back(Roster::Personaje[static_cast<std::size_t>(Roster::CC)]);
+    return Write(path, *album, std::move(done));
+}
+
+std::optional<Serilizer> SerilizeElements::AlbumToRewrite(const std::string& path, const std::string& what,
+                                                          const std::string& otherwise) {
+    FileRead album = ReadFile(path);
+    if (album.state == FileRead::State::Ok) return std::move(album.data);
+    if (album.state != FileRead::State::Damaged && album.state != FileRead::State::Unreadable) return Serilizer{};
+    // The old content is kept aside before anything is written over it, so nothing is lost for good.
+    LogReadFailure(what, path, album);
+    if (!SetAside(path, otherwise)) return std::nullopt;
+    Serilizer salvaged;
+    if (album.state == FileRead::State::Damaged) salvaged.Poze = SalvageLooks(album.text);
+    if (!salvaged.Poze.empty())
+        rt::Log::Info("kept the " + std::to_string(salvaged.Poze.size()) + " looks of " + path + " that still read");
+    return salvaged;
 }
 
 bool SerilizeElements::SetAside(const std::string& path, const std::string& otherwise) {
@@ -182,15 +200,33 @@ bool SerilizeElements::SetAside(const std::string& path, const std::string& othe
     }
 }
 
-void SerilizeElements::SaveCharacter() { SaveCharacterS(); }
+std::optional<SerilizeElements::RosterSlots> SerilizeElements::stored;
 
-void SerilizeElements::SaveCharacterS() {
+void SerilizeElements::ResetStatics() { stored.reset(); }
+
+std::optional<SerilizeElements::RosterSlots> SerilizeElements::Snapshot() {
+    RosterSlots slots{};
+    for (std::size_t j = 0; j < Roster::Personaje.size(); ++j) {
+        if (!Roster::Personaje[j]) return std::nullopt;
+        slots[j] = Roster::Personaje[j]->IDP;
+    }
+    return slots;
+}
+
+void SerilizeElements::SaveCharacter() {
+    rt::Handle<SerilizeElements> self(this);
+    SaveCharacterS([self](bool ok) {
+        if (SerilizeElements* store = self.Get(); store && ok) store->onGirlsSaved.Invoke();
+    });
+}
+
+bool SerilizeElements::SaveCharacterS(Saved done) {
     Serilizer roster;
     for (std::size_t j = 0; j < Roster::Personaje.size(); ++j) {
         if (!Roster::Personaje[j]) {
             rt::Log::Info("roster record " + std::to_string(j) +
                           " is not set up; characters file not written");
-            return;
+            return false;
         }
         roster.Poze.push_back(Roster::Personaje[j]);
     }
@@ -200,10 +236,43 @@ void SerilizeElements::SaveCharacterS() {
     FileRead old = ReadFile(path);
     if (old.state == FileRead::State::Damaged || old.state == FileRead::State::Unreadable) {
         LogReadFailure("saving the girls", path, old);
-        if (!SetAside(path, "characters file not written")) return;
+        if (!SetAside(path, "characters file not written")) return false;
     }
-    Write(path, roster, {});
+    const std::optional<RosterSlots> asked = Snapshot();
+    if (!Write(path, roster, [asked, done = std::move(done)](bool ok) {
+            // A failed write leaves the roster unsaved, so the next chance tries again.
+            if (!ok && stored == asked) stored.reset();
+            if (done) done(ok);
+        }))
+        return false;
+    stored = asked;
+    return true;
 }
+
+void SerilizeElements::SaveCharacterIfChanged() {
+    const std::optional<RosterSlots> now = Snapshot();
+    if (now && now != stored) SaveCharacterS();
+}
+
+void SerilizeElements::OnStep() {
+    const std::optional<RosterSlots> now = Snapshot();
+    const double t = Object().GetEngine().Time();
+    if (now != lastSeen) {
+        lastSeen = now;
+        changedAt = t;
+        return;
+    }
+    if (now && now != stored && t - changedAt >= IdleSaveSeconds) SaveCharacterS();
+}
+
+void SerilizeElements::OnPause(bool paused) {
+    if (paused) SaveCharacterIfChanged();
+}
+
+void SerilizeElements::OnQuit() { SaveCharacterIfChanged(); }
+
+// Leaving the screen (a scene change destroys it, which disables it first).
+void SerilizeElements::OnDisabled() { SaveCharacterIfChanged(); }
 
 void SerilizeElements::LoadCharacter() {
     const std::string path = CharactersPath();
@@ -211,6 +280,8 @@ void SerilizeElements::LoadCharacter() {
     if (file.state == FileRead::State::Ok) {
         for (std::size_t j = 0; j < Roster::Personaje.size() && j < file.data.Poze.size(); ++j)
             Roster::Personaje[j] = file.data.Poze[j];
+        // Only a file of all four girls is what the roster now holds; a shorter one is rewritten whole.
+        if (file.data.Poze.size() == Roster::Personaje.size()) stored = Snapshot();
         return;
     }
     LogReadFailure("restoring the girls", path, file);
@@ -234,33 +305,40 @@ void SerilizeElements::LoadCharacter() {
 
 void SerilizeElements::DeleteElement(int ID) {
     const std::string path = AlbumPath();
-    FileRead album = ReadFile(path);
-    if (album.state != FileRead::State::Ok) {
-        if (album.state == FileRead::State::Missing || album.state == FileRead::State::Empty)
-            rt::Log::Info("cannot delete look " + std::to_string(ID) + ": the album is empty");
-        else
-            LogReadFailure("deleting look " + std::to_string(ID), path, album);
+    const std::optional<Serilizer> readable = LoadData();
+    if (!readable || readable->Poze.empty()) {
+        rt::Log::Info("cannot delete look " + std::to_string(ID) + ": the album is empty");
         return;
     }
-    if (ID < 0 || static_cast<std::size_t>(ID) >= album.data.Poze.size()) {
+    if (ID < 0 || static_cast<std::size_t>(ID) >= readable->Poze.size()) {
         rt::Log::Info("cannot delete look " + std::to_string(ID) + ": the album holds " +
-                      std::to_string(album.data.Poze.size()) + " looks");
+                      std::to_string(readable->Poze.size()) + " looks");
         return;
     }
-    album.data.Poze.erase(album.data.Poze.begin() + ID);
-    Write(path, album.data, {});
+    std::optional<Serilizer> album = AlbumToRewrite(path, "deleting look " + std::to_string(ID), "nothing deleted");
+    if (!album) return;
+    album->Poze.erase(album->Poze.begin() + ID);
+    Write(path, *album, {});
 }
 
-bool SerilizeElements::SaveDataS(const Serilizer& S, Saved done) { return Write(AlbumPath(), S, std::move(done)); }
+bool SerilizeElements::SaveDataS(const Serilizer& S, Saved done) {
+    const std::string path = AlbumPath();
+    // A damaged album read as its good looks is kept aside before S replaces it.
+    if (!AlbumToRewrite(path, "rewriting the album", "album not written")) return false;
+    return Write(path, S, std::move(done));
+}
 
 std::optional<Serilizer> SerilizeElements::LoadData() {
     const std::string path = AlbumPath();
     FileRead album = ReadFile(path);
-    if (album.state != FileRead::State::Ok) {
-        LogReadFailure("reading the album", path, album);
-        return std::nullopt;
-    }
-    return std::move(album.data);
+    if (album.state == FileRead::State::Ok) return std::move(album.data);
+    LogReadFailure("reading the album", path, album);
+    if (album.state != FileRead::State::Damaged) return std::nullopt;
+    Serilizer salvaged;
+    salvaged.Poze = SalvageLooks(album.text);
+    if (salvaged.Poze.empty()) return std::nullopt;
+    rt::Log::Info("reading the " + std::to_string(salvaged.Poze.size()) + " looks of " + path + " that still read");
+    return salvaged;
 }
 
 void RegisterSerilizeElements() {
@@ -270,6 +348,7 @@ void RegisterSerilizeElements() {
         .Op("SaveCharacter", &SerilizeElements::SaveCharacter)
         .Field("onLookSaved", &SerilizeElements::onLookSaved)
         .Field("onLookNotSaved", &SerilizeElements::onLookNotSaved)
+        .Field("onGirlsSaved", &SerilizeElements::onGirlsSaved)
         // Bound in scenes that restore the roster right after their CharacterInit blanked it.
         .CustomOp("LoadCharacter", rt::ArgKind::None, [](SerilizeElements&, const rt::Value&) { SerilizeElements::LoadCharacter(); });
 }

@@ -1,6 +1,8 @@
 // The look store: the album "Saves.json" (at most 11 looks, oldest first) and the roster file "SavesCharacter.json".
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -21,22 +23,38 @@ public:
     // button), and what follows one that did not (a notice of its own).
     rt::EventBindings onLookSaved;
     rt::EventBindings onLookNotSaved;
+    // What follows the "Save girls" button once the characters file is durable (a short notice).
+    rt::EventBindings onGirlsSaved;
+
+    // Seconds without a change to the roster after which a changed roster is written by itself.
+    static constexpr double IdleSaveSeconds = 1.0;
 
     // Main thread: what follows a write asked for, once the file is durable (true) or the write failed.
     using Saved = std::function<void(bool ok)>;
 
     void OnFirstEnabled() override;
+    // The roster is kept without a button: written after a change once the player has been idle a
+    // moment, and whenever the screen is left, the game pauses or it quits.
+    void OnStep() override;
+    void OnPause(bool paused) override;
+    void OnQuit() override;
+    void OnDisabled() override;
 
     // Appends the current girl's record (slot 9 set to her index) to the album, then fires
     // onLookSaved once the album is durable, or onLookNotSaved (at once when the write cannot even
     // be asked for). The writes of all the operations here run off the frame, one after another in the
     // order asked; reads in between already see them.
     void SaveDataAddElement();
-    // Writes the four roster records to the characters file.
+    // Writes the four roster records to the characters file, then fires onGirlsSaved once it is durable.
     void SaveCharacter();
 
-    // Writes the roster; a damaged or unreadable characters file is set aside first.
-    static void SaveCharacterS();
+    // Writes the roster; a damaged or unreadable characters file is set aside first. done (when given)
+    // follows the durable result; false (done not called) when the write cannot be asked for.
+    static bool SaveCharacterS(Saved done = {});
+    // Writes the roster only when it differs from what this run last wrote or read: what any code that
+    // changes outfits may call; the look store calls it by itself as above.
+    static void SaveCharacterIfChanged();
+    static void ResetStatics();
     // Replaces roster records 0 upward by those in the characters file. From a damaged file the
     // records that still read are restored and the others stay; an unreadable file changes nothing.
     static void LoadCharacter();
@@ -53,7 +71,20 @@ public:
     static std::string CharactersPath();
 
 private:
+    using RosterSlots = std::array<std::array<std::int32_t, 10>, 4>;
+    // The roster as its slots, or nothing while a record is not set up.
+    static std::optional<RosterSlots> Snapshot();
+    // What the characters file holds as far as this run knows (written or read); nothing when unknown.
+    static std::optional<RosterSlots> stored;
+
+    std::optional<RosterSlots> lastSeen;
+    double changedAt = 0;
+
     static bool AppendLook(const std::string& path, Saved done);
+    // The album a write starts from: a damaged file's readable looks (the file itself set aside first),
+    // an empty album for a missing, empty or unreadable one; nothing when a bad file cannot be set aside.
+    static std::optional<Serilizer> AlbumToRewrite(const std::string& path, const std::string& what,
+                                                   const std::string& otherwise);
     // Moves a damaged or unreadable file to "<path>.damaged-<n>" (the newest few are kept); false,
     // logged with otherwise, when it cannot be moved.
     static bool SetAside(const std::string& path, const std::string& otherwise);

@@ -1,5 +1,6 @@
 #include "looks/loadPhotos.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "ads/AdBanner.h"
@@ -148,8 +149,8 @@ void loadPhotos::AfterDelete(const Serilizer& fresh, const Serilizer& next, int 
         SetBannerHidden(false);
         return;
     }
-    CurrentPhoto = index + 1;
-    if (CurrentPhoto >= LastIndex(Seriz)) CurrentPhoto = LastIndex(Seriz);
+    // The look that slid into the deleted one's place; the new newest when the newest went.
+    CurrentPhoto = std::min(index, LastIndex(Seriz));
     DeserielizeElements();
 }
 
@@ -173,6 +174,7 @@ void loadPhotos::ShowAlbum() {
         return;
     }
     panel->SetActive(true);
+    AdBanner::Cover(*panel);
     SetBannerHidden(true);
     DeserielizeElements();
 }

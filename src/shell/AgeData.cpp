@@ -168,16 +168,14 @@ void AgeData::RemovePanel() {
     Object().Destroy();
 }
 
-void AgeData::PlayButtonSFX() { StartRoutine(ButtonSound()); }
-
-rt::Routine AgeData::ButtonSound() {
-    rt::GameObject* sfx = Object().GetEngine().CreateObject("SFX", &Object());
-    rt::Handle<rt::GameObject> sfxHandle(sfx);
-    auto* source = sfx->AddComponent<rt::AudioSource>();
-    source->SetClip(buttonSFX);
-    source->Play();
-    co_await rt::Seconds(buttonSFX.Length() + 0.1);
-    if (rt::GameObject* o = sfxHandle.Get()) o->Destroy();
+// A voice of its own, at the source's default volume: OK and Cancel take the gate away in the frame of the tap,
+// and a sound on an object of the gate would end with it after one frame.
+void AgeData::PlayButtonSFX() {
+    if (!buttonSFX) {
+        rt::Log::Info("the age gate has no click sound (buttonSFX)");
+        return;
+    }
+    Object().GetEngine().GetBackend().GetAudio().Play(buttonSFX, 1.f, false);
 }
 
 void AgeData::OnEnabled() {

@@ -50,7 +50,6 @@ public:
     void OnDestroyed() override;
 
 private:
-    rt::Routine ButtonSound();
     // This gate holds IsActive (it is up and asking).
     bool asking = false;
     bool removed = false;

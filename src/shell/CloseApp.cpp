@@ -30,8 +30,8 @@ void CloseApp::OnFirstEnabled() {
             if (CloseApp* c = self.Get()) c->YesRate();
         });
     if (Object().Name() == "Settings") WireSettingsSliders();
-    // A rate panel's yes never quits, whatever CloseAppA says: agreeing to rate must not end the game.
-    if (CloseAppA && !RateApp && yes)
+    // With both flags a yes records the rating, then quits; the rate panel of the scenes sets CloseAppA false.
+    if (CloseAppA && yes)
         yes->AddListener([self] {
             if (CloseApp* c = self.Get()) c->YesF();
         });

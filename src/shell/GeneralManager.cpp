@@ -12,8 +12,10 @@
 #include "platform/core/Log.h"
 #include "platform/services/Preferences.h"
 #include "platform/core/Registry.h"
+#include "platform/core/Scenes.h"
 #include "platform/core/Services.h"
 #include "shell/AgeData.h"
+#include "shell/CloseApp.h"
 #include "shell/SettingsMenu.h"
 
 float GeneralManager::MusicVolume = 1;
@@ -112,6 +114,9 @@ void GeneralManager::OnStep() {
     if (!engine.KeyDown(rt::Key::Home) && !engine.KeyDown(rt::Key::Back) && !engine.KeyDown(rt::Key::Menu)) return;
 
     if (AgeData::IsActive) return;
+    // A panel opened during a transition's wait would go with the scene unanswered, and the banner it hid
+    // with it; the scene is about to change anyway.
+    if (engine.Find("Tranzition") || engine.Scenes().Loading()) return;
     if (SettingsMenu::IsOpen) {
         if (SettingsMenu* settings = engine.FindComponent<SettingsMenu>()) settings->CloseSettings();
         else rt::Log::Info("the settings panel is marked open but none is active");
@@ -130,7 +135,19 @@ void GeneralManager::OnStep() {
         rt::Log::Info("Canvas/Background/MenuClose has no exit panel (child 0)");
         return;
     }
-    menuClose->Child(0)->SetActive(true);
+    rt::GameObject* exitPanel = menuClose->Child(0);
+    // Back on the open question dismisses it, as No does: every phone player expects that of back.
+    if (exitPanel->ActiveSelf()) {
+        if (CloseApp* panel = exitPanel->GetComponent<CloseApp>()) {
+            panel->NoF();
+        } else {
+            exitPanel->SetActive(false);
+            SetBannerHidden(false);
+        }
+        return;
+    }
+    exitPanel->SetActive(true);
+    AdBanner::Cover(*exitPanel);
     SetBannerHidden(true);
 }
 

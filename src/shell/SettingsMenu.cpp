@@ -75,6 +75,7 @@ void SettingsMenu::OnEnabled() {
     } else {
         rt::Log::Info("no text for the privacy policy (privacyPolicy)");
     }
+    AdBanner::Cover(Object());
     SetBannerHidden(true);
     IsOpen = true;
     opened = true;

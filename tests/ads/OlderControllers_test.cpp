@@ -212,4 +212,29 @@ TEST_F(OlderControllersTest, AdMob2CloseWithoutBlacknessLogsAndStillLoadsTheScen
     EXPECT_TRUE(engine->Scenes().Loading() || engine->Scenes().CurrentName() == "Menu");
 }
 
+TEST_F(OlderControllersTest, BannerControl2MovesItsBannerBackOnFocusGainedAndPauseOnly) {
+    auto* older = engine->CreateObject("Older")->AddComponent<BannerControl2>();
+    Frames(1);
+    older->RequestBanner();
+    auto view = ads->banners.back();
+    view->OnAdLoaded();
+    Frames(1);
+    ASSERT_TRUE(BannerControl2::IsLoaded);
+    view->position = rt::AdPosition::Top;
+    SetFocus(false);
+    EXPECT_EQ(view->position, rt::AdPosition::Top) << "focus lost leaves the banner where it is";
+    SetFocus(true);
+    EXPECT_EQ(view->position, rt::AdPosition::Bottom);
+    for (bool paused : {true, false}) {
+        view->position = rt::AdPosition::Top;
+        engine->SetInputHook([paused](rt::InputState& input) {
+            input.pauseChanged = true;
+            input.paused = paused;
+        });
+        Frames(1);
+        engine->SetInputHook(nullptr);
+        EXPECT_EQ(view->position, rt::AdPosition::Bottom) << paused;
+    }
+}
+
 }  // namespace

@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Overlay.h"
 #include "platform/core/EventSystem.h"
+#include "platform/core/Log.h"
 #include "platform/core/Registry.h"
 #include "platform/core/SceneControl.h"
 #include "platform/core/Scenes.h"
@@ -524,6 +526,50 @@ TEST_F(KeptScene, ADeterministicRunSwapsTheSceneAtTheEndOfTheFrameThatAskedForIt
     std::filesystem::remove_all(root);
 }
 
+// A pack's scene that does not parse gives way to the next root's (the built-in one), logged; a pack's scene with
+// errors of its own still plays, as any scene does.
+TEST_F(KeptScene, APacksSceneThatDoesNotParseGivesWayToTheBuiltInOne) {
+    const std::filesystem::path base = std::filesystem::temp_directory_path() / ("core-test-pack-" + std::to_string(::getpid()));
+    const std::filesystem::path pack = base / "pack", builtIn = base / "built-in";
+    std::filesystem::create_directories(pack / "scenes");
+    std::filesystem::create_directories(builtIn / "scenes");
+    for (const char* name : {"Cut", "NoObjects", "Own"})
+        std::ofstream(builtIn / "scenes" / (std::string(name) + ".json")) << R"({"objects":[{"name":"BuiltIn"}]})";
+    std::ofstream(pack / "scenes" / "Cut.json") << R"({"objects":[{"name":"Pa)";
+    std::ofstream(pack / "scenes" / "NoObjects.json") << R"({"objects":5})";
+    std::ofstream(pack / "scenes" / "Own.json") << R"({"objects":[{"name":"Pack","components":[{"type":"NoSuch"}]}]})";
+    const struct {
+        const char* scene;
+        bool async;
+        const char* root;  // the object the scene played
+        int fallbacks;     // lines logged for it
+    } cases[] = {{"Cut", false, "BuiltIn", 1},      {"Cut", true, "BuiltIn", 1}, {"NoObjects", false, "BuiltIn", 1},
+                 {"NoObjects", true, "BuiltIn", 1}, {"Own", false, "Pack", 0},   {"Own", true, "Pack", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.scene) + (c.async ? " loaded later" : " loaded at once"));
+        rt::EngineOptions o;
+        o.deterministic = true;
+        o.pace = false;
+        o.contentRoots = {pack.string(), builtIn.string()};
+        rt::Engine engine(o);
+        engine.Scenes().SetBuildList({"Cut", "NoObjects", "Own"});
+        rt::Log::StartCapture();
+        if (c.async) {
+            ASSERT_TRUE(engine.Scenes().LoadScene(c.scene));
+            engine.Frame();
+        } else {
+            engine.Scenes().LoadNow(c.scene);
+        }
+        const auto lines = rt::Log::StopCapture();
+        EXPECT_NE(engine.Find(c.root), nullptr);
+        int fallbacks = 0;
+        for (const auto& l : lines)
+            if (l.line.find("scene file " + (pack / "scenes" / c.scene).string() + ".json cannot be played (") == 0) ++fallbacks;
+        EXPECT_EQ(fallbacks, c.fallbacks);
+    }
+    std::filesystem::remove_all(base);
+}
+
 TEST_F(KeptScene, SceneFileErrorsAreNamedPreciselyAndTheRestLoads) {
     rt::EngineOptions o;
     o.deterministic = true;
@@ -607,6 +653,48 @@ TEST_F(KeptScene, CountsAndArgumentsThatDoNotFitAnIntAreRefusedNotWrapped) {
     EXPECT_NE(report.ToString().find("binding 0: operation \"Hit\" takes an integer"), std::string::npos)
         << report.ToString();
     EXPECT_EQ(engine.Find("Canvas/Btn")->GetComponent<Binder>()->onClick.All().size(), 1u);
+}
+
+// A dialog on screen takes back, home and menu alike: none of them reaches the scene behind it.
+TEST(Keys, HomeAndMenuGoToTheDialogOnScreenAsBackDoes) {
+    struct Dialog : rt::Overlay {
+        bool shown = true;
+        int backs = 0;
+        bool Visible() const override { return shown; }
+        void Draw(rt::Canvas&) override {}
+        bool OnPointerDown(float, float) override { return shown; }
+        bool OnPointerUp(float, float) override { return shown; }
+        bool OnBack() override {
+            ++backs;
+            shown = false;
+            return true;
+        }
+    };
+    struct Listener : rt::Component {
+        std::vector<rt::Key> heard;
+        void OnStep() override {
+            for (rt::Key k : {rt::Key::Back, rt::Key::Home, rt::Key::Menu})
+                if (Object().GetEngine().KeyDown(k)) heard.push_back(k);
+        }
+    };
+    for (rt::Key key : {rt::Key::Back, rt::Key::Home, rt::Key::Menu}) {
+        rt::EngineOptions o;
+        o.deterministic = true;
+        o.pace = false;
+        rt::Engine engine(o);
+        Dialog dialog;
+        engine.AddOverlay(&dialog);
+        auto* listener = engine.CreateObject("Scene")->AddComponent<Listener>();
+        engine.Frame();
+        engine.SetInputHook([key](rt::InputState& in) { in.keysDown.insert(key); });
+        engine.Frame();
+        EXPECT_EQ(dialog.backs, 1) << static_cast<int>(key);
+        EXPECT_TRUE(listener->heard.empty()) << "the scene behind the dialog hears nothing";
+        engine.Frame();
+        EXPECT_EQ(listener->heard, std::vector<rt::Key>{key}) << "with no dialog the scene hears the key";
+        engine.SetInputHook(nullptr);
+        engine.RemoveOverlay(&dialog);
+    }
 }
 
 }  // namespace

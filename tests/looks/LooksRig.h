@@ -8,6 +8,7 @@
 #include "dressup/LoadCharacterDressup.h"
 #include "dressup/LookTools.h"
 #include "looks/AndroidDialog.h"
+#include "looks/SerilizeElements.h"
 #include "looks/loadPhotos.h"
 #include "platform/services/AndroidBridge.h"
 #include "platform/services/Gallery.h"
@@ -28,6 +29,7 @@ protected:
         AndroidDialog::ResetStatics();
         LoadCharacterDressup::ResetStatics();
         LookTools::ResetStatics();
+        SerilizeElements::ResetStatics();
         Service<Gallery>::Set(&gallery);
         Service<Permissions>::Set(&permissions);
         Service<AndroidBridge>::Set(&bridge);

@@ -2,6 +2,7 @@
 // the permission flow, a second press ignored, and the notices that follow the gallery's answer.
 #include <gtest/gtest.h>
 
+#include "dressup/Messege.h"
 #include "looks/LooksRig.h"
 #include "looks/ScreenShot.h"
 #include "platform/ui/AudioSource.h"
@@ -36,6 +37,12 @@ protected:
             if (c->Name() == name) return c->ActiveSelf();
         return false;
     }
+    // Whether the image of an active object draws.
+    bool Drawn(const std::string& path) const {
+        GameObject* o = engine->Find(path);
+        auto* image = o ? o->GetComponent<Image>() : nullptr;
+        return image && image->Enabled();
+    }
 };
 
 TEST_F(Photo, TakesOnePictureWithoutTheInterfaceAndPutsItBack) {
@@ -43,9 +50,15 @@ TEST_F(Photo, TakesOnePictureWithoutTheInterfaceAndPutsItBack) {
     GeneralManager::SoundVolume = 0.4f;
     Boot("DressUp");
     ASSERT_FALSE(Active("ResetButton")) << "a blank girl has no reset button";
+    ASSERT_TRUE(Drawn("Canvas/PhotoBut"));
+    ASSERT_TRUE(Drawn("Canvas/ItemMenu/Board"));
     Button()->TakeScreenshot();
-    EXPECT_FALSE(Active("PhotoBut")) << "its own button is hidden too";
-    EXPECT_FALSE(Active("ItemMenu"));
+    // Everything but the room and the girl is off for the picture, its objects still active.
+    EXPECT_FALSE(Drawn("Canvas/PhotoBut")) << "its own button is hidden too";
+    EXPECT_FALSE(Drawn("Canvas/ItemMenu/Board"));
+    EXPECT_TRUE(Active("ItemMenu"));
+    EXPECT_TRUE(Drawn("Canvas/Background"));
+    EXPECT_TRUE(Drawn("Canvas/Doll/Body"));
     EXPECT_FALSE(engine->Find("Canvas/Doll/Shine")->GetComponent<Image>()->Enabled());
     Frames(1);
     ASSERT_EQ(gallery.Saves().size(), 1u) << "captured at the end of the frame drawn without the interface";
@@ -57,8 +70,8 @@ TEST_F(Photo, TakesOnePictureWithoutTheInterfaceAndPutsItBack) {
     EXPECT_EQ(save.image.pixels.size(), static_cast<std::size_t>(save.image.width * save.image.height * 3));
     EXPECT_TRUE(Button()->Taking());
     Frames(1);
-    EXPECT_TRUE(Active("PhotoBut"));
-    EXPECT_TRUE(Active("ItemMenu"));
+    EXPECT_TRUE(Drawn("Canvas/PhotoBut"));
+    EXPECT_TRUE(Drawn("Canvas/ItemMenu/Board"));
     EXPECT_FALSE(Active("ResetButton")) << "what was hidden before stays hidden";
     EXPECT_TRUE(engine->Find("Canvas/Doll/Shine")->GetComponent<Image>()->Enabled());
     EXPECT_TRUE(Active("CameraFlash"));
@@ -74,6 +87,35 @@ TEST_F(Photo, TakesOnePictureWithoutTheInterfaceAndPutsItBack) {
     EXPECT_EQ(bridge.activity.shown[0]->Content().title, "Photo Saved!");
     Frames(24);
     EXPECT_FALSE(Active("CameraFlash")) << "the flash ends by itself";
+}
+
+TEST_F(Photo, HoldsWhatItShowsOnlySoANewControlNeverSlipsInAndABubbleGoesOnAfterwards) {
+    permissions.Grant(ScreenShot::StoragePermission);
+    Boot("DressUp");
+    // A control the photo button was never told about, one image already off, and a bubble playing.
+    GameObject* badge = engine->CreateObject("Badge", engine->Find("Canvas"));
+    auto* badgeImage = badge->AddComponent<Image>();
+    auto* shineOff = engine->Find("Canvas/ItemMenu/Board")->GetComponent<Image>();
+    shineOff->SetEnabled(false);
+    GameObject* bubble = nullptr;
+    for (const auto& c : engine->Find("Canvas")->Children())
+        if (c->Name() == "Bubble") bubble = c.get();
+    ASSERT_NE(bubble, nullptr);
+    bubble->SetActive(true);
+    bubble->GetComponent<Messege>()->ShowMessege();
+    Frames(1);
+    ASSERT_TRUE(Drawn("Canvas/Bubble"));
+    Button()->TakeScreenshot();
+    EXPECT_FALSE(badgeImage->Enabled());
+    EXPECT_FALSE(Drawn("Canvas/Bubble"));
+    EXPECT_TRUE(bubble->ActiveSelf()) << "the bubble's object stays active, so its fade goes on";
+    Frames(2);
+    ASSERT_EQ(gallery.Saves().size(), 1u);
+    EXPECT_TRUE(badgeImage->Enabled());
+    EXPECT_TRUE(Drawn("Canvas/Bubble"));
+    EXPECT_FALSE(shineOff->Enabled()) << "what was off before stays off";
+    Frames(24 * 5);
+    EXPECT_FALSE(bubble->ActiveSelf()) << "the bubble closed by itself after the photo";
 }
 
 TEST_F(Photo, ASecondPressWhileTakingIsIgnored) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
+#include <optional>
+#include <utility>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,12 +33,14 @@ protected:
         folder = std::make_unique<rt::test::MemoryDataFolder>();
         rt::Service<rt::DataFolder>::Set(folder.get());
         CharacterInit::ResetStatics();
+        SerilizeElements::ResetStatics();
         for (auto& r : CharacterInit::Personaje) r = std::make_shared<TCharacter>();
     }
     void TearDown() override {
         engine.reset();
         rt::Service<rt::DataFolder>::Set(nullptr);
         CharacterInit::ResetStatics();
+        SerilizeElements::ResetStatics();
         rt::Log::SetEcho(true);
     }
     SerilizeElements* Store() {
@@ -354,6 +359,162 @@ TEST_F(SerilizeElementsTest, NothingIsSavedWithoutACurrentRecord) {
     SerilizeElements::SaveCharacterS();
     AwaitSaves();
     EXPECT_EQ(folder->Files().size(), 0u);
+}
+
+// Ten good looks and one record the reader refuses, in each place a bad record can sit.
+TEST_F(SerilizeElementsTest, OneBadAlbumRecordCostsOnlyItself) {
+    auto look = [](int hair) { return "{\"IDP\":[0," + std::to_string(hair) + ",0,0,0,0,0,0,0,0]}"; };
+    auto albumWith = [&](int badAt, const std::string& bad) {
+        std::string s = "{\"Poze\":[";
+        for (int k = 0, hair = 1; k < 11; ++k) {
+            if (k) s += ",";
+            s += k == badAt ? bad : look(hair++);
+        }
+        return s + "]}";
+    };
+    const struct {
+        const char* what;
+        int at;
+        std::string bad;
+    } cases[] = {
+        {"a word for an item, first", 0, "{\"IDP\":[0,\"x\"]}"},
+        {"eleven slots, in the middle", 5, "{\"IDP\":[0,1,2,3,4,5,6,7,8,9,10]}"},
+        {"null, last", 10, "null"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        const std::string original = albumWith(c.at, c.bad);
+        folder->WriteAllText(Album(), original);
+        const std::optional<Serilizer> read = SerilizeElements::LoadData();
+        ASSERT_TRUE(read.has_value());
+        ASSERT_EQ(read->Poze.size(), 10u);
+        for (int k = 0; k < 10; ++k) EXPECT_EQ(read->Poze[k]->IDP[1], k + 1);
+        EXPECT_EQ(Text(Album()), original) << "reading writes nothing";
+
+        CharacterInit::Personaje[0]->IDP[1] = 20;
+        Store()->SaveDataAddElement();
+        AwaitSaves();
+        EXPECT_EQ(Text(Album() + ".damaged-1"), original) << "the original is kept aside";
+        const Serilizer saved = Parse(Text(Album()));
+        ASSERT_EQ(saved.Poze.size(), 11u) << "ten looks and the new one";
+        for (int k = 0; k < 10; ++k) EXPECT_EQ(saved.Poze[k]->IDP[1], k + 1);
+        EXPECT_EQ(saved.Poze[10]->IDP[1], 20);
+        TearDown();
+    }
+    SetUp();
+}
+
+TEST_F(SerilizeElementsTest, RewritingADamagedAlbumKeepsItAsideFirst) {
+    const std::string original = "{\"Poze\":[{\"IDP\":[0,1,0,0,0,0,0,0,0,0]},null,{\"IDP\":[0,3,0,0,0,0,0,0,0,0]}]}";
+    folder->WriteAllText(Album(), original);
+    SerilizeElements::DeleteElement(1);
+    AwaitSaves();
+    EXPECT_EQ(Text(Album() + ".damaged-1"), original);
+    EXPECT_EQ(Text(Album()), "{\"Poze\":[{\"IDP\":[0,1,0,0,0,0,0,0,0,0]}]}") << "look 1 of the two that read";
+    folder->WriteAllText(Album(), original);
+    Serilizer one;
+    one.Poze.push_back(std::make_shared<TCharacter>());
+    ASSERT_TRUE(SerilizeElements::SaveDataS(one));
+    AwaitSaves();
+    EXPECT_EQ(Text(Album() + ".damaged-2"), original);
+    EXPECT_EQ(Text(Album()), "{\"Poze\":[{\"IDP\":[0,0,0,0,0,0,0,0,0,0]}]}");
+}
+
+class RosterKept : public SerilizeElementsTest {
+protected:
+    void Frames(int n) {
+        for (int k = 0; k < n; ++k) engine->Frame();
+    }
+    // Frames of the idle wait, rounded up.
+    int IdleFrames() const {
+        return static_cast<int>(SerilizeElements::IdleSaveSeconds * engine->TargetFrameRate()) + 1;
+    }
+    int Hair(int girl) const {
+        const std::string text = Text(Characters());
+        if (text == "<none>") return -1;
+        return rt::json::Deserialize<Serilizer>(text).Poze.at(static_cast<std::size_t>(girl))->IDP[1];
+    }
+};
+
+TEST_F(RosterKept, AChangeIsWrittenOnceThePlayerHasBeenIdleAMoment) {
+    folder->WriteAllText(Characters(), "{\"Poze\":[" + std::string("{\"IDP\":[0,1,0,0,0,0,0,0,0,0]},") +
+                                           "{\"IDP\":[0,0,0,0,0,0,0,0,0,0]},{\"IDP\":[0,0,0,0,0,0,0,0,0,0]}," +
+                                           "{\"IDP\":[0,0,0,0,0,0,0,0,0,0]}]}");
+    SerilizeElements::LoadCharacter();
+    Store();
+    const int writes = folder->WriteCount();
+    Frames(IdleFrames() * 3);
+    AwaitSaves();
+    EXPECT_EQ(folder->WriteCount(), writes) << "the roster as read is not written again";
+    // Changes a few frames apart keep the wait going; the write follows the last one.
+    for (int hair : {2, 3, 4}) {
+        CharacterInit::Personaje[0]->IDP[1] = hair;
+        Frames(IdleFrames() / 2);
+        AwaitSaves();
+        EXPECT_EQ(Hair(0), 1) << hair;
+    }
+    Frames(IdleFrames());
+    AwaitSaves();
+    EXPECT_EQ(Hair(0), 4);
+    EXPECT_EQ(folder->WriteCount(), writes + 1);
+    Frames(IdleFrames() * 2);
+    AwaitSaves();
+    EXPECT_EQ(folder->WriteCount(), writes + 1) << "written once";
+}
+
+TEST_F(RosterKept, LeavingTheScreenPausingAndQuittingWriteAChangeAtOnce) {
+    const std::vector<std::pair<const char*, std::function<void(rt::Engine&, rt::GameObject&)>>> ways = {
+        {"pause", [](rt::Engine& e, rt::GameObject&) {
+             e.SetInputHook([](rt::InputState& input) {
+                 input.pauseChanged = true;
+                 input.paused = true;
+             });
+             e.Frame();
+             e.SetInputHook(nullptr);
+         }},
+        {"quit", [](rt::Engine& e, rt::GameObject&) { e.NotifyQuit(); }},
+        {"screen left", [](rt::Engine& e, rt::GameObject& o) {
+             o.Destroy();
+             e.Frame();
+         }},
+    };
+    for (const auto& [what, leave] : ways) {
+        SCOPED_TRACE(what);
+        SetUp();
+        SerilizeElements* store = Store();
+        CharacterInit::Personaje[2]->IDP[1] = 7;
+        engine->Frame();
+        leave(*engine, store->Object());
+        AwaitSaves();
+        EXPECT_EQ(Hair(2), 7);
+        TearDown();
+    }
+    SetUp();
+}
+
+TEST_F(RosterKept, SaveGirlsShowsItsNoticeOnlyOnceTheFileIsDurable) {
+    for (bool fails : {false, true}) {
+        SCOPED_TRACE(fails ? "the write fails" : "the write lands");
+        SetUp();
+        SerilizeElements* store = Store();
+        rt::GameObject* notice = engine->CreateObject("Notice");
+        notice->SetActive(false);
+        store->onGirlsSaved.Add({notice, "", "SetActive", rt::Value::Bool(true)});
+        if (fails) folder->FailNextWrites(1);
+        store->SaveCharacter();
+        EXPECT_FALSE(notice->ActiveSelf()) << "not before the write is done";
+        AwaitSaves();
+        EXPECT_EQ(notice->ActiveSelf(), !fails);
+        if (fails) {
+            // The failed write is tried again once the player has been idle.
+            Frames(IdleFrames() + 2);
+            AwaitSaves();
+            EXPECT_NE(Text(Characters()), "<none>");
+        }
+        TearDown();
+    }
+    SetUp();
 }
 
 }  // namespace

@@ -84,9 +84,10 @@ TEST_F(AlbumViewer, DeleteShowsTheLookTheIndexRuleNames) {
         int looks, showing, showsAfter;
         const char* left;  // hair numbers of the looks that stay
     } cases[] = {
-        {5, 1, 2, "1 3 4 5"},  // the look that was two places newer
-        {5, 4, 3, "1 2 3 4"},
+        {5, 1, 1, "1 3 4 5"},  // the look that slid into its place
+        {5, 4, 3, "1 2 3 4"},  // the newest: the new newest
         {5, 3, 3, "1 2 3 5"},
+        {5, 0, 0, "2 3 4 5"},  // the oldest: the new oldest
         {2, 0, 0, "2"},
     };
     for (const Case& c : cases) {
@@ -201,7 +202,7 @@ TEST_F(AlbumViewer, ADeleteInTheFrameOfASaveKeepsTheLookStillBeingWritten) {
     AwaitSaves();
     EXPECT_EQ(Album(), "{\"Poze\":[{\"IDP\":[0,1,0,0,0,0,0,0,0,0]},{\"IDP\":[0,3,0,0,0,0,0,0,0,2]},"
                        "{\"IDP\":[0,9,0,0,0,0,0,0,0,2]}]}");
-    EXPECT_EQ(CoverHair(), "Sprites/DRESSUP/L3-rock/E-L3-coafura9") << "two places newer: the look just saved";
+    EXPECT_EQ(CoverHair(), "Sprites/DRESSUP/L3-rock/E-L3-coafura3") << "the look that slid into its place";
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 # The start-up road on a fresh data folder: the age panel asks once, its answer is stored with the ads switches and
 # the consent, the ads manager initialises and the test banner comes up at the bottom; a second launch asks nothing.
 # Cancel makes the requests child-directed and non-personalised; incomplete dates give their notices; a birthday
-# on 29 February counts on 28 February.
+# on 29 February counts on 28 February; the click of Cancel is heard whole.
 set -euo pipefail
 out="$DRESSUP_OUT/agegate"
 rm -rf "$out" && mkdir -p "$out"
@@ -173,6 +173,16 @@ need "$out/dates/Preferences.json" '"Age":13' "dates: 29 February 2012 is not 13
 need "$out/dates/Preferences.json" '"AdConsent":1' "dates: a 13-year-old lost the consent"
 need "$out/dates/log.txt" '^I Test ad request: banner .* child-directed false max_ad_content_rating=G$' \
     "dates: a 13-year-old's request is child-directed"
+
+# The click of Cancel (and OK), which takes the gate away in the frame of the tap, is heard whole: the samples played
+# into SDL's disk audio driver, with the music at 0, span the click's 0.06 s (44100 Hz, two channels: 5292 samples).
+mkdir -p "$out/click"
+printf '{"int":{},"float":{"MusicVolume":0}}' >"$out/click/Preferences.json"
+printf 'frames 3\nawait active AgeGate/AgePanel/Cancel\ntap AgeGate/AgePanel/Cancel\nwait 1\n' >"$out/click.txt"
+SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$out/click/audio.raw" timeout -k 5 60 "$DRESSUP_BIN" --headless \
+    --script "$out/click.txt" --data-dir "$out/click" >"$out/click.log" 2>&1 || { cat "$out/click.log"; echo "agegate: click failed"; exit 1; }
+heard=$(od -An -t d2 -v -w2 "$out/click/audio.raw" | awk '$1 != 0 {if (!first) first = NR; end = NR} END {print first ? end - first + 1 : 0}')
+[ "$heard" -ge 5200 ] || { echo "agegate: the click of Cancel was cut after $heard samples"; exit 1; }
 
 for shot in adult-gate adult-years adult-banner adult-exit adult-nofocus again-banner dates-notice; do
     test -s "$out/$shot.png" || { echo "agegate: no $shot.png"; exit 1; }

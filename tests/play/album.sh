@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The album on the dress-up screen, played from the menu with the test banner: it opens on the newest look on the
 # cover of its girl's style, pages both ways with wrap, and deletes through the native dialog ("No" leaves the file
-# byte for byte); the last delete leaves the empty album, closes the panel, disables the button and shows the
+# byte for byte); nothing shows the banner over the open album; the last delete leaves the empty album, closes the panel, disables the button and shows the
 # banner. A look saved while the scene is open is in the album and survives a later delete; "Look Saved!" follows
 # a save, and a data folder that keeps nothing gets its own notice instead.
 set -euo pipefail
@@ -101,7 +101,8 @@ SCRIPT
 play three
 check three "$(looks 3)"
 
-# --- Five looks, look 1 on show: "No" leaves the file as it was, "Delete" leaves four and shows look 3.
+# --- Five looks, look 1 on show: "No" leaves the file as it was and the banner away while the album is open (a
+# regained focus too); "Delete" leaves four and shows look 2, which took the deleted look's place.
 open_at_one='tap Canvas/RevisteBut
 frames 2
 tap Canvas/AlbumPanel/Next
@@ -122,9 +123,16 @@ screenshot delete-dialog.png
 press "No"
 frames 2
 expect dialogs 0
-expect banner visible
+expect banner hidden
 expect active Canvas/AlbumPanel
 expect sprite Canvas/AlbumPanel/Cover/Girl/Hair "$(hair 1)"
+focus lost
+focus gained
+frames 2
+expect banner hidden
+tap Canvas/AlbumPanel/Close
+frames 2
+expect banner visible
 quit
 SCRIPT
 play five-no
@@ -141,7 +149,7 @@ await dialog "" "Are you sure you want to delete this look from the album?"
 press "No"
 frames 2
 expect dialogs 0
-expect banner visible
+expect banner hidden
 expect active Canvas/AlbumPanel
 quit
 SCRIPT
@@ -153,9 +161,10 @@ $road
 $open_at_one
 press "Delete"
 expect dialogs 0
-await logged "2" 2
-expect sprite Canvas/AlbumPanel/Cover/Girl/Hair "$(hair 3)"
+await logged "1" 2
+expect sprite Canvas/AlbumPanel/Cover/Girl/Hair "$(hair 2)"
 expect active Canvas/AlbumPanel
+expect banner hidden
 screenshot five-after-delete.png
 quit
 SCRIPT
@@ -218,6 +227,27 @@ quit
 SCRIPT
 play saved --scene DressUp
 check saved '{"Poze":[{"IDP":[0,1,0,0,0,0,0,0,0,0]},{"IDP":[0,2,0,0,0,0,0,0,0,1]},{"IDP":[0,5,0,0,0,0,0,0,0,0]}]}'
+
+# --- Ten good looks and one record the reader refuses: the album opens on ten, and a save keeps eleven (the old
+# file kept aside).
+bad_album="$(looks 10 | sed 's/]}$/,{"IDP":[0,"x"]}]}/')"
+fresh salvage "$bad_album"
+cat >"$out/salvage.txt" <<'SCRIPT'
+frames 3
+expect interactable Canvas/RevisteBut true
+tap Canvas/RevisteBut
+frames 2
+expect logged "9" 1
+tap Canvas/AlbumPanel/Close
+frames 2
+tap Canvas/SaveLook
+await dialog "Look Saved!" "Your style has been saved to My Looks."
+quit
+SCRIPT
+play salvage --scene DressUp
+cmp -s "$out/salvage/Saves.json.damaged-1" <(printf '%s' "$bad_album") || { echo "album: the damaged album was not kept aside"; exit 1; }
+[ "$(grep -o '"IDP"' "$out/salvage/Saves.json" | wc -l)" -eq 11 ] ||
+    { echo "album: the save after the bad record kept $(cat "$out/salvage/Saves.json")"; exit 1; }
 
 # --- A data folder that keeps nothing: no "Look Saved!", a notice of its own, and no album file.
 mkdir -p "$out/readonly"

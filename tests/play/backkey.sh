@@ -2,7 +2,8 @@
 # The back key on every screen after the menu, played from the menu with the test banner: on the wheel and on the
 # dress-up screen back opens the exit panel above everything and hides the banner, No closes it and brings the
 # banner back; with the album open the exit panel opens above the album, and No leaves the album where it was; Yes
-# on the dress-up screen quits with 0 and the sound volume moved just before is in the preferences file.
+# on the dress-up screen quits with 0 and the sound volume moved just before is in the preferences file. Then back
+# twice, back in a transition's wait, and home and menu behind the delete question.
 set -euo pipefail
 out="$DRESSUP_OUT/backkey"
 rm -rf "$out" && mkdir -p "$out"
@@ -78,6 +79,76 @@ frames 5
 expect logged "the game quit on Yes" 1
 SCRIPT
 play screens
+
+# Back a second time on the exit panel answers No; a regained focus shows no banner over the open panel; back, home
+# and menu do nothing while a transition waits, so the next screens have their banner; with the delete question up
+# home and menu only cancel it, as back does.
+cat >"$out/keys.txt" <<SCRIPT
+frames 2
+await banner visible
+await logged "Loaded interstitial ad" 1
+press "Play"
+frames 4
+key back
+frames 1
+key home
+frames 1
+key menu
+frames 1
+expect logged "Loading scene \"Wheel\"" 0
+expect inactive $exit_panel
+await logged "Showing interstitial ad" 1
+frames 2
+close-ad
+await active Canvas/WheelRoot/SpinButton
+frames 2
+await banner visible
+key back
+frames 1
+expect active $exit_panel
+expect banner hidden
+focus lost
+focus gained
+frames 1
+expect banner hidden
+screenshot second-back-before.png
+key back
+frames 1
+expect inactive $exit_panel
+expect banner visible
+tap Canvas/WheelRoot/SpinButton
+await active Canvas/NextButton
+tap Canvas/NextButton
+frames 2
+key back
+frames 1
+expect inactive $exit_panel
+await active Canvas/RevisteBut
+frames 2
+expect banner visible
+tap Canvas/RevisteBut
+frames 2
+tap Canvas/AlbumPanel/Delete
+await dialog "" "Are you sure you want to delete this look from the album?"
+frames 1
+key home
+frames 1
+expect dialogs 0
+expect inactive $exit_panel
+tap Canvas/AlbumPanel/Delete
+await dialog "" "Are you sure you want to delete this look from the album?"
+frames 1
+key menu
+frames 1
+expect dialogs 0
+expect inactive $exit_panel
+expect active Canvas/AlbumPanel
+expect banner hidden
+quit
+SCRIPT
+play keys
+cmp -s "$out/keys/Saves.json" <(printf '{"Poze":[{"IDP":[0,1,0,0,0,0,0,0,0,0]},{"IDP":[0,2,0,0,0,0,0,0,0,1]}]}') ||
+    { echo "backkey: a key behind the delete question changed the album"; exit 1; }
 grep -q '"SoundVolume":0\.[34]' "$out/screens/Preferences.json" ||
     { echo "backkey: the sound volume moved before quitting was not written"; cat "$out/screens/Preferences.json"; exit 1; }
 for shot in wheel-exit dressup-exit album-exit; do

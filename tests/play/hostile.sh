@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Hostile or mistyped input has bounds: each bad flag or script count ends the run at once with a clear message and
-# a non-zero status, and a sprite whose PNG header claims 20000 x 20000 pixels is refused unread while the game plays on.
+# a non-zero status, a sprite whose PNG header claims 20000 x 20000 pixels is refused unread while the game plays on,
+# and a pack's scene that does not parse gives way to the built-in one.
 set -euo pipefail
 out="$DRESSUP_OUT/hostile"
 rm -rf "$out" && mkdir -p "$out/folder"
@@ -63,4 +64,35 @@ grep -qF 'unreadable sprite "Sprites/UI/btn-play": its header says 20000 x 20000
     "$out/huge-data/log.txt" || { cat "$out/huge-data/log.txt"; echo "hostile: the huge sprite was not refused by its header"; exit 1; }
 [ "$(grep -c 'unreadable sprite' "$out/huge-data/log.txt")" -eq 1 ] || { echo "hostile: the refusal was logged more than once"; exit 1; }
 test -s "$out/huge.png"
+
+# A pack whose scene files do not parse (the menu cut short, the dress-up screen without objects): each is logged and
+# the built-in scene plays, at the start and on a later scene change; back opens the menu's exit panel.
+mkdir -p "$out/broken/scenes"
+head -c 3000 "$DRESSUP_SRC/content/scenes/Menu.json" >"$out/broken/scenes/Menu.json"
+printf '{"objects": 5}' >"$out/broken/scenes/DressUp.json"
+mkdir -p "$out/broken-data"
+printf '{"int":{"Age":20},"float":{}}' >"$out/broken-data/Preferences.json"
+exit_panel=Canvas/Background/MenuClose/ExitPanel
+cat >"$out/broken.txt" <<SCRIPT
+frames 2
+await banner visible
+key back
+frames 1
+expect active $exit_panel
+screenshot $out/broken-menu.png
+tap $exit_panel/No
+frames 1
+expect inactive $exit_panel
+scene DressUp
+frames 3
+expect active Canvas/RevisteBut
+quit
+SCRIPT
+timeout -k 5 60 "$DRESSUP_BIN" --headless --deterministic --data-dir "$out/broken-data" --content "$out/broken" \
+    --script "$out/broken.txt" >"$out/broken.log" 2>&1 || { cat "$out/broken.log"; echo "hostile: the broken pack's run failed"; exit 1; }
+for scene in Menu DressUp; do
+    grep -qF "scene file $out/broken/scenes/$scene.json cannot be played (" "$out/broken-data/log.txt" ||
+        { cat "$out/broken-data/log.txt"; echo "hostile: the broken $scene.json was not logged"; exit 1; }
+done
+test -s "$out/broken-menu.png"
 echo "hostile: ok"

@@ -37,11 +37,12 @@ cat >"$out/granted.txt" <<SCRIPT
 $road
 screenshot with-interface.png
 tap Canvas/PhotoBut
-expect inactive Canvas/PhotoBut
-expect inactive Canvas/ItemMenu
+expect enabled Canvas/PhotoBut Image false
+expect enabled Canvas/ItemMenu/Board Image false
 expect banner hidden
 screenshot without-interface.png
-expect active Canvas/PhotoBut
+expect enabled Canvas/PhotoBut Image true
+expect enabled Canvas/ItemMenu/Board Image true
 expect active Canvas/CameraFlash
 expect played "Audio/shutter" 1 1
 expect banner visible
@@ -70,6 +71,65 @@ read -r w h depth colour < <(od -An -t u1 -j 16 -N 10 "$picture" |
     { echo "photo: the picture is not the frame without the interface"; exit 1; }
 "$DRESSUP_BIN" --compare "$picture" "$out/with-interface.png" --tolerance 1 >/dev/null 2>&1 &&
     { echo "photo: the picture still shows the interface"; exit 1; }
+
+# --- The photo holds the girl and her room only: with the item preview open ("Tap to wear!") and the bubble up,
+# the picture is the one taken later with both closed, but for the blinking eyes; both come back afterwards.
+# Four items worn bring the bubble; tapping the worn item again opens its preview; the tab closes it.
+wear='tap Canvas/ItemMenu/Strip/Item1
+frames 3
+tap Canvas/Preview
+frames 3'
+cat >"$out/overlays.txt" <<SCRIPT
+frames 3
+$wear
+${wear//Item1/Item2}
+${wear//Item1/Item3}
+tap Canvas/ItemMenu/Strip/Item4
+frames 3
+tap Canvas/Preview
+frames 1
+expect active Canvas/Bubble
+tap Canvas/ItemMenu/Strip/Item4
+frames 3
+expect active Canvas/Preview/Item
+expect active Canvas/Preview/Hint
+expect enabled Canvas/Preview Image true
+expect enabled Canvas/Bubble Image true
+screenshot overlays-open.png
+tap Canvas/PhotoBut
+expect enabled Canvas/Preview Image false
+expect enabled Canvas/Bubble Image false
+frames 2
+expect active Canvas/Preview/Item
+expect enabled Canvas/Preview Image true
+expect active Canvas/Bubble
+expect enabled Canvas/Bubble Image true
+await logged "Picture saved to" 1
+await dialog "Photo Saved!" "Your photo has been saved to the Gallery."
+press "Ok"
+tap Canvas/Tabs/Tab1
+wait 6
+expect inactive Canvas/Bubble
+expect enabled Canvas/Preview Image false
+tap Canvas/PhotoBut
+frames 2
+await logged "Picture saved to" 2
+quit
+SCRIPT
+play overlays --scene DressUp
+test "$(pictures overlays)" -eq 2 || { echo "photo: overlays stored $(pictures overlays) pictures"; exit 1; }
+mapfile -t shots < <(find "$out/overlays-pictures" -name '*.png' | sort)
+"$DRESSUP_BIN" --compare "${shots[0]}" "$out/overlays-open.png" --tolerance 1 >/dev/null 2>&1 &&
+    { echo "photo: the picture with the preview open shows the interface"; exit 1; }
+# The two pictures differ at most in the eyes: a box inside the girl's face (960 x 540 window).
+read -r differing box < <("$DRESSUP_BIN" --compare "${shots[0]}" "${shots[1]}" --tolerance 255 | sed -n 's/^\([0-9]*\) pixels differ,* *\(within \)*/\1 /p')
+echo "photo: overlays: $differing pixels differ ${box:+within $box}"
+if [ "$differing" -gt 0 ]; then
+    read -r x0 y0 x1 y1 <<<"$box"
+    eyes_x0=300 eyes_y0=60 eyes_x1=400 eyes_y1=160
+    [ "$x0" -ge "$eyes_x0" ] && [ "$y0" -ge "$eyes_y0" ] && [ "$x1" -le "$eyes_x1" ] && [ "$y1" -le "$eyes_y1" ] ||
+        { echo "photo: the picture with the preview and bubble open differs outside the eyes ($box)"; exit 1; }
+fi
 
 # --- prompt: the first press asks and stores nothing, the banner comes back; a later press stores one.
 cat >"$out/prompt.txt" <<SCRIPT

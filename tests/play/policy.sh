@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The privacy policy page of the settings panel, for a player over and one under the age limit: the text is longer
 # than its box, so it shows a scroll bar; the mouse wheel brings its end into the box, where the last link opens its
-# address (through a stand-in opener), and a drag brings the top back exactly as it first showed.
+# address (through a stand-in opener), and a drag brings the top back exactly as it first showed; a text that
+# cannot be read leaves the panel working.
 set -euo pipefail
 out="$DRESSUP_OUT/policy"
 rm -rf "$out" && mkdir -p "$out/bin"
@@ -58,4 +59,35 @@ SCRIPT
 
 read_policy overage 20 760 "To reset your advertising identifier"
 read_policy underage 10 830 "Because you told us you are under the age limit"
+
+# A pack whose policy text cannot be read (over the size a text may have): the panel opens all the same, without the
+# banner over it, its page shows no text, and back closes it before it opens the exit panel.
+mkdir -p "$out/pack/text/Privacy Policy" "$out/missing"
+head -c $((1024 * 1024 + 1)) /dev/zero | tr '\0' 'x' >"$out/pack/text/Privacy Policy/Overage.txt"
+printf '{"int":{"Age":20},"float":{}}' >"$out/missing/Preferences.json"
+cat >"$out/missing.txt" <<'SCRIPT'
+frames 2
+await banner visible
+tap Canvas/Background/Buttons/ButtonSettings
+frames 2
+expect active Canvas/Settings
+expect banner hidden
+tap Canvas/Settings/Main/PolicyButton
+frames 2
+expect text Canvas/Settings/Policy/Text ""
+screenshot missing-policy.png
+key back
+frames 1
+expect inactive Canvas/Settings
+expect banner visible
+expect inactive Canvas/Background/MenuClose/ExitPanel
+key back
+frames 1
+expect active Canvas/Background/MenuClose/ExitPanel
+quit
+SCRIPT
+(cd "$out" && timeout -k 5 120 "$DRESSUP_BIN" --headless --deterministic --data-dir "$out/missing" --content "$out/pack" \
+    --script "$out/missing.txt") >"$out/missing.log" 2>&1 || { cat "$out/missing.log"; echo "policy: missing failed"; exit 1; }
+grep -qF 'text "Privacy Policy/Overage"' "$out/missing/log.txt" ||
+    { cat "$out/missing/log.txt"; echo "policy: the missing text was not logged"; exit 1; }
 echo "policy: ok ($out)"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/AudioOutput.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Text.h"
 #include "support/ShellRig.h"
@@ -188,18 +189,31 @@ TEST_F(AgeDataTest, TheBackKeyComesBackHoweverTheGateGoesAway) {
     EXPECT_FALSE(prefs.HasKey("Age"));
 }
 
-TEST_F(AgeDataTest, TheClickSoundLivesOnATemporaryChildAndEndsWithTheGate) {
-    Boot();
-    Gate()->PlayButtonSFX();
-    rt::GameObject* sfx = engine->Find("AgeGate")->FindChild("SFX");
-    ASSERT_TRUE(sfx);
-    EXPECT_TRUE(sfx->GetComponent<rt::AudioSource>()->IsPlaying());
-    Frames(static_cast<int>(std::ceil((Gate()->buttonSFX.Length() + 0.1) * 24)) + 1);
-    EXPECT_FALSE(engine->Find("AgeGate")->FindChild("SFX"));
-    Gate()->PlayButtonSFX();
-    Gate()->OnPressCancel();
-    Frames(1);
-    EXPECT_FALSE(engine->Find("AgeGate"));
+TEST_F(AgeDataTest, TheClickOfOkAndCancelOutlivesTheGate) {
+    for (bool ok : {false, true}) {
+        TearDown();
+        SetUp();
+        Boot();
+        const auto& audio = dynamic_cast<const rt::SilentAudioOutput&>(engine->GetBackend().GetAudio());
+        const int playing = audio.PlayingCount();
+        const std::size_t started = audio.PlayedRecord().size();
+        // The button's own order: the click, then the answer, which takes the gate away in the same frame.
+        Gate()->PlayButtonSFX();
+        if (ok) {
+            Choose(2000, 1, 1);
+            Gate()->OnPressOk();
+        } else {
+            Gate()->OnPressCancel();
+        }
+        Frames(1);
+        EXPECT_FALSE(engine->Find("AgeGate")) << ok;
+        ASSERT_EQ(audio.PlayedRecord().size(), started + 1) << ok;
+        EXPECT_EQ(audio.PlayedRecord().back().clip, "Audio/click") << ok;
+        EXPECT_FLOAT_EQ(audio.PlayedRecord().back().volume, 1.f) << "the source's default, not SoundVolume";
+        EXPECT_EQ(audio.PlayingCount(), playing + 1) << "still heard after the gate has gone";
+        Frames(3);
+        EXPECT_EQ(audio.PlayingCount(), playing) << "and over once its clip has played";
+    }
 }
 
 }  // namespace

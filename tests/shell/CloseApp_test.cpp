@@ -1,4 +1,4 @@
-// The yes/no panels, the link buttons and the button sounds: quitting saves first, the rate panel never quits,
+// The yes/no panels, the link buttons and the button sounds: quitting saves first, the rate panel quits only with CloseAppA,
 // links open through the checked opener or a view intent, and every sounded button clicks and counts.
 #include <gtest/gtest.h>
 
@@ -80,7 +80,7 @@ TEST_F(CloseAppTest, NoClosesThePanelAndAsksForTheBanner) {
     for (const auto& e : rt::Log::Captured()) EXPECT_EQ(e.line.find("banner"), std::string::npos) << e.line;
 }
 
-TEST_F(CloseAppTest, TheRatePanelStoresTheAgreementAndNeverQuitsWhateverCloseAppASays) {
+TEST_F(CloseAppTest, TheRatePanelStoresTheAgreementAndQuitsOnlyWhenCloseAppAIsSet) {
     for (bool closeAppA : {false, true}) {
         TearDown();
         SetUp();
@@ -91,8 +91,8 @@ TEST_F(CloseAppTest, TheRatePanelStoresTheAgreementAndNeverQuitsWhateverCloseApp
         ButtonOf(*rate, "Yes")->Click();
         EXPECT_EQ(prefs.GetInt("RateApp", 0), 1) << closeAppA;
         EXPECT_FALSE(rate->Object().ActiveSelf()) << closeAppA;
-        EXPECT_EQ(appInfo.QuitCount(), 0) << closeAppA;
-        EXPECT_TRUE(bridge.exitCodes.empty()) << closeAppA;
+        // Both flags: the rating is recorded first, then the game quits.
+        EXPECT_EQ(appInfo.QuitCount(), closeAppA ? 1 : 0) << closeAppA;
     }
 }
 

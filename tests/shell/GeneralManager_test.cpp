@@ -109,19 +109,21 @@ TEST_F(GeneralManagerTest, AManagerThatIsNotARootObjectIsRefusedWithALogLine) {
     EXPECT_NE(engine->TargetFrameRate(), 0);
 }
 
-TEST_F(GeneralManagerTest, BackHomeAndMenuOpenTheExitPanelAndHideTheBanner) {
+TEST_F(GeneralManagerTest, BackHomeAndMenuOpenTheExitPanelAndASecondPressAnswersNo) {
     for (rt::Key key : {rt::Key::Back, rt::Key::Home, rt::Key::Menu}) {
         TearDown();
         SetUp();
         BootPastTheGate();
+        const bool hiddenBefore = AdMob::Banner()->Hidden();
         PressKey(key);
         ASSERT_TRUE(ExitPanel());
         EXPECT_TRUE(ExitPanel()->ActiveSelf());
         EXPECT_TRUE(AdMob::Banner()->Hidden());
-        // A second press keeps the panel open and the banner hidden.
+        // A second press dismisses the question as No does: the panel closes, the banner is as before.
         PressKey(key);
-        EXPECT_TRUE(ExitPanel()->ActiveSelf());
-        EXPECT_TRUE(AdMob::Banner()->Hidden());
+        EXPECT_FALSE(ExitPanel()->ActiveSelf());
+        EXPECT_EQ(AdMob::Banner()->Hidden(), hiddenBefore);
+        EXPECT_EQ(appInfo.QuitCount(), 0);
     }
 }
 
@@ -143,6 +145,7 @@ TEST_F(GeneralManagerTest, BackOpensTheExitPanelAboveTheWheelTheDressUpScreenAnd
             }
             ASSERT_NE(open, nullptr) << c.open;
             open->SetActive(true);
+            AdBanner::Cover(*open);
             Frames(1);
         }
         PressKey(rt::Key::Back);
@@ -154,11 +157,42 @@ TEST_F(GeneralManagerTest, BackOpensTheExitPanelAboveTheWheelTheDressUpScreenAnd
         ASSERT_NE(no, nullptr);
         TapOn(*no);
         EXPECT_FALSE(ExitPanel()->ActiveSelf()) << c.scene;
-        EXPECT_FALSE(AdMob::Banner()->Hidden()) << c.scene;
+        EXPECT_EQ(AdMob::Banner()->Hidden(), open != nullptr) << "the album still covers the screen";
         if (open) {
             EXPECT_TRUE(open->ActiveSelf()) << "No leaves the " << c.open << " open";
         }
     }
+}
+
+TEST_F(GeneralManagerTest, FocusRegainedShowsNoBannerOverAPanelThatHidIt) {
+    BootPastTheGate();
+    Travel("DressUp");
+    ASSERT_FALSE(AdMob::Banner()->Hidden());
+    PressKey(rt::Key::Back);
+    ASSERT_TRUE(ExitPanel()->ActiveSelf());
+    SetFocus(false);
+    SetFocus(true);
+    EXPECT_TRUE(AdMob::Banner()->Hidden()) << "the exit panel is still open";
+    TapOn(*ExitPanel()->FindChild("No"));
+    EXPECT_FALSE(AdMob::Banner()->Hidden()) << "closing it brings the banner back";
+    SetFocus(false);
+    SetFocus(true);
+    EXPECT_FALSE(AdMob::Banner()->Hidden());
+}
+
+TEST_F(GeneralManagerTest, KeysDoNothingWhileATransitionRuns) {
+    BootPastTheGate();
+    Travel("Wheel");
+    rt::GameObject* overlay = nullptr;
+    for (const auto& r : engine->Roots())
+        if (r->Name() == "Tranzition") overlay = r.get();
+    ASSERT_NE(overlay, nullptr);
+    overlay->GetComponent<Tranzition>()->LoadNextScene(2);
+    for (rt::Key key : {rt::Key::Back, rt::Key::Home, rt::Key::Menu}) {
+        PressKey(key);
+        EXPECT_FALSE(ExitPanel()->ActiveSelf());
+    }
+    EXPECT_FALSE(AdMob::Banner()->Hidden());
 }
 
 TEST_F(GeneralManagerTest, KeysDoNothingWhileTheGateAsksOrWithoutActiveAdsAndCloseTheRatePanelFirst) {

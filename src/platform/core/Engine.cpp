@@ -436,10 +436,13 @@ void Engine::PhaseInput() {
         }
         if (!consumed) forScene.push_back(e);
     }
-    if (input.keysDown.count(Key::Back)) {
+    // Home and menu do what back does, also to a dialog on screen: none of them reaches the scene behind it.
+    if (input.keysDown.count(Key::Back) || input.keysDown.count(Key::Home) || input.keysDown.count(Key::Menu)) {
         for (auto it = overlays.rbegin(); it != overlays.rend(); ++it) {
             if ((*it)->Visible() && (*it)->OnBack()) {
                 input.keysDown.erase(Key::Back);
+                input.keysDown.erase(Key::Home);
+                input.keysDown.erase(Key::Menu);
                 break;
             }
         }

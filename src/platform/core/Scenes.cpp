@@ -497,6 +497,57 @@ std::optional<std::string> SceneManager::ReadContentFile(const std::string& rela
     return std::nullopt;
 }
 
+std::vector<SceneManager::SceneFile> SceneManager::ReadSceneFiles(const std::string& name) const {
+    std::vector<SceneFile> files;
+    const std::string relative = "scenes/" + name + ".json";
+    if (relative.find("..") != std::string::npos) return files;
+    for (const auto& root : engine.Options().contentRoots) {
+        const std::filesystem::path p = std::filesystem::path(root) / relative;
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(p, ec)) continue;
+        std::string error;
+        auto text = ReadFileText(p.string(), MaxTextFileBytes, error);
+        if (!text) {
+            Log::Error("content file not read: " + error);
+            continue;
+        }
+        files.push_back({p.string(), std::move(*text)});
+    }
+    return files;
+}
+
+SceneManager::Parsed SceneManager::ParseFirstSound(const std::string& name, const std::vector<SceneFile>& files) {
+    Parsed p;
+    p.name = name;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        std::string error;
+        bool ok = false;
+        Value v = ReadParse(files[i].text, error, ok);
+        if (ok) {
+            const Value* objects = v.Find("objects");
+            if (objects && objects->IsArray()) {
+                p.value = std::move(v);
+                p.error.clear();
+                return p;
+            }
+            error = "no \"objects\" array";
+        }
+        p.error = error;
+        // The last file is the built-in one: its errors are the scene's own and reported as such.
+        if (i + 1 < files.size()) {
+            p.skipped.push_back("scene file " + files[i].label + " cannot be played (" + error + "); playing " +
+                                files[i + 1].label + " instead");
+        } else {
+            p.value = ok ? std::optional<Value>(std::move(v)) : std::nullopt;
+        }
+    }
+    return p;
+}
+
+void SceneManager::LogSkipped(const Parsed& p) {
+    for (const std::string& line : p.skipped) Log::Error(line);
+}
+
 bool SceneManager::LoadBuildList() {
     auto text = ReadContentFile("scenes/build.json");
     if (!text) {
@@ -535,8 +586,8 @@ bool SceneManager::LoadScene(const std::string& name) {
         Log::Info("scene \"" + name + "\" is not in the build list");
         return false;
     }
-    auto text = ReadContentFile("scenes/" + name + ".json");
-    if (!text) {
+    std::vector<SceneFile> files = ReadSceneFiles(name);
+    if (files.empty()) {
         Log::Info("scene file for \"" + name + "\" not found");
         return false;
     }
@@ -544,19 +595,15 @@ bool SceneManager::LoadScene(const std::string& name) {
     Resources* resources = &engine.GetResources();
     // The worker also decodes the scene's pictures, so the frame that swaps only uploads them; the swap
     // waits for both (in a deterministic run too, where it happens at the end of this frame).
-    pending = std::async(std::launch::async, [name, t = std::move(*text), resources] {
-        Parsed p;
-        p.name = name;
-        bool ok = false;
-        Value v = ReadParse(t, p.error, ok);
-        if (ok) {
+    pending = std::async(std::launch::async, [name, files = std::move(files), resources] {
+        Parsed p = ParseFirstSound(name, files);
+        if (p.value) {
             std::vector<std::string> pictures;
             std::size_t budget = MaxSceneObjects;
-            if (const Value* objects = v.Find("objects"); objects && objects->IsArray())
+            if (const Value* objects = p.value->Find("objects"); objects && objects->IsArray())
                 for (const Value& node : objects->Items())
                     if (node.IsObject()) CollectPictures(node, {}, pictures, budget);
             resources->Predecode(pictures);
-            p.value = std::move(v);
         }
         return p;
     });
@@ -571,21 +618,21 @@ void SceneManager::Update() {
     // depends on how fast the worker was.
     if (!engine.Deterministic() && pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
     Parsed p = pending.get();
+    LogSkipped(p);
     SceneReport report = Instantiate(p.name, p.value, p.error, true);
     if (!report.Ok()) Log::Error("scene \"" + p.name + "\" loaded with errors:\n" + report.ToString());
 }
 
 SceneReport SceneManager::LoadNow(const std::string& name) {
-    auto text = ReadContentFile("scenes/" + name + ".json");
-    if (!text) {
+    const std::vector<SceneFile> files = ReadSceneFiles(name);
+    if (files.empty()) {
         SceneReport r;
         r.errors.push_back({"scenes/" + name + ".json", "", "", "", "file not found"});
         return r;
     }
-    std::string err;
-    bool ok = false;
-    Value v = ReadParse(*text, err, ok);
-    return Instantiate(name, ok ? std::optional<Value>(std::move(v)) : std::nullopt, err, true);
+    Parsed p = ParseFirstSound(name, files);
+    LogSkipped(p);
+    return Instantiate(name, p.value, p.error, true);
 }
 
 SceneReport SceneManager::LoadFromText(const std::string& text, const std::string& fileLabel, bool replace) {

@@ -76,7 +76,18 @@ private:
         std::string name;
         std::optional<Value> value;
         std::string error;
+        // Files passed over for the next content root's: what to log, one line each.
+        std::vector<std::string> skipped;
     };
+    struct SceneFile {
+        std::string label;  // where it was read from, for the log
+        std::string text;
+    };
+    // The scene's file in every content root that has one, the pack's first.
+    std::vector<SceneFile> ReadSceneFiles(const std::string& name) const;
+    // The first of files that parses into a scene; a pack's broken file gives way to the built-in one.
+    static Parsed ParseFirstSound(const std::string& name, const std::vector<SceneFile>& files);
+    static void LogSkipped(const Parsed& p);
     SceneReport Instantiate(const std::string& name, const std::optional<Value>& value, const std::string& parseError,
                             bool replace);
     Engine& engine;
