@@ -80,7 +80,7 @@ add_custom_target(web_page ALL
 enable_testing()
 find_program(NODE_PROGRAM node REQUIRED)
 set(WEB_TEST_OUT ${CMAKE_BINARY_DIR}/test-out)
-foreach(test flows)
+foreach(test flows platform)
   add_test(NAME web_${test} COMMAND ${NODE_PROGRAM} ${CMAKE_SOURCE_DIR}/tests/web/${test}.mjs ${CMAKE_BINARY_DIR}/site)
   set_tests_properties(web_${test} PROPERTIES LABELS web TIMEOUT 600 RUN_SERIAL ON
     ENVIRONMENT "DRESSUP_WEB_OUT=${WEB_TEST_OUT}/${test}")

@@ -47,7 +47,7 @@ export class Game {
     for (;;) {
       const v = await check();
       if (v) return v;
-      if (Date.now() > end) throw new Error('timed out waiting for ' + what + '\n' + this.log.slice(-15).join('\n'));
+      if (Date.now() > end) throw new Error('timed out waiting for ' + what + '\n' + this.log.filter((l) => !l.startsWith('WebGL')).slice(-15).join('\n'));
       await sleep(50);
     }
   }

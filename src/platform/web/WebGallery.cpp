@@ -32,7 +32,7 @@ std::string StoredPicture(const std::string& folder, const std::string& fileName
 }
 
 void WebGallery::SaveImage(RgbImage image, const std::string& album, const std::string& fileName, SaveDone done) {
-    const std::string where = folder + "/" + album;
+    const std::string where = folder + "/" + desktop::DesktopGallery::AlbumFolder(album);
     store.SaveImage(std::move(image), album, fileName, [where, fileName, done = std::move(done)](bool stored) {
         if (stored) {
             const std::string file = StoredPicture(where, fileName);

@@ -155,7 +155,7 @@
       if (!lock) {
         page.secondTab = true;
         $('progress').parentNode.hidden = true;
-        status('Dress Up is already open in another tab. Close it there, then try again here.');
+        status('The game is already open in another tab. Close it there, then try again here.');
         $('retry').hidden = false;
         return undefined;
       }
