@@ -85,3 +85,9 @@ foreach(test flows platform)
   set_tests_properties(web_${test} PROPERTIES LABELS web TIMEOUT 600 RUN_SERIAL ON
     ENVIRONMENT "DRESSUP_WEB_OUT=${WEB_TEST_OUT}/${test}")
 endforeach()
+# The desktop's play scripts, played in the browser: the same checks hold for both builds.
+foreach(stem album photo shell)
+  add_test(NAME web_play_${stem} COMMAND bash ${CMAKE_SOURCE_DIR}/tests/play/${stem}.sh)
+  set_tests_properties(web_play_${stem} PROPERTIES LABELS web TIMEOUT 900 RUN_SERIAL ON
+    ENVIRONMENT "DRESSUP_BIN=${CMAKE_SOURCE_DIR}/tests/web/dressup-web;DRESSUP_WEB_SITE=${CMAKE_BINARY_DIR}/site;DRESSUP_SRC=${CMAKE_SOURCE_DIR};DRESSUP_OUT=${WEB_TEST_OUT}/play")
+endforeach()

@@ -103,11 +103,14 @@ std::unique_ptr<rt::SdlBackend> MakeBackend(const app::Options& options, const r
                                             std::string& error) {
     rt::SdlOptions sdlOptions;
     sdlOptions.headless = options.headless;
+#ifdef __EMSCRIPTEN__
+    sdlOptions.headless = false;  // a page always draws into its canvas; --headless only runs frames unpaced
+#endif
     sdlOptions.windowWidth = options.windowWidth;
     sdlOptions.windowHeight = options.windowHeight;
     sdlOptions.fullscreen = options.fullscreen;
     sdlOptions.resourceRoots = engineOptions.resourceRoots;
-    if (options.headless) {
+    if (sdlOptions.headless) {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         // A test may name another driver (disk) to hear what the game plays.
         setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -240,7 +243,9 @@ int Play(const app::Options& options) {
 #ifdef __EMSCRIPTEN__
     session->webAppInfo = std::make_unique<rt::web::WebAppInfo>(services.appInfo);
     rt::Service<rt::AppInfo>::Set(session->webAppInfo.get());
-    session->webGallery = std::make_unique<rt::web::WebGallery>(services.gallery, options.picturesDir);
+    // A pictures folder named on the command line (a script's run) keeps its pictures, as on the desktop.
+    session->webGallery = std::make_unique<rt::web::WebGallery>(services.gallery, options.picturesDir,
+                                                                options.picturesDir != "/pictures");
     rt::Service<rt::Gallery>::Set(session->webGallery.get());
     rt::web::SetProbe(&engine, &services.dialogs, &services.ads);
 #endif
@@ -259,7 +264,7 @@ int Play(const app::Options& options) {
     if (const int code = LoadFirstScene(engine, options)) return code;
 #ifdef __EMSCRIPTEN__
     Session* kept = session.release();
-    rt::web::RunInBrowser(engine, options.frames, [kept] {
+    rt::web::RunInBrowser(engine, options.frames, options.headless, [kept] {
         const int code = kept->Finish();
         delete kept;
         return code;

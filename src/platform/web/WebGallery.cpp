@@ -33,7 +33,7 @@ std::string StoredPicture(const std::string& folder, const std::string& fileName
 
 void WebGallery::SaveImage(RgbImage image, const std::string& album, const std::string& fileName, SaveDone done) {
     const std::string where = folder + "/" + desktop::DesktopGallery::AlbumFolder(album);
-    store.SaveImage(std::move(image), album, fileName, [where, fileName, done = std::move(done)](bool stored) {
+    store.SaveImage(std::move(image), album, fileName, [where, fileName, keep = keep, done = std::move(done)](bool stored) {
         if (stored) {
             const std::string file = StoredPicture(where, fileName);
             std::ifstream in(file, std::ios::binary);
@@ -54,7 +54,7 @@ void WebGallery::SaveImage(RgbImage image, const std::string& album, const std::
             }
             // The page's memory is no gallery: the picture lives on in the player's downloads.
             std::error_code ec;
-            fs::remove(file, ec);
+            if (!keep) fs::remove(file, ec);
         }
         if (done) done(stored);
     });

@@ -13,13 +13,15 @@ namespace rt::web {
 // Main thread.
 class WebGallery : public Gallery {
 public:
-    // store writes into folder (in the page's memory).
-    WebGallery(desktop::DesktopGallery& store, std::string folder) : store(store), folder(std::move(folder)) {}
+    // store writes into folder (in the page's memory); keep leaves the pictures there after the download.
+    WebGallery(desktop::DesktopGallery& store, std::string folder, bool keep)
+        : store(store), folder(std::move(folder)), keep(keep) {}
     void SaveImage(RgbImage image, const std::string& album, const std::string& fileName, SaveDone done = {}) override;
 
 private:
     desktop::DesktopGallery& store;
     std::string folder;
+    bool keep;
 };
 
 // The file the store made for fileName in folder: fileName itself, or the newest with its stem and a suffix.

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <condition_variable>
+#include <algorithm>
 #include <cstdlib>
 #include <mutex>
 #include <string>
@@ -50,6 +51,9 @@ int Persist(const std::string& folder) {
 
 struct Loop {
     Engine* engine = nullptr;
+    // How long the newest engine frames took, in milliseconds (a ring), for the benchmark.
+    static constexpr int Kept = 1024;
+    double frameMs[Kept] = {};
     std::int64_t maxFrames = -1;
     std::int64_t ran = 0;
     std::function<int()> finish;
@@ -63,7 +67,10 @@ Loop& TheLoop() {
 void Step(void*) {
     Loop& loop = TheLoop();
     if (!loop.engine->QuitRequested() && (loop.maxFrames < 0 || loop.ran < loop.maxFrames)) {
+        const double start = emscripten_get_now();
         loop.engine->Frame();
+        loop.frameMs[loop.ran % Loop::Kept] = emscripten_get_now() - start;
+        if (loop.ran == 0) EM_ASM({ Module.dressupFirstFrame = performance.now(); });
         ++loop.ran;
         return;
     }
@@ -76,12 +83,15 @@ void Step(void*) {
 
 void InstallDurableSaves() { desktop::SetFolderSync(Persist); }
 
-void RunInBrowser(Engine& engine, std::int64_t maxFrames, std::function<int()> finish) {
+void RunInBrowser(Engine& engine, std::int64_t maxFrames, bool unpaced, std::function<int()> finish) {
     Loop& loop = TheLoop();
     loop.engine = &engine;
     loop.maxFrames = maxFrames;
     loop.finish = std::move(finish);
-    emscripten_set_main_loop_arg(Step, nullptr, static_cast<int>(engine.TargetFrameRate()), 1);
+    emscripten_set_main_loop_arg(Step, nullptr, unpaced ? 0 : static_cast<int>(engine.TargetFrameRate()), 0);
+    if (unpaced) emscripten_set_main_loop_timing(EM_TIMING_SETIMMEDIATE, 1);
+    EM_ASM({ Module.dressupRunning = true; });
+    emscripten_exit_with_live_runtime();
     std::abort();  // not reached: the browser runs the loop from here on
 }
 
@@ -96,4 +106,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE void dressup_web_persisted(double number, int er
         s.error = error != 0 ? EIO : 0;
     }
     s.changed.notify_all();
+}
+
+// The durations of the newest frames (at most max, oldest first) into out; how many were written.
+extern "C" EMSCRIPTEN_KEEPALIVE int dressup_web_frame_times(double* out, int max) {
+    const rt::web::Loop& loop = rt::web::TheLoop();
+    const std::int64_t have = std::min<std::int64_t>({loop.ran, max, rt::web::Loop::Kept});
+    for (std::int64_t i = 0; i < have; ++i) out[i] = loop.frameMs[(loop.ran - have + i) % rt::web::Loop::Kept];
+    return static_cast<int>(have);
 }

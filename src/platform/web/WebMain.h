@@ -16,7 +16,8 @@ void InstallDurableSaves();
 
 // Hands the frame loop to the browser: one engine frame per callback at the engine's frame rate, until
 // the game quits or maxFrames (if >= 0) have run. Then finish runs (it returns the exit code) and the
-// page hears of it. Never returns; what the caller holds on its stack stays alive.
-[[noreturn]] void RunInBrowser(Engine& engine, std::int64_t maxFrames, std::function<int()> finish);
+// page hears of it. unpaced (a script's headless run) steps a frame as soon as the page is free instead.
+// Never returns, and the stack it was called on is gone: what the loop needs lives on the heap.
+[[noreturn]] void RunInBrowser(Engine& engine, std::int64_t maxFrames, bool unpaced, std::function<int()> finish);
 
 }  // namespace rt::web

@@ -107,10 +107,16 @@
     page.started = true;
     $('loading').hidden = true;
     canvas.focus();
+    let code;
     try {
-      Module.callMain(list || []);
+      code = Module.callMain(list || []);
     } catch (e) {
       if (e !== 'unwind' && !(e && e.name === 'ExitStatus')) { fail('The game stopped: ' + e); throw e; }
+    }
+    // A game that ended before its first frame (a bad option or script) says how.
+    if (!Module.dressupRunning) {
+      page.exitCode = typeof code === 'number' ? code : 1;
+      fail('The game could not start (exit code ' + page.exitCode + ').');
     }
   };
 
