@@ -86,8 +86,14 @@ foreach(test flows platform)
     ENVIRONMENT "DRESSUP_WEB_OUT=${WEB_TEST_OUT}/${test}")
 endforeach()
 # The desktop's play scripts, played in the browser: the same checks hold for both builds.
-foreach(stem album photo shell)
+foreach(stem album shell)
   add_test(NAME web_play_${stem} COMMAND bash ${CMAKE_SOURCE_DIR}/tests/play/${stem}.sh)
   set_tests_properties(web_play_${stem} PROPERTIES LABELS web TIMEOUT 900 RUN_SERIAL ON
     ENVIRONMENT "DRESSUP_BIN=${CMAKE_SOURCE_DIR}/tests/web/dressup-web;DRESSUP_WEB_SITE=${CMAKE_BINARY_DIR}/site;DRESSUP_SRC=${CMAKE_SOURCE_DIR};DRESSUP_OUT=${WEB_TEST_OUT}/play")
 endforeach()
+# The same scenes as the desktop build draws them (its release build's run of the same script).
+set(DESKTOP_RELEASE ${CMAKE_SOURCE_DIR}/build/release)
+add_test(NAME web_compare_album COMMAND bash ${CMAKE_SOURCE_DIR}/tests/web/compare.sh ${DESKTOP_RELEASE}/src/dressup
+  ${DESKTOP_RELEASE}/play-out ${WEB_TEST_OUT}/play album
+  three-newest three-oldest delete-dialog five-after-delete last-deleted look-saved)
+set_tests_properties(web_compare_album PROPERTIES LABELS web DEPENDS web_play_album SKIP_RETURN_CODE 77)

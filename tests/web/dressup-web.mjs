@@ -3,8 +3,10 @@
 // The working folder, the script and the data and pictures folders named on the command line are mirrored
 // into the page's memory at the same paths before the game starts, and what the run wrote there (screenshots,
 // saves, pictures) is copied back after it; the page's output is this program's, and so is its exit code.
+// Links the game opens go to the xdg-open on PATH, as the desktop program's do.
 // DRESSUP_WEB_SITE names the site (default build/web/site).
 import fs from 'node:fs';
+import { spawnSync } from 'node:child_process';
 import path from 'node:path';
 import { launch, serve, repo } from './browser.mjs';
 
@@ -39,11 +41,19 @@ function readTree(dir, into = {}, base = dir) {
 const server = await serve(site);
 const browser = await launch();
 let code = 1;
+let downloads;
 try {
-  const page = await (await browser.createBrowserContext()).newPage();
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  // The photo's download goes to a folder of its own (the pictures folder keeps the picture as well).
+  downloads = fs.mkdtempSync(path.join(process.env.TMPDIR || '/tmp', 'dressup-web-downloads-'));
+  const cdp = await page.createCDPSession();
+  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads, browserContextId: context.id });
   await page.setViewport({ width: Number(valueOf('--window')?.split('x')[0]) || 1280, height: Number(valueOf('--window')?.split('x')[1]) || 720 });
   page.on('console', (m) => { if (!m.text().startsWith('WebGL:')) console.log(m.text()); });
   page.on('pageerror', (e) => console.error('page error: ' + e.message));
+  // A link the game opens goes to this machine's opener, as the desktop program's do.
+  await page.exposeFunction('dressupOpenOnHost', (url) => { spawnSync('xdg-open', [url], { stdio: 'inherit' }); });
   await page.goto(server.url + '?wait', { waitUntil: 'load' });
   await page.waitForFunction(() => window.Module && Module.calledRun, { timeout: 120000 });
   const files = {};
@@ -58,6 +68,7 @@ try {
       FS.writeFile(file, Uint8Array.from(atob(data), (c) => c.charCodeAt(0)));
     }
     FS.chdir(cwd);
+    Module.dressupOpen = (url) => { window.dressupOpenOnHost(url); return true; };
     window.dressupStart(list);
   }, folders, readOnly, files, cwd, page_args);
   await page.waitForFunction(() => window.dressupPage.exitCode !== null, { timeout: 0, polling: 100 });
@@ -98,5 +109,6 @@ try {
 } finally {
   await browser.close();
   server.close();
+  if (typeof downloads === 'string') fs.rmSync(downloads, { recursive: true, force: true });
 }
 process.exit(code);

@@ -50,10 +50,14 @@ try {
   await game.find('object', 'AgeGate/AgePanel/Year');
   await sleep(500);
   await game.shot('01-agegate');
+  // Browsers start sound only after a gesture, and the page resumes it at the first one. (Headless Chromium
+  // lets it run from the start, so only the "after" can be seen here.)
+  const audio = () => page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
   for (const [list, option] of [['Year', '2006'], ['Month', 'March'], ['Day', '14']]) {
     await game.tap('object', 'AgeGate/AgePanel/' + list);
     await game.tap('option', 'AgeGate/AgePanel/' + list, option);
   }
+  assert.equal(await audio(), 'running', 'the sound starts at the first tap');
   await game.shot('02-agegate-filled');
   await game.tap('button', 'OK');
   await game.until('the gate to go', async () => !(await game.where('object', 'AgeGate/AgePanel')));
