@@ -5,13 +5,16 @@
 # A file in a folder that is not listed, or an include of a folder that is not allowed, fails the check.
 
 set(rule_folders
-  platform/core platform/ui platform/services platform/sdl platform/desktop
+  platform/core platform/ui platform/services platform/sdl platform/desktop platform/web
   model dressup ads shell looks wheels app)
 set(rule_platform/core      "")
 set(rule_platform/ui        platform/core)
 set(rule_platform/services  platform/core)
 set(rule_platform/sdl       platform/core platform/services)
 set(rule_platform/desktop   platform/core platform/services)
+# The browser runs the desktop's services on its threads, with saves kept in its database; its test probe
+# reads the widgets.
+set(rule_platform/web       platform/desktop platform/core platform/ui platform/services)
 set(rule_model              platform/core platform/services)
 set(rule_dressup            model platform/core platform/ui platform/services)
 set(rule_ads                model platform/core platform/ui platform/services)
@@ -20,7 +23,7 @@ set(rule_shell              ads model platform/core platform/ui platform/service
 # banner and play at the shell's sound volume.
 set(rule_looks              dressup ads shell model platform/core platform/ui platform/services)
 set(rule_wheels             dressup looks model platform/core platform/ui platform/services)
-set(rule_app                shell ads wheels looks dressup model platform/desktop platform/sdl platform/core
+set(rule_app                shell ads wheels looks dressup model platform/desktop platform/web platform/sdl platform/core
                             platform/ui platform/services)
 # Headers private to their folder: the engine's tree and lifecycle internals.
 set(private_headers platform/core/EngineInternals.h)

@@ -22,6 +22,12 @@
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlPng.h"
 #include "shell/GeneralManager.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/WebAppInfo.h"
+#include "platform/web/WebGallery.h"
+#include "platform/web/WebMain.h"
+#include "platform/web/WebProbe.h"
+#endif
 
 namespace {
 
@@ -96,6 +102,9 @@ rt::EngineOptions EngineOptionsFor(const app::Options& options, const app::Conte
     engineOptions.deterministic = options.deterministic;
     engineOptions.seed = seed.seed;
     engineOptions.pace = !options.headless;
+#ifdef __EMSCRIPTEN__
+    engineOptions.pace = false;  // the browser calls each frame at the frame rate
+#endif
     if (!options.contentDir.empty()) {
         engineOptions.contentRoots.push_back(options.contentDir);
         engineOptions.resourceRoots.push_back(options.contentDir);
@@ -112,11 +121,14 @@ std::unique_ptr<rt::SdlBackend> MakeBackend(const app::Options& options, const r
                                             std::string& error) {
     rt::SdlOptions sdlOptions;
     sdlOptions.headless = options.headless;
+#ifdef __EMSCRIPTEN__
+    sdlOptions.headless = false;  // a page always draws into its canvas; --headless only runs frames unpaced
+#endif
     sdlOptions.windowWidth = options.windowWidth;
     sdlOptions.windowHeight = options.windowHeight;
     sdlOptions.fullscreen = options.fullscreen;
     sdlOptions.resourceRoots = engineOptions.resourceRoots;
-    if (options.headless) {
+    if (sdlOptions.headless) {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         // A test may name another driver (disk) to hear what the game plays.
         setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -192,6 +204,26 @@ void ShutDown(rt::Engine& engine, rt::desktop::DesktopServices& services) {
     rt::Log::CloseFile();
 }
 
+// What a running game holds, made in this order and gone in the reverse one. It lives on the heap: in a
+// browser the page keeps it after Play has returned to the browser's loop.
+struct Session {
+    // Before the engine, so it outlives every object that holds its textures and voices.
+    std::unique_ptr<rt::SdlBackend> backend;
+    std::unique_ptr<rt::Engine> engine;
+    rt::SdlPng png;
+    std::unique_ptr<rt::desktop::DesktopServices> services;
+#ifdef __EMSCRIPTEN__
+    std::unique_ptr<rt::web::WebAppInfo> webAppInfo;
+    std::unique_ptr<rt::web::WebGallery> webGallery;
+#endif
+    std::unique_ptr<app::ScriptPlayer> script;
+
+    int Finish() {
+        ShutDown(*engine, *services);
+        return script ? script->ExitCode() : 0;
+    }
+};
+
 // Plays the game until it quits or --frames have run; the exit code of the run.
 int Play(const app::Options& options, const app::ContentPaths& game) {
     // The log file lies in the data folder, which is known only once the services are up.
@@ -203,48 +235,67 @@ int Play(const app::Options& options, const app::ContentPaths& game) {
     });
     const rt::EngineOptions engineOptions = EngineOptionsFor(options, game, seed);
     std::string error;
-    // Declared before the engine so it outlives every object that holds its textures and voices.
-    std::unique_ptr<rt::SdlBackend> backend = MakeBackend(options, engineOptions, error);
-    if (!backend) {
+    auto session = std::make_unique<Session>();
+    session->backend = MakeBackend(options, engineOptions, error);
+    if (!session->backend) {
         std::cerr << "dressup: " << error << "\n";
         return 1;
     }
-    rt::Log::Info("video: renderer " + backend->RendererName());
+    rt::SdlBackend& backend = *session->backend;
+    rt::Log::Info("video: renderer " + backend.RendererName());
     rt::Log::Info(app::SeedLogLine(seed));
 
-    rt::Engine engine(engineOptions, backend.get());
+    session->engine = std::make_unique<rt::Engine>(engineOptions, &backend);
+    rt::Engine& engine = *session->engine;
     // The manager of the first scene sets the same rate; a run started elsewhere counts the same frames.
     engine.SetTargetFrameRate(GeneralManager::FrameRate);
-    rt::SdlPng png;
-    rt::Service<rt::Png>::Set(&png);
+    rt::Service<rt::Png>::Set(&session->png);
     // A second game on the same data folder would tidy away the first one's files and race it on
     // every save: it stops here, before it reads or writes anything there.
-    std::unique_ptr<rt::desktop::DesktopServices> servicesOwner;
+#ifdef __EMSCRIPTEN__
+    rt::web::InstallDurableSaves();
+#endif
     try {
-        servicesOwner = std::make_unique<rt::desktop::DesktopServices>(ServiceOptionsFor(options, game), png, engine.Queue());
+        session->services = std::make_unique<rt::desktop::DesktopServices>(ServiceOptionsFor(options, game),
+                                                                           session->png, engine.Queue());
     } catch (const rt::desktop::DataFolderInUse& e) {
         std::cerr << "dressup: " << e.what() << "; only one game at a time can use a data folder\n";
         return 3;
     }
-    rt::desktop::DesktopServices& services = *servicesOwner;
-    backend->SetTitle(services.appInfo.ProductName());
-    backend->SetIcon("Icons/64/dressup");
+    rt::desktop::DesktopServices& services = *session->services;
+#ifdef __EMSCRIPTEN__
+    session->webAppInfo = std::make_unique<rt::web::WebAppInfo>(services.appInfo);
+    rt::Service<rt::AppInfo>::Set(session->webAppInfo.get());
+    // A pictures folder named on the command line (a script's run) keeps its pictures, as on the desktop.
+    session->webGallery = std::make_unique<rt::web::WebGallery>(services.gallery, options.picturesDir,
+                                                                options.picturesDir != "/pictures");
+    rt::Service<rt::Gallery>::Set(session->webGallery.get());
+    rt::web::SetProbe(&engine, &services.dialogs, &services.ads);
+#endif
+    backend.SetTitle(services.appInfo.ProductName());
+    backend.SetIcon("Icons/64/dressup");
     Connect(engine, services);
     OpenLog(services);
-    std::unique_ptr<app::ScriptPlayer> script;
     if (!options.script.empty()) {
-        script = std::make_unique<app::ScriptPlayer>(engine);
-        script->SetPlatform(&services.dialogs, &services.ads);
-        if (!script->Load(options.script, error)) {
+        session->script = std::make_unique<app::ScriptPlayer>(engine);
+        session->script->SetPlatform(&services.dialogs, &services.ads);
+        if (!session->script->Load(options.script, error)) {
             std::cerr << error << "\n";
             return 1;
         }
-        script->Attach();
+        session->script->Attach();
     }
     if (const int code = LoadFirstScene(engine, options)) return code;
+#ifdef __EMSCRIPTEN__
+    Session* kept = session.release();
+    rt::web::RunInBrowser(engine, options.frames, options.headless, [kept] {
+        const int code = kept->Finish();
+        delete kept;
+        return code;
+    });
+#endif
     engine.Run(options.frames);
-    ShutDown(engine, services);
-    return script ? script->ExitCode() : 0;
+    return session->Finish();
 }
 
 }  // namespace
@@ -266,6 +317,11 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!options->compareA.empty()) return Compare(*options);
+#ifdef __EMSCRIPTEN__
+    // The page mounts the browser's database at /data; pictures pass through memory to a download.
+    if (options->dataDir.empty()) options->dataDir = "/data";
+    if (options->picturesDir.empty()) options->picturesDir = "/pictures";
+#endif
     if (const std::string problem = FoldersProblem(*options); !problem.empty()) {
         std::cerr << "dressup: " << problem << "\n";
         return 2;

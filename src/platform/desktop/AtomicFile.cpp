@@ -111,6 +111,11 @@ int CopyFile(const std::string& from, const std::string& to, mode_t mode) {
     return err;
 }
 
+FolderSync& PlatformFolderSync() {
+    static FolderSync sync;
+    return sync;
+}
+
 // The errno of opening and fsyncing a folder, 0 when its entries are on disk.
 int SyncFolder(const std::string& folder) {
     int err = 0;
@@ -121,6 +126,7 @@ int SyncFolder(const std::string& folder) {
     if (dirFd >= 0) {
         ::close(dirFd);
     }
+    if (err == 0 && PlatformFolderSync()) err = PlatformFolderSync()(folder);
     return err;
 }
 
@@ -278,6 +284,8 @@ bool IsTempFileName(std::string_view fileName) {
     std::size_t marker = fileName.size() - TempSuffixLength - TempMarker.size();
     return fileName.substr(marker, TempMarker.size()) == TempMarker;
 }
+
+void SetFolderSync(FolderSync sync) { PlatformFolderSync() = std::move(sync); }
 
 void AtomicWriteFile(const std::string& path, std::string_view bytes, const FaultHook& hook) {
     Replacement(path, hook).Run(bytes);

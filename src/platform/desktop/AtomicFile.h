@@ -26,6 +26,12 @@ using FaultHook = std::function<bool(WriteStep)>;
 // let the owner read it, else it is rw-r--r--.
 void AtomicWriteFile(const std::string& path, std::string_view bytes, const FaultHook& hook = {});
 
+// Where a folder's fsync does not reach lasting storage (a browser's file system, held in memory and
+// copied into its database), the platform names what does: called after the folder's fsync, it returns 0
+// once the folder's entries are kept, else an errno. Set once, before any write.
+using FolderSync = std::function<int(const std::string& folder)>;
+void SetFolderSync(FolderSync sync);
+
 // Temporary files are named ".<name>.partial-XXXXXX" beside their target.
 bool IsTempFileName(std::string_view fileName);
 

@@ -236,6 +236,7 @@ void FileDataFolder::Rename(const std::string& from, const std::string& to) {
 }
 
 bool FileDataFolder::RenameNoReplace(const std::string& from, const std::string& to) {
+#ifndef __EMSCRIPTEN__  // the browser's file system has no renameat2
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
         FsyncFolderOf(to);
         return true;
@@ -246,6 +247,7 @@ bool FileDataFolder::RenameNoReplace(const std::string& from, const std::string&
     if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) {
         ThrowErrno("could not rename " + from + " to", to, errno);
     }
+#endif
     // A file system without the no-replace rename: claim the name with an exclusive create, then
     // move over the claim, which no one else can have made.
     const int claim = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);

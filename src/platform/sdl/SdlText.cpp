@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +15,10 @@ namespace rt {
 namespace {
 
 std::string FindFontFile(const std::string& family) {
+#ifdef __EMSCRIPTEN__
+    (void)family;
+    return "/fonts/game.ttf";  // the browser build packs the one font it draws with
+#else
     std::string file;
     FcConfig* config = FcInitLoadConfigAndFonts();
     if (!config) return file;
@@ -31,6 +37,7 @@ std::string FindFontFile(const std::string& family) {
     }
     FcConfigDestroy(config);
     return file;
+#endif
 }
 
 // Strings not drawn for this many frames lose their texture.

@@ -1,0 +1,175 @@
+// The page around the game: loading screen, one tab at a time, the data folder in the browser's
+// database, the back button, the phone held upright, full screen, downloads, links and the goodbye.
+'use strict';
+(function () {
+  const $ = (id) => document.getElementById(id);
+  const canvas = $('canvas');
+  const params = new URLSearchParams(location.search);
+  const page = (window.dressupPage = { log: [], exitCode: null, started: false, failed: null, persisted: 0 });
+
+  function status(text, fraction) {
+    $('status').textContent = text;
+    if (fraction !== undefined) $('progress').style.width = Math.round(Math.max(0, Math.min(1, fraction)) * 100) + '%';
+  }
+  // A download that fails says so and offers another go, never a blank page.
+  function fail(text) {
+    console.error('dressup: ' + text);
+    page.failed = text;
+    $('loading').hidden = false;
+    status(text);
+    $('retry').hidden = false;
+  }
+  $('retry').onclick = () => location.reload();
+  $('again').onclick = () => location.reload();
+
+  // Writes to the database commit durably: a save counts once it is on disk, not merely handed over.
+  const transaction = IDBDatabase.prototype.transaction;
+  IDBDatabase.prototype.transaction = function (stores, mode, options) {
+    if (mode === 'readwrite') return transaction.call(this, stores, mode, Object.assign({ durability: 'strict' }, options || {}));
+    return transaction.call(this, stores, mode, options);
+  };
+
+  let syncing = false, wanted = 0;
+  function copyToDatabase() {
+    syncing = true;
+    const upto = wanted;
+    FS.syncfs(false, (err) => {
+      syncing = false;
+      if (err) console.error('dressup: the browser did not keep the data folder: ' + err);
+      else page.persisted = upto;
+      Module._dressup_web_persisted(upto, err ? 1 : 0);
+      if (wanted > upto) copyToDatabase();
+    });
+  }
+
+  // Command-line arguments from the address (?arg=--deterministic&arg=...), for tests and players alike.
+  const args = () => params.getAll('arg');
+
+  window.Module = {
+    canvas,
+    arguments: [],
+    noInitialRun: true,
+    print: (text) => { page.log.push(text); console.log(text); },
+    printErr: (text) => { page.log.push(text); console.warn(text); },
+    setStatus: (text) => {
+      const m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || '');
+      if (m) status('Loading\u2026', Number(m[1]) / Number(m[2]));
+    },
+    onAbort: (what) => fail('The game could not start (' + what + ').'),
+    preRun: [() => {
+      FS.mkdir('/data');
+      FS.mkdir('/pictures');
+      FS.mount(IDBFS, {}, '/data');
+      addRunDependency('data-folder');
+      FS.syncfs(true, (err) => {
+        if (err) console.error('dressup: the saved data could not be read: ' + err);
+        removeRunDependency('data-folder');
+      });
+    }],
+    onRuntimeInitialized: () => {
+      status('Loading\u2026', 1);
+      if (params.has('wait')) return;  // a test starts the game itself
+      window.dressupStart(args());
+    },
+    dressupPersist: (number) => {
+      wanted = Math.max(wanted, number);
+      if (!syncing) copyToDatabase();
+    },
+    // A photo: the share sheet where the browser offers one for files (phones), else a download.
+    dressupSavePicture: (name, blob) => {
+      page.pictures = (page.pictures || 0) + 1;
+      const file = typeof File === 'function' ? new File([blob], name, { type: 'image/png' }) : null;
+      if (file && navigator.canShare && matchMedia('(pointer: coarse)').matches && navigator.canShare({ files: [file] })) {
+        navigator.share({ files: [file] }).catch(() => download(name, blob));
+      } else {
+        download(name, blob);
+      }
+    },
+    dressupQuit: (code) => {
+      page.exitCode = code;
+      $('goodbye').hidden = false;
+    },
+  };
+
+  function download(name, blob) {
+    const a = document.createElement('a');
+    a.href = URL.createObjectURL(blob);
+    a.download = name;
+    document.body.appendChild(a);
+    a.click();
+    a.remove();
+    setTimeout(() => URL.revokeObjectURL(a.href), 60000);
+  }
+
+  // Starts the game with these command-line arguments (once).
+  window.dressupStart = (list) => {
+    if (page.started) return;
+    page.started = true;
+    $('loading').hidden = true;
+    canvas.focus();
+    let code;
+    try {
+      code = Module.callMain(list || []);
+    } catch (e) {
+      if (e !== 'unwind' && !(e && e.name === 'ExitStatus')) { fail('The game stopped: ' + e); throw e; }
+    }
+    // A game that ended before its first frame (a bad option or script) says how.
+    if (!Module.dressupRunning) {
+      page.exitCode = typeof code === 'number' ? code : 1;
+      fail('The game could not start (exit code ' + page.exitCode + ').');
+    }
+  };
+
+  window.addEventListener('error', (e) => {
+    if (!page.started) fail('The game could not be downloaded. Check the connection and try again.');
+  });
+
+  // The phone's back key: a history entry is kept so the first back stays on the page and reaches the game.
+  history.pushState({ game: true }, '');
+  window.addEventListener('popstate', () => {
+    history.pushState({ game: true }, '');
+    const key = { key: 'Escape', code: 'Escape', keyCode: 27, which: 27, bubbles: true };
+    window.dispatchEvent(new KeyboardEvent('keydown', key));
+    window.dispatchEvent(new KeyboardEvent('keyup', key));
+  });
+
+  // Held upright, the game shows its soft fill and a gentle sign to turn the phone.
+  function shape() {
+    $('turn').hidden = !(window.innerHeight > window.innerWidth * 1.1 && matchMedia('(pointer: coarse)').matches) &&
+      !params.has('turnsign');
+  }
+  window.addEventListener('resize', shape);
+  shape();
+
+  function toggleFullscreen() {
+    if (document.fullscreenElement) document.exitFullscreen();
+    else if (document.documentElement.requestFullscreen) document.documentElement.requestFullscreen().catch(() => {});
+  }
+  page.toggleFullscreen = toggleFullscreen;
+  $('fullscreen').onclick = (e) => { toggleFullscreen(); e.currentTarget.blur(); canvas.focus(); };
+  $('fullscreen').hidden = !document.fullscreenEnabled;
+
+  // The game runs one tab at a time: a second one says so and never touches the data folder.
+  function load() {
+    const script = document.createElement('script');
+    script.src = 'dressup.js';
+    script.onerror = () => fail('The game could not be downloaded. Check the connection and try again.');
+    document.body.appendChild(script);
+  }
+  if (navigator.locks && navigator.locks.request) {
+    navigator.locks.request('dressup-data-folder', { ifAvailable: true }, (lock) => {
+      if (!lock) {
+        page.secondTab = true;
+        $('progress').parentNode.hidden = true;
+        status('The game is already open in another tab. Close it there, then try again here.');
+        $('retry').hidden = false;
+        return undefined;
+      }
+      load();
+      return new Promise(() => {});  // held for the life of the page
+    });
+  } else {
+    load();
+  }
+  if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
+})();
