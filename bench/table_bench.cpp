@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -145,11 +146,17 @@ struct Game {
         d.dataDir = dataDir;
         d.picturesDir = dataDir + "/pictures";
         d.adsMode = rt::desktop::AdsMode::Off;
+        // What the dialog thread brings arrives on the same frame of every run, as in the game's own
+        // deterministic runs: the busy session then has the same frames every time.
+        d.frameSynced = deterministic;
         services = std::make_unique<rt::desktop::DesktopServices>(d, png, engine->Queue());
+        // Dialogs and test ads drawn above the scene, as the app has them.
+        for (rt::Overlay* overlay : services->Overlays()) engine->AddOverlay(overlay);
         engine->Scenes().LoadBuildList();
     }
     ~Game() {
         engine->NotifyQuit();
+        for (rt::Overlay* overlay : services->Overlays()) engine->RemoveOverlay(overlay);
         engine->DestroyAll();
         services->OnQuit();
         services.reset();
@@ -217,6 +224,8 @@ double BareFrame(SDL_Renderer* r, const rt::SdlDrawList& calls, float sx, float 
             SDL_RenderFillRectF(r, &d);
             continue;
         }
+        // Every picture blended, as a program that loads PNGs with alpha draws them.
+        SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(c.texture, c.a);
         if (c.angle == 0) {
@@ -259,12 +268,12 @@ int FrameRow(const std::string& config, int rounds, int frames) {
         for (int f = 0; f < frames; ++f) bare.push_back(BareFrame(game.backend->NativeRenderer(), calls, sx, sy));
         for (int f = 0; f < frames; ++f) ours.push_back(game.TimedFrame());
     }
-    const char* label = config == "before" ? "dress-up frame, as before (uncut, canvas, no cache)"
-                        : config == "cut"  ? "dress-up frame, cut sprites only"
-                        : config == "direct" ? "dress-up frame, straight at window size only"
-                        : config == "cache"  ? "dress-up frame, still cache (at window size)"
-                        : config == "software" ? "dress-up frame (all three), software renderer"
-                                             : "dress-up frame (all three)";
+    const char* label = config == "before" ? "idle dress-up screen, as before (uncut, canvas, no cache)"
+                        : config == "cut"  ? "idle dress-up screen, cut sprites only"
+                        : config == "direct" ? "idle dress-up screen, straight at window size only"
+                        : config == "cache"  ? "idle dress-up screen, still cache (at window size)"
+                        : config == "software" ? "idle dress-up screen (all three), software renderer"
+                                             : "idle dress-up screen (all three)";
     Row(label, ours, bare, "ms", "bare SDL2, same draws");
     return 0;
 }
@@ -301,6 +310,194 @@ int SwitchRows(int rounds) {
     }
     Row("frame of the switch wheel -> dress-up (longest)", swaps, bare, "ms", "bare SDL2 dress-up frame");
     Row("frame of a tab change (longest of 3)", tabs, bare, "ms", "bare SDL2 dress-up frame");
+    return 0;
+}
+
+// ---- The busy session: a child's play (bench/busy-session.script) from the girls' wheel on, every frame
+// of ours followed at once by the bare loop replaying that frame's draw list, so both see the same
+// machine at the same moment and the same pictures.
+
+constexpr double Budget = 1000.0 / 24.0;  // a frame at the game's 24 a second
+
+struct BusyFrame {
+    double ours = 0, bare = 0;
+    bool rebuilt = false;  // ours drew its still layer again in this frame
+    bool swap = false;     // a frame of a scene switch or a tab change (the tap and three frames after it)
+    std::size_t cached = 0, draws = 0;
+    double share = 0;
+    double oursCpu = 0, bareCpu = 0;  // processor time of every thread of ours (the rasteriser's too)
+};
+
+double CpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// The script cut where a tab is tapped or the scene is left, so that those frames can be told apart.
+struct BusyChunk {
+    std::string text;
+    enum class Kind { Plain, Tab, Scene } kind = Kind::Plain;
+};
+
+std::vector<BusyChunk> BusyChunks(const std::string& file) {
+    std::ifstream in(file);
+    if (!in) {
+        std::fprintf(stderr, "bench: cannot read %s\n", file.c_str());
+        std::exit(1);
+    }
+    std::vector<BusyChunk> chunks(1);
+    std::string line;
+    while (std::getline(in, line)) {
+        BusyChunk::Kind kind = BusyChunk::Kind::Plain;
+        if (line.rfind("tap Canvas/Tabs/", 0) == 0) kind = BusyChunk::Kind::Tab;
+        if (line.rfind("tap Canvas/NextButton", 0) == 0 || line.rfind("scene ", 0) == 0) kind = BusyChunk::Kind::Scene;
+        if (kind != BusyChunk::Kind::Plain) chunks.push_back({"", kind});
+        chunks.back().text += line + "\n";
+    }
+    return chunks;
+}
+
+std::string BusyScriptFile() {
+    if (const char* f = std::getenv("BENCH_BUSY_SCRIPT")) return f;
+    return std::string(DRESSUP_BENCH_DIR) + "/busy-session.script";
+}
+
+void SleepUntil(Clock::time_point t) {
+    if (Clock::now() < t) std::this_thread::sleep_until(t);
+}
+
+std::vector<BusyFrame> PlayBusy(const rt::SdlOptions& drawing, bool paced) {
+    Game game(W, H, drawing, true);
+    game.engine->Scenes().LoadNow("Wheel");
+    const float sx = static_cast<float>(W) / 1280.f, sy = static_cast<float>(H) / 720.f;
+    const auto pace = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>(Budget));
+    std::vector<BusyFrame> frames;
+    for (const BusyChunk& chunk : BusyChunks(BusyScriptFile())) {
+        app::ScriptPlayer player(*game.engine);
+        player.SetPlatform(&game.services->dialogs, &game.services->ads);
+        std::string error;
+        if (!player.Parse(chunk.text, error)) {
+            std::fprintf(stderr, "bench: %s\n", error.c_str());
+            std::exit(1);
+        }
+        player.Attach();
+        int inChunk = 0, afterLoad = -1;
+        for (int guard = 0; !player.Finished() && guard < 100000; ++guard, ++inChunk) {
+            BusyFrame f;
+            const auto start = Clock::now();
+            double cpu = CpuMs();
+            f.ours = game.TimedFrame();
+            f.oursCpu = CpuMs() - cpu;
+            f.rebuilt = game.backend->CacheRebuilt();
+            f.cached = game.backend->CachedDraws();
+            f.share = game.backend->CacheRebuiltShare();
+            f.draws = game.backend->FrameDraws().size();
+            if (paced) SleepUntil(start + pace);
+            const auto bareStart = Clock::now();
+            cpu = CpuMs();
+            f.bare = BareFrame(game.backend->NativeRenderer(), game.backend->FrameDraws(), sx, sy);
+            f.bareCpu = CpuMs() - cpu;
+            if (paced) SleepUntil(bareStart + pace);
+            if (chunk.kind == BusyChunk::Kind::Tab) f.swap = inChunk < 5;
+            if (chunk.kind == BusyChunk::Kind::Scene) {
+                if (afterLoad < 0 && inChunk > 0 && !game.engine->Scenes().Loading()) afterLoad = inChunk;
+                f.swap = afterLoad < 0 || inChunk <= afterLoad + 3;
+            }
+            frames.push_back(f);
+        }
+        game.engine->SetInputHook({});
+        game.engine->SetEndOfFrameHook({});
+        if (player.Failed()) {
+            std::fprintf(stderr, "bench: %s\n", player.Failure().c_str());
+            std::exit(1);
+        }
+    }
+    return frames;
+}
+
+// One figure of ours and of the bare loop, as a row whose p99 columns say nothing.
+void FigureRow(const std::string& name, double ours, double bare, const std::string& unit, const std::string& baseline) {
+    std::printf("row\t%s\t%.4f\t-\t%.4f\t-\t%s\t%s\n", name.c_str(), ours, bare, unit.c_str(), baseline.c_str());
+    std::fflush(stdout);
+}
+
+// config: "as shipped", or one change of the drawing left out (see BusyDrawing).
+int BusyRows(const std::string& config, bool paced) {
+    rt::SdlOptions drawing;
+    std::string label;
+    if (config == "ours") label = "";
+    else if (config == "nocache") { drawing.cacheStill = false; label = ", no still cache"; }
+    else if (config == "eager") { drawing.cacheSettleFrames = 1; label = ", cached after 1 still frame"; }
+    else if (config == "blended") { drawing.opaqueUnblended = false; label = ", opaque pictures blended"; }
+    else if (config == "sameframe") { drawing.cacheUseLater = false; label = ", window cleared before the cache is drawn"; }
+    else if (config == "filtered") { drawing.cacheNearestCopy = false; label = ", cache copied filtered"; }
+    else if (config == "whole") { drawing.cachePartial = false; label = ", cache redrawn whole"; }
+    else if (config == "before") {
+        drawing.cacheSettleFrames = 1;
+        drawing.opaqueUnblended = false;
+        drawing.cacheUseLater = false;
+        drawing.cacheNearestCopy = false;
+        drawing.cachePartial = false;
+        label = ", drawing as before";
+    } else {
+        std::fprintf(stderr, "bench: no busy configuration %s\n", config.c_str());
+        return 2;
+    }
+    const std::vector<BusyFrame> frames = PlayBusy(drawing, paced);
+    // Every frame's figures, for a closer look: BENCH_BUSY_FRAMES=FILE.
+    if (const char* dump = std::getenv("BENCH_BUSY_FRAMES")) {
+        std::ofstream out(dump);
+        for (std::size_t i = 0; i < frames.size(); ++i)
+            out << i << "\t" << frames[i].ours << "\t" << frames[i].bare << "\t" << frames[i].rebuilt << "\t"
+                << frames[i].swap << "\t" << frames[i].cached << "\t" << frames[i].draws << "\t" << frames[i].oursCpu
+                << "\t" << frames[i].bareCpu << "\t" << frames[i].share << "\n";
+    }
+    std::vector<double> ours, bare, rebuiltOurs, rebuiltBare, swapOurs, swapBare;
+    int oursOver = 0, bareOver = 0;
+    for (const BusyFrame& f : frames) {
+        ours.push_back(f.ours);
+        bare.push_back(f.bare);
+        oursOver += f.ours > Budget;
+        bareOver += f.bare > Budget;
+        if (f.rebuilt) {
+            rebuiltOurs.push_back(f.ours);
+            rebuiltBare.push_back(f.bare);
+        }
+        if (f.swap) {
+            swapOurs.push_back(f.ours);
+            swapBare.push_back(f.bare);
+        }
+    }
+    const std::string name = std::string("busy session (") + std::to_string(frames.size()) + " frames, " +
+                             (paced ? "paced" : "unpaced") + label + "): ";
+    const std::string base = "bare SDL2 replay, same frames";
+    Row(name + "median frame", ours, bare, "ms", base);
+    FigureRow(name + "p95 frame", Quantile(ours, 0.95), Quantile(bare, 0.95), "ms", base);
+    FigureRow(name + "p99 frame", Quantile(ours, 0.99), Quantile(bare, 0.99), "ms", base);
+    FigureRow(name + "longest frame", Quantile(ours, 1), Quantile(bare, 1), "ms", base);
+    FigureRow(name + "frames over 41.7 ms", oursOver, bareOver, "frames", base);
+    // Processor time of all of our threads (the rasteriser's too): what the frame cost on a machine
+    // shared with other work, where waiting for a core stretches the wall time of both sides.
+    std::vector<double> oursCpu, bareCpu, rebuiltOursCpu, rebuiltBareCpu;
+    for (const BusyFrame& f : frames) {
+        oursCpu.push_back(f.oursCpu);
+        bareCpu.push_back(f.bareCpu);
+        if (f.rebuilt) {
+            rebuiltOursCpu.push_back(f.oursCpu);
+            rebuiltBareCpu.push_back(f.bareCpu);
+        }
+    }
+    Row(name + "processor time a frame", oursCpu, bareCpu, "ms", base);
+    if (config == "nocache") return 0;
+    FigureRow(name + "frames that rebuild the cache", static_cast<double>(rebuiltOurs.size()), 0, "frames",
+              "(the bare loop has no cache)");
+    if (!rebuiltOurs.empty()) {
+        Row(name + "a frame that rebuilds the cache", rebuiltOurs, rebuiltBare, "ms", base);
+        Row(name + "processor time of a frame that rebuilds the cache", rebuiltOursCpu, rebuiltBareCpu, "ms", base);
+    }
+    FigureRow(name + "longest frame of a scene switch or tab change", Quantile(swapOurs, 1), Quantile(swapBare, 1), "ms",
+              base);
     return 0;
 }
 
@@ -706,9 +903,9 @@ int Aggregate(const std::vector<std::string>& files, const std::string& title) {
             if (!rows.count(cols[1])) order.push_back(cols[1]);
             Runs& r = rows[cols[1]];
             r.ours.push_back(std::stod(cols[2]));
-            r.ours99.push_back(std::stod(cols[3]));
+            if (cols[3] != "-") r.ours99.push_back(std::stod(cols[3]));
             r.base.push_back(std::stod(cols[4]));
-            r.base99.push_back(std::stod(cols[5]));
+            if (cols[5] != "-") r.base99.push_back(std::stod(cols[5]));
             r.unit = cols[6];
             r.baseline = cols[7];
         }
@@ -721,8 +918,9 @@ int Aggregate(const std::vector<std::string>& files, const std::string& title) {
         const double m = Quantile(r.ours, 0.5), b = Quantile(r.base, 0.5);
         const double lo = *std::min_element(r.ours.begin(), r.ours.end());
         const double hi = *std::max_element(r.ours.begin(), r.ours.end());
-        std::printf("| %s | %s %s | %s %s | %s | %s %s | %.2f | %s-%s | %zu |\n", name.c_str(), Fmt(m).c_str(),
-                    r.unit.c_str(), Fmt(Quantile(r.ours99, 0.5)).c_str(), r.unit.c_str(), r.baseline.c_str(),
+        const std::string p99 = r.ours99.empty() ? std::string("-") : Fmt(Quantile(r.ours99, 0.5)) + " " + r.unit;
+        std::printf("| %s | %s %s | %s | %s | %s %s | %.2f | %s-%s | %zu |\n", name.c_str(), Fmt(m).c_str(),
+                    r.unit.c_str(), p99.c_str(), r.baseline.c_str(),
                     Fmt(b).c_str(), r.unit.c_str(), b > 0 ? m / b : 0.0, Fmt(lo).c_str(), Fmt(hi).c_str(), r.ours.size());
     }
     return 0;
@@ -731,6 +929,7 @@ int Aggregate(const std::vector<std::string>& files, const std::string& title) {
 void Usage() {
     std::fprintf(stderr,
                  "usage: bench_table frame before|cut|direct|cache|all|software | switch | memory | save | engine\n"
+                 "       bench_table busy ours|nocache|eager|blended|sameframe|filtered|whole|before paced|unpaced\n"
                  "       bench_table start GAME | artgen ARTGEN | export DIR | peer-ours | cache-report | bare-start W H\n"
                  "       bench_table aggregate TITLE FILE...\n");
 }
@@ -747,6 +946,7 @@ int main(int argc, char** argv) {
     const std::string& mode = a[0];
     if (mode == "frame" && a.size() == 2) return FrameRow(a[1], rounds, 60);
     if (mode == "switch") return SwitchRows(rounds);
+    if (mode == "busy" && a.size() == 3) return BusyRows(a[1], a[2] == "paced");
     if (mode == "memory") return MemoryRow();
     if (mode == "save") return SaveRow(rounds * 10);
     if (mode == "engine") return EngineRows(rounds);

@@ -4,6 +4,7 @@
 #include "ads/AdMob.h"
 #include "platform/services/AndroidBridge.h"
 #include "platform/services/AppInfo.h"
+#include "platform/services/DataFolder.h"
 #include "platform/ui/Button.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -68,6 +69,7 @@ void CloseApp::WireSettingsSliders() {
 void CloseApp::YesF() {
     // The phone ends the process at once: whatever the preferences hold must be on disk before.
     if (rt::Preferences* prefs = rt::Service<rt::Preferences>::Get()) prefs->Save();
+    if (rt::DataFolder* folder = rt::Service<rt::DataFolder>::Get()) folder->FinishWrites();
     rt::AppInfo* app = rt::Service<rt::AppInfo>::Get();
     if (app && app->IsAndroid()) {
         if (rt::AndroidBridge* bridge = rt::Service<rt::AndroidBridge>::Get()) {

@@ -33,6 +33,7 @@ TEST(PreferencesRoundTrip, FloatEdgesReadBackBitForBit) {
             FilePreferences prefs(folder);
             prefs.SetFloat("V", value);
             ASSERT_TRUE(prefs.Save());
+            folder.FinishWrites();
         }
         const std::string text = folder.Files().begin()->second;
         FilePreferences again(folder);
@@ -50,6 +51,7 @@ TEST(PreferencesRoundTrip, IntEdgesReadBack) {
             FilePreferences prefs(folder);
             prefs.SetInt("V", value);
             ASSERT_TRUE(prefs.Save());
+            folder.FinishWrites();
         }
         FilePreferences again(folder);
         EXPECT_EQ(again.GetInt("V", 7), value) << folder.Files().begin()->second;

@@ -7,6 +7,7 @@
 
 #include "desktop/TempFolder.h"
 #include "platform/core/Log.h"
+#include "platform/core/MainThreadQueue.h"
 #include "platform/desktop/FileDataFolder.h"
 #include "platform/desktop/FilePreferences.h"
 #include "support/MemoryDataFolder.h"
@@ -34,6 +35,7 @@ TEST(FilePreferences, ValuesSurviveARestartOnlyAfterSave) {
         prefs.SetFloat("MusicVolume", 0.3f);
         EXPECT_FALSE(folder.FileExists(prefs.FilePath()));
         ASSERT_TRUE(prefs.Save());
+        folder.FinishWrites();
         EXPECT_EQ(Slurp(prefs.FilePath()), "{\"int\":{\"Age\":13,\"RateApp\":1},\"float\":{\"MusicVolume\":0.3}}");
         prefs.SetInt("AdsOn", 0);
     }
@@ -57,19 +59,60 @@ TEST(FilePreferences, PauseAndQuitSaveOnlyWhenSomethingChanged) {
     EXPECT_FALSE(FilePreferences(folder).HasKey("SoundVolume"));
 }
 
-TEST(FilePreferences, AFailedSaveIsLoggedAndKeepsTheValues) {
+TEST(FilePreferences, SaveAndPauseWriteOffTheCallersFrame) {
+    rt::test::MemoryDataFolder folder;
+    FilePreferences prefs(folder);
+    prefs.SetInt("Age", 20);
+    EXPECT_TRUE(prefs.Save());
+    EXPECT_TRUE(folder.Files().empty()) << "written on the data folder's turn, not in the asking frame";
+    EXPECT_EQ(FilePreferences(folder).GetInt("Age"), 20) << "reads in between answer for the write to come";
+    MainQueue().Drain();
+    EXPECT_EQ(folder.Files().size(), 1u);
+    prefs.SetInt("Age", 21);
+    prefs.OnPause();
+    EXPECT_EQ(folder.PendingWrites(), 1u);
+    MainQueue().Drain();
+    EXPECT_EQ(folder.PendingWrites(), 0u);
+    EXPECT_EQ(FilePreferences(folder).GetInt("Age"), 21);
+}
+
+TEST(FilePreferences, AFailedSaveIsLoggedAndTheNextPauseWritesAgain) {
     rt::test::MemoryDataFolder folder;
     FilePreferences prefs(folder);
     prefs.SetInt("Age", 20);
     folder.FailNextWrites(1);
     Log::StartCapture();
-    EXPECT_FALSE(prefs.Save());
+    EXPECT_TRUE(prefs.Save());
+    MainQueue().Drain();
     auto lines = Log::StopCapture();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].level, LogLevel::Error);
+    EXPECT_EQ(lines[0].line.rfind("Preferences not saved: ", 0), 0u) << lines[0].line;
     EXPECT_EQ(prefs.GetInt("Age"), 20);
-    EXPECT_TRUE(prefs.Save());
+    EXPECT_TRUE(folder.Files().empty());
+    prefs.OnPause();
+    MainQueue().Drain();
     EXPECT_EQ(FilePreferences(folder).GetInt("Age"), 20);
+    EXPECT_EQ(folder.Files().size(), 1u);
+}
+
+TEST(FilePreferences, QuitWritesAgainWhenTheLastWritesReportHasNotCome) {
+    // The quit finishes the data folder's writes first; a failure among them is reported through the
+    // queue, which no frame drains any more.
+    rt::test::MemoryDataFolder folder;
+    FilePreferences prefs(folder);
+    prefs.SetInt("Age", 20);
+    prefs.Save();
+    folder.FailNextWrites(1);
+    folder.FinishWrites();
+    EXPECT_TRUE(folder.Files().empty());
+    prefs.OnQuit();
+    EXPECT_EQ(folder.Files().size(), 1u);
+    EXPECT_EQ(FilePreferences(folder).GetInt("Age"), 20);
+    const int writes = folder.WriteCount();
+    MainQueue().Drain();  // the late report changes nothing
+    prefs.OnQuit();
+    EXPECT_EQ(folder.WriteCount(), writes) << "nothing left to write";
 }
 
 TEST(FilePreferences, RejectsNonFiniteFloats) {

@@ -222,6 +222,8 @@ TEST_F(SdlDrawing, TheStillCacheShowsWhatDrawingEverythingShows) {
     for (int cached = 0; cached < 2; ++cached) {
         rt::SdlOptions so;
         so.cacheStill = cached == 1;
+        // Drawn again at every chance, so each change reaches the cache.
+        so.cacheSettleFrames = 1;
         Start({"base"}, so);
         for (int i = 0; i < 6; ++i) Picture("Still" + std::to_string(i), {200.f + 120 * i, 400}, {300, 150}, 0, "Sprites/whole");
         rt::Image* moving = Picture("Moving", {300, 300}, {200, 100}, 0, "Sprites/blob");
@@ -242,6 +244,58 @@ TEST_F(SdlDrawing, TheStillCacheShowsWhatDrawingEverythingShows) {
     }
     for (std::size_t f = 0; f < frames[0].size(); ++f)
         EXPECT_LE(LargestDifference(frames[0][f], frames[1][f]), 1) << "frame " << f;
+}
+
+TEST_F(SdlDrawing, TheCacheDrawnAgainOnlyWhereItChangedShowsWhatDrawingEverythingShows) {
+    // An opaque background, still pictures, one moving every frame and one every other frame; on the way a
+    // still picture goes, one under others moves once, and one comes on top. Drawn plainly (blended, no
+    // cache) and through the cache: every frame's window is the same, the cache served most frames, and
+    // it was drawn again only in part after the small changes.
+    SDL_Surface* ground = SDL_CreateRGBSurfaceWithFormat(0, 64, 36, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(ground, nullptr, SDL_MapRGBA(ground->format, 40, 90, 160, 255));
+    SDL_Rect stripe{0, 10, 64, 6};
+    SDL_FillRect(ground, &stripe, SDL_MapRGBA(ground->format, 220, 180, 60, 255));
+    Save(ground, root / "base/Sprites/ground.png");
+    struct Run {
+        std::vector<rt::RgbImage> frames;
+        int served = 0, rebuilt = 0, partial = 0;
+    };
+    auto play = [&](bool cached, int settle) {
+        Run run;
+        rt::SdlOptions so;
+        so.cacheStill = cached;
+        so.opaqueUnblended = cached;
+        so.cacheSettleFrames = settle;
+        Start({"base"}, so);
+        Picture("Ground", {640, 360}, {1280, 720}, 0, "Sprites/ground");
+        for (int i = 0; i < 6; ++i)
+            Picture("Still" + std::to_string(i), {200.f + 150 * i, 450}, {300, 150}, i == 4 ? 20.f : 0.f, "Sprites/whole");
+        rt::Image* moving = Picture("Moving", {300, 250}, {200, 100}, 0, "Sprites/blob");
+        rt::Image* pausing = Picture("Pausing", {900, 200}, {200, 100}, 0, "Sprites/blob");
+        for (int f = 0; f < 60; ++f) {
+            moving->Object().SetPosition({300.f + 25 * static_cast<float>(f % 4), 250, 0});
+            if (f < 20) pausing->Object().SetPosition({900.f + 10 * static_cast<float>(f / 2), 200, 0});
+            if (f == 12) engine->Find("Still1")->SetActive(false);
+            if (f == 30) engine->Find("Still3")->SetPosition({660, 470, 0});
+            if (f == 44) Picture("OnTop", {1000, 600}, {160, 80}, 0, "Sprites/whole");
+            engine->Frame();
+            run.frames.push_back(backend->CaptureWindow());
+            run.served += backend->CachedDraws() > 0;
+            run.rebuilt += backend->CacheRebuilt();
+            run.partial += backend->CacheRebuilt() && backend->CacheRebuiltShare() < 0.5;
+        }
+        engine.reset();
+        backend.reset();
+        return run;
+    };
+    const Run plain = play(false, 6), cached = play(true, 6), eager = play(true, 1);
+    for (const Run* run : {&cached, &eager})
+        for (std::size_t f = 0; f < plain.frames.size(); ++f)
+            ASSERT_LE(LargestDifference(plain.frames[f], run->frames[f]), 1) << "frame " << f << (run == &eager ? " (eager)" : "");
+    EXPECT_EQ(plain.served, 0);
+    EXPECT_GT(cached.served, 30);
+    EXPECT_GE(cached.partial, 1) << "the moved picture and the one on top are drawn again in part";
+    EXPECT_LT(cached.rebuilt, eager.rebuilt) << "a picture pausing for a frame is no reason to draw the layer again";
 }
 
 TEST_F(SdlDrawing, PicturesDecodedAheadAreOnlyUploadedAndBadOnesStillLogTheirLine) {

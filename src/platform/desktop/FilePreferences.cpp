@@ -1,5 +1,7 @@
 #include "platform/desktop/FilePreferences.h"
 
+#include <algorithm>
+
 #include "platform/core/JsonRecords.h"
 #include "platform/core/Log.h"
 
@@ -111,17 +113,42 @@ std::string FilePreferences::Text() const {
 }
 
 bool FilePreferences::Save() {
-    std::lock_guard lock(mutex);
-    return SaveLocked();
+    std::string text;
+    std::uint64_t id = 0;
+    {
+        std::lock_guard lock(mutex);
+        text = Text();
+        dirty = false;
+        id = ++asked;
+    }
+    std::weak_ptr<int> alive = life;
+    folder.WriteAllTextLater(path, std::move(text), [this, alive, id](bool ok, const std::string& error) {
+        if (!alive.lock()) return;
+        std::lock_guard lock(mutex);
+        reported = std::max(reported, id);
+        // A newer write that is already on disk makes an older one's failure harmless.
+        if (ok || id <= durable) return;
+        Log::Error("Preferences not saved: " + error);
+        dirty = true;
+    });
+    return true;
 }
 
 void FilePreferences::OnPause() {
-    std::lock_guard lock(mutex);
-    if (dirty) {
-        SaveLocked();
+    bool changed = false;
+    {
+        std::lock_guard lock(mutex);
+        changed = dirty;
     }
+    if (changed) Save();
 }
 
-void FilePreferences::OnQuit() { OnPause(); }
+void FilePreferences::OnQuit() {
+    std::lock_guard lock(mutex);
+    // The writes asked for are done by now, but a failure's report may still wait in the queue.
+    if (dirty || reported < asked) {
+        if (SaveLocked()) reported = durable = asked;
+    }
+}
 
 }  // namespace rt::desktop

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "platform/core/Log.h"
@@ -334,6 +335,9 @@ Renderer& SdlBackend::BeginFrame() {
     // Drawing only collects the frame's list; it reaches a target at capture or present.
     calls.clear();
     canvasDrawn = false;
+    rebuilt = false;
+    served = 0;
+    settleCounted = false;
     return *this;
 }
 
@@ -355,6 +359,7 @@ void SdlBackend::Push(const SdlTexture& t, SdlRectF dst, float angle, Color colo
         dst = part;
     }
     c.dst = dst;
+    c.opaque = t.IsOpaque();
     c.angle = angle;
     c.r = To8(color.r);
     c.g = To8(color.g);
@@ -416,9 +421,8 @@ void SdlBackend::DrawCanvas() {
     if (canvasDrawn) return;
     SDL_Texture* was = SDL_GetRenderTarget(renderer);
     SDL_SetRenderTarget(renderer, target);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    DrawCalls(renderer, calls, 0, calls.size(), 1, 1, 0, 0);
+    ClearUnlessCovered(calls, nullptr);
+    DrawCalls(renderer, calls, 0, calls.size(), 1, 1, 0, 0, options.opaqueUnblended);
     SDL_SetRenderTarget(renderer, was);
     canvasDrawn = true;
 }
@@ -432,12 +436,26 @@ void SdlBackend::DrawFrame(int ow, int oh, bool useCache) {
         Compose(ow, oh);
         return;
     }
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
     const float sx = static_cast<float>(box.w) / static_cast<float>(options.canvasWidth);
     const float sy = static_cast<float>(box.h) / static_cast<float>(options.canvasHeight);
-    if (useCache && options.cacheStill) DrawWithCache(ow, oh, sx, sy);
-    else DrawCalls(renderer, calls, 0, calls.size(), sx, sy, 0, 0);
+    if (useCache && options.cacheStill) {
+        DrawWithCache(ow, oh, sx, sy);
+        return;
+    }
+    ClearUnlessCovered(calls, nullptr);
+    DrawCalls(renderer, calls, 0, calls.size(), sx, sy, 0, 0, options.opaqueUnblended);
+}
+
+void SdlBackend::ClearUnlessCovered(const SdlDrawList& list, const std::vector<char>* only) {
+    // The first draw that would reach the target decides: under an opaque full-canvas picture a clear
+    // is never seen.
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (only && !(*only)[i]) continue;
+        if (options.opaqueUnblended && CoversCanvas(list[i], options.canvasWidth, options.canvasHeight)) return;
+        break;
+    }
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
 }
 
 namespace {
@@ -486,24 +504,82 @@ bool CanDrawFirst(const SdlDrawList& calls, const std::vector<char>& marked, con
     return true;
 }
 
+// The window pixels where a still layer made of the marked draws of `before` differs from one made of
+// the marked draws of `after`: the reach of every marked draw that is not matched by the same, marked
+// draw in the other list. Draws are matched in order (a longest common run), so draws coming or going
+// anywhere in the list leave the others matched; at a pixel outside the reach of every unmatched draw
+// both layers draw the same draws in the same order. Empty (w 0) when the layers are the same.
+SdlRectF LayerChange(const SdlDrawList& before, const std::vector<char>& beforeMarks, const SdlDrawList& after,
+                     const std::vector<char>& afterMarks, float sx, float sy) {
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    auto add = [&](const SdlDrawCall& c) {
+        const SdlRectF r = Reach(c, sx, sy);
+        x0 = std::min(x0, r.x);
+        y0 = std::min(y0, r.y);
+        x1 = std::max(x1, r.x + r.w);
+        y1 = std::max(y1, r.y + r.h);
+    };
+    const std::size_t nb = before.size(), na = after.size();
+    // common[i][j]: the longest common run of before[i..] and after[j..].
+    std::vector<std::uint16_t> common((nb + 1) * (na + 1), 0);
+    auto at = [&](std::size_t i, std::size_t j) -> std::uint16_t& { return common[i * (na + 1) + j]; };
+    for (std::size_t i = nb; i-- > 0;)
+        for (std::size_t j = na; j-- > 0;)
+            at(i, j) = before[i] == after[j] ? static_cast<std::uint16_t>(at(i + 1, j + 1) + 1)
+                                             : std::max(at(i + 1, j), at(i, j + 1));
+    std::size_t i = 0, j = 0;
+    while (i < nb && j < na) {
+        if (before[i] == after[j] && at(i, j) == at(i + 1, j + 1) + 1) {
+            if (beforeMarks[i] != afterMarks[j]) add(beforeMarks[i] ? before[i] : after[j]);
+            ++i;
+            ++j;
+        } else if (at(i + 1, j) >= at(i, j + 1)) {
+            if (beforeMarks[i]) add(before[i]);
+            ++i;
+        } else {
+            if (afterMarks[j]) add(after[j]);
+            ++j;
+        }
+    }
+    for (; i < nb; ++i)
+        if (beforeMarks[i]) add(before[i]);
+    for (; j < na; ++j)
+        if (afterMarks[j]) add(after[j]);
+    if (x1 <= x0 || y1 <= y0) return {};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 }  // namespace
 
 void SdlBackend::DrawWithCache(int ow, int oh, float sx, float sy) {
     // Fewer draws than this are cheaper drawn than copied from a full-window texture.
     constexpr std::size_t MinStill = 3;
+    constexpr double MaxGrowShare = 0.5;
     const std::size_t n = calls.size();
+    const bool unblended = options.opaqueUnblended;
     // The draws kept in the texture can serve again while each is unchanged and still free to come first.
     bool hit = stillTexture && stillW == ow && stillH == oh && stillCount > 0 && stillMarks.size() == n &&
                cachedCalls.size() == n;
     if (hit) hit = CanDrawFirst(calls, stillMarks, &cachedCalls, sx, sy);
-    // The draws unchanged since the last frame that nothing redrawn beneath them reaches.
+    // For how many frames running each draw has stayed the same (counted once a frame: a screenshot
+    // draws the frame a second time).
+    if (!settleCounted && !capturing) {
+        if (presented.size() != n || stillFor.size() != n) stillFor.assign(n, 0);
+        else
+            for (std::size_t i = 0; i < n; ++i) stillFor[i] = calls[i] == presented[i] ? stillFor[i] + 1 : 0;
+        settleCounted = true;
+    }
+    // A layer is worth drawing only once it has settled: the draws that have stayed the same for several
+    // frames and that nothing else beneath them reaches. A sparkle, a spin or a drag that pauses for a
+    // frame is drawn plainly meanwhile instead of paying for a layer that is thrown away a frame later.
+    const int settle = std::max(1, options.cacheSettleFrames);
     std::vector<char> still(n, 0);
     std::size_t stillNow = 0;
-    if (presented.size() == n) {
+    if (stillFor.size() == n && presented.size() == n) {
         std::vector<SdlRectF> later;
         for (std::size_t i = 0; i < n; ++i) {
             const SdlRectF r = Reach(calls[i], sx, sy);
-            bool free = calls[i] == presented[i];
+            bool free = stillFor[i] >= settle;
             for (std::size_t k = 0; free && k < later.size(); ++k) free = !Overlap(later[k], r);
             if (free) {
                 still[i] = 1;
@@ -513,40 +589,79 @@ void SdlBackend::DrawWithCache(int ow, int oh, float sx, float sy) {
             }
         }
     }
-    // Redrawn when a kept draw changed, and grown once more draws have stayed the same for two frames.
-    if ((!hit || stillNow > stillCount) && stillNow >= MinStill) {
-        if (!stillTexture || stillW != ow || stillH != oh) {
-            if (stillTexture) SDL_DestroyTexture(stillTexture);
-            stillTexture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, ow, oh);
-            stillW = ow;
-            stillH = oh;
-            if (stillTexture) SDL_SetTextureBlendMode(stillTexture, SDL_BLENDMODE_NONE);
-        }
+    // Drawn again when a kept draw changed, or grown when more draws have settled than it holds.
+    bool draw = (!hit || stillNow > stillCount) && stillNow >= MinStill && !capturing;
+    bool whole = !stillTexture || stillW != ow || stillH != oh || stillCount == 0 || !options.cachePartial;
+    if (draw && (!stillTexture || stillW != ow || stillH != oh)) {
+        if (stillTexture) SDL_DestroyTexture(stillTexture);
+        stillTexture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, ow, oh);
+        stillW = ow;
+        stillH = oh;
         if (stillTexture) {
-            SDL_Texture* dest = SDL_GetRenderTarget(renderer);
-            SDL_SetRenderTarget(renderer, stillTexture);
+            SDL_SetTextureBlendMode(stillTexture, SDL_BLENDMODE_NONE);
+            // Copied pixel for pixel: the nearest texel is the very one, and the rasteriser copies it
+            // without the cost of filtering.
+            if (options.cacheNearestCopy) SDL_SetTextureScaleMode(stillTexture, SDL_ScaleModeNearest);
+        } else {
+            draw = false;
+        }
+    }
+    SDL_Texture* dest = SDL_GetRenderTarget(renderer);
+    // Outside the pixels where the new layer differs from the kept one, the texture already holds it.
+    SDL_Rect part{0, 0, ow, oh};
+    if (draw && !whole) {
+        const SdlRectF change = LayerChange(cachedCalls, stillMarks, calls, still, sx, sy);
+        const int x0 = std::max(0, static_cast<int>(std::floor(change.x)));
+        const int y0 = std::max(0, static_cast<int>(std::floor(change.y)));
+        const int x1 = std::min(ow, static_cast<int>(std::ceil(change.x + change.w)));
+        const int y1 = std::min(oh, static_cast<int>(std::ceil(change.y + change.h)));
+        part = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+        whole = part.w == ow && part.h == oh;
+        // Growing a layer that still serves is worth a frame dearer than a plain one only where little
+        // of it is drawn again; otherwise the newly still draws keep being drawn on top of it.
+        if (hit && static_cast<double>(part.w) * part.h > MaxGrowShare * ow * oh) draw = false;
+    }
+    if (draw) {
+        if (!options.cacheUseLater) {
             SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
             SDL_RenderClear(renderer);
-            for (std::size_t i = 0; i < n; ++i)
-                if (still[i]) DrawCalls(renderer, calls, i, i + 1, sx, sy, 0, 0);
-            SDL_SetRenderTarget(renderer, dest);
-            cachedCalls = calls;
-            stillMarks = still;
-            stillCount = stillNow;
-            hit = true;
         }
-    } else if (!hit) {
-        stillCount = 0;
-        stillMarks.clear();
-        cachedCalls.clear();
+        SDL_SetRenderTarget(renderer, stillTexture);
+        if (whole) {
+            ClearUnlessCovered(calls, &still);
+            for (std::size_t i = 0; i < n; ++i)
+                if (still[i]) DrawCalls(renderer, calls, i, i + 1, sx, sy, 0, 0, unblended);
+        } else if (part.w > 0 && part.h > 0) {
+            const SdlRectF clip{static_cast<float>(part.x), static_cast<float>(part.y), static_cast<float>(part.w),
+                                static_cast<float>(part.h)};
+            SDL_RenderSetClipRect(renderer, &part);
+            // A clear ignores the clip: black goes in as an unblended fill.
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+            SDL_RenderFillRect(renderer, &part);
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+            for (std::size_t i = 0; i < n; ++i)
+                if (still[i] && Overlap(Reach(calls[i], sx, sy), clip)) DrawCalls(renderer, calls, i, i + 1, sx, sy, 0, 0, unblended);
+            SDL_RenderSetClipRect(renderer, nullptr);
+        }
+        SDL_SetRenderTarget(renderer, dest);
+        cachedCalls = calls;
+        stillMarks = still;
+        stillCount = stillNow;
+        hit = true;
+        rebuilt = true;
+        rebuiltShare = static_cast<double>(part.w) * part.h / (static_cast<double>(ow) * oh);
     }
+    if (!capturing) served = hit ? stillCount : 0;
     if (!hit) {
-        DrawCalls(renderer, calls, 0, n, sx, sy, 0, 0);
+        ClearUnlessCovered(calls, nullptr);
+        DrawCalls(renderer, calls, 0, n, sx, sy, 0, 0, unblended);
         return;
     }
+    // The texture covers the window with opaque pixels: nothing to clear beneath it.
     SDL_RenderCopy(renderer, stillTexture, nullptr, nullptr);
     for (std::size_t i = 0; i < n; ++i)
-        if (!stillMarks[i]) DrawCalls(renderer, calls, i, i + 1, sx, sy, 0, 0);
+        if (!stillMarks[i]) DrawCalls(renderer, calls, i, i + 1, sx, sy, 0, 0, unblended);
 }
 
 void SdlBackend::Compose(int ow, int oh) {
@@ -590,8 +705,12 @@ RgbImage SdlBackend::CaptureWindow() {
         return CaptureScreen();
     }
     SDL_SetRenderTarget(renderer, frame);
-    // Through the cache, as the window gets it: screenshots show what the player sees.
+    // Through the cache, as the window gets it: screenshots show what the player sees. The capture only
+    // reads the cache: after the present its list is the presented one, and adopting that as still would
+    // throw the layer away again in the next frame.
+    capturing = true;
     DrawFrame(ow, oh, true);
+    capturing = false;
     RgbImage img;
     img.width = ow;
     img.height = oh;

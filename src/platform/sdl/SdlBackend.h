@@ -44,6 +44,19 @@ struct SdlOptions {
     // Sprites cut to their visible pixels by the art pipeline are drawn as cut (otherwise laid back
     // into their full size on load, as uncut art would be).
     bool cutSprites = true;
+    // A draw joins the still layer only once it has stayed the same for this many frames running.
+    int cacheSettleFrames = 6;
+    // Pictures without a single clear pixel are drawn without blending (and a full-window one needs no
+    // clear beneath it).
+    bool opaqueUnblended = true;
+    // A rebuilt still layer is drawn into its texture before anything else of the frame, so the window's
+    // drawing starts once, after it (otherwise the window is cleared first and the renderer switches
+    // away from it and back within the frame).
+    bool cacheUseLater = true;
+    // The still layer is copied to the window unfiltered (it has the window's size).
+    bool cacheNearestCopy = true;
+    // A changed still layer is drawn again only where it differs from the kept one (otherwise whole).
+    bool cachePartial = true;
 };
 
 class SdlBackend : public Backend, private Renderer {
@@ -77,7 +90,11 @@ public:
     // The draws of the frame being drawn (after Present: of the frame last presented), in canvas pixels.
     const SdlDrawList& FrameDraws() const { return presented; }
     // Draws of the last frame served from the cached texture (0: none).
-    std::size_t CachedDraws() const { return stillCount; }
+    std::size_t CachedDraws() const { return served; }
+    // Whether the last frame drew the cached texture again.
+    bool CacheRebuilt() const { return rebuilt; }
+    // The share of the window drawn again into the texture then (1: all of it).
+    double CacheRebuiltShare() const { return rebuilt ? rebuiltShare : 0.0; }
     // Waits until the renderer has finished every drawing sent so far (one pixel read back).
     void Finish();
 
@@ -97,6 +114,8 @@ private:
     // Draws the frame's list into the canvas texture (once per frame).
     void DrawCanvas();
     void DrawWithCache(int ow, int oh, float sx, float sy);
+    // Clears the current target unless the list's first draw covers it with an opaque picture.
+    void ClearUnlessCovered(const SdlDrawList& list, const std::vector<char>* only);
 
     int Width() const override { return options.canvasWidth; }
     int Height() const override { return options.canvasHeight; }
@@ -116,6 +135,13 @@ private:
     SdlDrawList calls, presented, cachedCalls;
     std::vector<char> stillMarks;
     std::size_t stillCount = 0;
+    // Per draw of the last frame: for how many frames running it has stayed the same.
+    std::vector<int> stillFor;
+    bool settleCounted = false;
+    bool capturing = false;
+    bool rebuilt = false;
+    double rebuiltShare = 0;
+    std::size_t served = 0;
     bool canvasDrawn = false;
     SDL_Texture* stillTexture = nullptr;
     int stillW = 0, stillH = 0;

@@ -25,6 +25,8 @@ struct SdlDrawCall {
     float angle = 0;                 // degrees clockwise, about (cx, cy)
     float cx = 0, cy = 0;           // from dst's corner, canvas pixels
     unsigned char r = 255, g = 255, b = 255, a = 255;
+    // The picture has no clear pixel: at full alpha it needs no blending. Follows from the texture.
+    bool opaque = false;
     bool operator==(const SdlDrawCall& o) const {
         return id == o.id && texture == o.texture && dst.x == o.dst.x && dst.y == o.dst.y && dst.w == o.dst.w &&
                dst.h == o.dst.h && angle == o.angle && cx == o.cx && cy == o.cy && r == o.r &&
@@ -34,8 +36,11 @@ struct SdlDrawCall {
 
 using SdlDrawList = std::vector<SdlDrawCall>;
 
-// Draws calls [from, to) into the renderer's current target, each scaled by sx, sy and moved by ox, oy.
+// Draws calls [from, to) into the renderer's current target, each scaled by sx, sy and moved by ox, oy;
+// unblended: opaque pictures at full alpha are copied without blending (the same pixels, less work).
 void DrawCalls(SDL_Renderer* renderer, const SdlDrawList& calls, std::size_t from, std::size_t to, float sx, float sy,
-               float ox, float oy);
+               float ox, float oy, bool unblended = false);
+// Whether the call paints every pixel of the canvas (w x h) with an opaque picture.
+bool CoversCanvas(const SdlDrawCall& call, int w, int h);
 
 }  // namespace rt

@@ -15,9 +15,23 @@
 
 namespace rt {
 
-SdlTexture::SdlTexture(SDL_Texture* texture, int w, int h, std::shared_ptr<bool> alive, SpriteCut cut)
+SdlTexture::SdlTexture(SDL_Texture* texture, int w, int h, std::shared_ptr<bool> alive, SpriteCut cut, bool opaque)
     : id(NextTextureId()), texture(texture), w(w), h(h), cut(cut.w > 0 && cut.h > 0 ? cut : SpriteCut{0, 0, w, h}),
-      rendererAlive(std::move(alive)) {}
+      opaque(opaque), rendererAlive(std::move(alive)) {}
+
+namespace {
+
+// Whether every pixel of an ARGB8888 surface is fully opaque (checked on the decoding thread).
+bool AllOpaque(const SDL_Surface* s) {
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] >> 24) != 0xFF) return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 SdlTexture::~SdlTexture() {
     if (texture && rendererAlive && *rendererAlive) SDL_DestroyTexture(texture);
@@ -103,6 +117,7 @@ SdlResources::Decoded SdlResources::Decode(const std::string& path) const {
     }
     d.fullW = d.surface->w;
     d.fullH = d.surface->h;
+    d.opaque = AllOpaque(d.surface);
     const auto cut = cuts[root].find(path);
     // A file that does not match its entry (replaced by hand, say) is taken as it is.
     if (cut == cuts[root].end() || cut->second.w != d.surface->w || cut->second.h != d.surface->h) return d;
@@ -121,6 +136,7 @@ SdlResources::Decoded SdlResources::Decode(const std::string& path) const {
     SDL_BlitSurface(d.surface, nullptr, full, &at);
     SDL_FreeSurface(d.surface);
     d.surface = full;
+    d.opaque = AllOpaque(full);
     d.fullW = fullW;
     d.fullH = fullH;
     return d;
@@ -209,7 +225,7 @@ Sprite SdlResources::LoadSprite(const std::string& path) {
     }
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     const SpriteCut cut = d.cut.w > 0 ? d.cut : SpriteCut{0, 0, w, h};
-    Sprite s(path, std::make_shared<SdlTexture>(tex, d.fullW, d.fullH, rendererAlive, cut));
+    Sprite s(path, std::make_shared<SdlTexture>(tex, d.fullW, d.fullH, rendererAlive, cut, d.opaque));
     sprites[path] = s;
     {
         std::lock_guard<std::mutex> lock(mutex);

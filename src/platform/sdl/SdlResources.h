@@ -32,13 +32,16 @@ struct SpriteCut {
 class SdlTexture : public TextureData {
 public:
     // w x h is the full picture; cut is where the texture's pixels lie in it (all of it when empty).
-    SdlTexture(SDL_Texture* texture, int w, int h, std::shared_ptr<bool> rendererAlive, SpriteCut cut = {});
+    SdlTexture(SDL_Texture* texture, int w, int h, std::shared_ptr<bool> rendererAlive, SpriteCut cut = {},
+               bool opaque = false);
     ~SdlTexture() override;
     int Width() const override { return w; }
     int Height() const override { return h; }
     SDL_Texture* Get() const { return texture; }
     const SpriteCut& Cut() const { return cut; }
     bool IsCut() const { return cut.x != 0 || cut.y != 0 || cut.w != w || cut.h != h; }
+    // Every stored pixel is fully opaque.
+    bool IsOpaque() const { return opaque; }
     // Never reused, unlike the texture's address.
     const std::uint64_t id;
 
@@ -46,6 +49,7 @@ private:
     SDL_Texture* texture;
     int w, h;
     SpriteCut cut;
+    bool opaque;
     std::shared_ptr<bool> rendererAlive;
 };
 
@@ -83,6 +87,7 @@ private:
         int fullW = 0, fullH = 0;
         SpriteCut cut;
         bool missing = false;
+        bool opaque = false;  // no pixel with alpha below 255
         std::string problem;  // why it cannot be read, when surface is null and it is not missing
     };
     // Any thread: reads, checks and decodes one picture.

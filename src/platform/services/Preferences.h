@@ -20,7 +20,9 @@ public:
     virtual bool HasKey(const std::string& key) = 0;
     virtual void DeleteKey(const std::string& key) = 0;
     virtual void DeleteAll() = 0;
-    // Writes the store to disk now. A failure is logged and returns false; the values stay in memory.
+    // Main thread. Writes the store to disk: at once, or (a store in the data folder) off the frame with
+    // the data folder's other writes, durable once DataFolder::FinishWrites returns. A failure is logged
+    // and the values stay in memory; false when it is known at once.
     virtual bool Save() = 0;
 };
 
