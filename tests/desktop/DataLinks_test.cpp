@@ -106,6 +106,7 @@ TEST_F(DataLinks, EveryFileOfTheFolderSetsTheLinkAsideAndLeavesTheOutsideFileAlo
              EXPECT_FALSE(prefs.HasKey("Age")) << "the preferences were read through the link";
              prefs.SetInt("Age", 12);
              EXPECT_TRUE(prefs.Save());
+             folder.FinishWrites();  // the save is written on the folder's own thread
              EXPECT_TRUE(IsRegular(t.In("Preferences.json")));
          },
          true},
