@@ -10,6 +10,7 @@
 
 #include "app/ContentPaths.h"
 #include "app/Options.h"
+#include "app/WindowMemory.h"
 #include "app/RegisterGame.h"
 #include "app/ScriptPlayer.h"
 #include "platform/core/Engine.h"
@@ -213,6 +214,11 @@ int Play(const app::Options& options, const app::ContentPaths& game) {
     backend->SetIcon("Icons/64/dressup");
     Connect(engine, services);
     OpenLog(services);
+    // The window opens where the last launch left it, unless the command line says how.
+    const std::string windowFile = app::WindowFile(services.dataFolder.PersistentDataPath());
+    if (!options.headless && !options.windowGiven)
+        if (const auto w = app::LoadWindow(windowFile))
+            backend->ApplyGeometry({w->x, w->y, w->width, w->height, w->fullscreen});
     std::unique_ptr<app::ScriptPlayer> script;
     if (!options.script.empty()) {
         script = std::make_unique<app::ScriptPlayer>(engine);
@@ -225,6 +231,10 @@ int Play(const app::Options& options, const app::ContentPaths& game) {
     }
     if (const int code = LoadFirstScene(engine, options)) return code;
     engine.Run(options.frames);
+    if (!options.headless) {
+        const rt::WindowGeometry g = backend->Geometry();
+        app::SaveWindow(windowFile, {g.x, g.y, g.width, g.height, g.fullscreen});
+    }
     ShutDown(engine, services);
     return script ? script->ExitCode() : 0;
 }

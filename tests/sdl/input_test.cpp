@@ -50,4 +50,33 @@ TEST(SdlInput, TheMouseWheelBecomesAWheelEventInNotchesAwayFromThePlayer) {
     rt::Log::SetEcho(true);
 }
 
+TEST(SdlInput, EscapeIsTheBackKeyAndBackspaceAndHomeAreNot) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    rt::Log::SetEcho(false);
+    rt::SdlOptions so;
+    so.headless = true;
+    std::string error;
+    std::unique_ptr<rt::SdlBackend> backend = rt::SdlBackend::Create(so, error);
+    ASSERT_NE(backend, nullptr) << error;
+    struct Case {
+        SDL_Keycode code;
+        bool back;
+        bool home;
+    } cases[] = {{SDLK_ESCAPE, true, false}, {SDLK_AC_BACK, true, false}, {SDLK_BACKSPACE, false, false},
+                 {SDLK_HOME, false, false}, {SDLK_AC_HOME, false, true}};
+    for (const Case& c : cases) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = c.code;
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+        rt::InputState input;
+        backend->PollEvents(input);
+        EXPECT_EQ(input.keysDown.count(rt::Key::Back) == 1, c.back) << SDL_GetKeyName(c.code);
+        EXPECT_EQ(input.keysDown.count(rt::Key::Home) == 1, c.home) << SDL_GetKeyName(c.code);
+    }
+    backend.reset();
+    rt::Log::SetEcho(true);
+}
+
 }  // namespace
