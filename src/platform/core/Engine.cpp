@@ -549,6 +549,25 @@ void Engine::Frame() {
 
     MainQueue().Drain();
     PhaseInput();
+    if (input.pauseChanged) {
+        backend->GetAudio().SetPaused(input.paused);
+        if (input.paused) {
+            framesPaused = 0;
+            Log::Info("Paused: nothing is drawn until the game resumes (" + std::to_string(drawnFrames) + " frames drawn)");
+        } else {
+            Log::Info("Resumed after " + std::to_string(framesPaused) + " frames paused (" + std::to_string(drawnFrames) +
+                      " frames drawn)");
+        }
+    }
+    if (input.paused) {
+        // Minimised or in the background: nothing steps, animates or is drawn, and the game's clock stands
+        // still, so it resumes where it was. Input still comes (the resume itself), and a script still runs.
+        ++framesPaused;
+        timeSinceStart -= deltaTime;
+        if (endOfFrameHook) endOfFrameHook();
+        MainQueue().Drain();
+        return;
+    }
     PhaseFirstEnabled();
     PhaseStep();
     PhaseRoutines(WaitKind::Seconds);
@@ -559,6 +578,7 @@ void Engine::Frame() {
     if (endOfFrameHook) endOfFrameHook();
     inEndOfFramePhase = false;
     backend->Present();
+    ++drawnFrames;
     PhaseDestroy();
     scenes->Update();
 }
@@ -569,8 +589,12 @@ std::uint64_t Engine::Run(std::int64_t maxFrames) {
         const std::int64_t start = NowNs();
         Frame();
         ++ran;
-        if (options.pace) {
-            const std::int64_t budget = static_cast<std::int64_t>(1e9 / targetFps);
+        if (!options.pace && input.paused) {
+            // Unpaced runs (headless tests) wait too while paused rather than spin for the resume.
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        } else if (options.pace) {
+            // Paused, the loop only looks for the resume, ten times a second.
+            const std::int64_t budget = input.paused ? 100'000'000 : static_cast<std::int64_t>(1e9 / targetFps);
             const std::int64_t spent = NowNs() - start;
             if (spent < budget) std::this_thread::sleep_for(std::chrono::nanoseconds(budget - spent));
         }

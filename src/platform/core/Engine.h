@@ -56,6 +56,9 @@ public:
     // Seconds since the first frame, summed in double precision.
     double Time() const { return timeSinceStart; }
     std::uint64_t FrameCount() const { return frameCount; }
+    // Frames drawn and presented; while the game is paused (minimised, hidden) none is.
+    std::uint64_t DrawnFrames() const { return drawnFrames; }
+    bool Paused() const { return input.paused; }
     bool Deterministic() const { return options.deterministic; }
     Random& Rng() { return random; }
 
@@ -165,6 +168,8 @@ private:
     double deltaTime = 1.0 / 60;
     double timeSinceStart = 0;
     std::uint64_t frameCount = 0;
+    std::uint64_t drawnFrames = 0;
+    std::uint64_t framesPaused = 0;
     bool quitRequested = false;
     bool quitNotified = false;
     bool inEndOfFramePhase = false;

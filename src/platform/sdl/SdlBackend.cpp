@@ -326,9 +326,15 @@ void SdlBackend::PollEvents(InputState& input) {
                         }
                         break;
                     }
+                    case SDL_WINDOWEVENT_HIDDEN:
+                    case SDL_WINDOWEVENT_SHOWN:
+                        // A headless window is never shown; only a real one hidden (unmapped) pauses.
+                        if (options.headless) break;
+                        [[fallthrough]];
                     case SDL_WINDOWEVENT_MINIMIZED:
                     case SDL_WINDOWEVENT_RESTORED: {
-                        const bool paused = e.window.event == SDL_WINDOWEVENT_MINIMIZED;
+                        const bool paused =
+                            e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN;
                         if (paused != input.paused) {
                             input.paused = paused;
                             input.pauseChanged = true;
