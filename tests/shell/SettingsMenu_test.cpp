@@ -157,7 +157,7 @@ TEST_F(SettingsMenuTest, ClosingShowsTheMainPageAndTheBannerAgain) {
     EXPECT_FALSE(panelObject->FindPath("Policy/Close")->ActiveSelf());
 }
 
-TEST_F(SettingsMenuTest, ALinkInThePolicyOpensItsAddressAndATapBesideItNothing) {
+TEST_F(SettingsMenuTest, ALinkInThePolicyOpensItsAddressOnAHeldPressAndATapOnItOrBesideItNothing) {
     Load(false, 1);
     Open();
     panelObject->FindPath("Main")->SetActive(false);
@@ -171,7 +171,13 @@ TEST_F(SettingsMenuTest, ALinkInThePolicyOpensItsAddressAndATapBesideItNothing) 
         if (!p.link.empty()) link = &p;
     ASSERT_NE(link, nullptr);
     const rt::Vec2 onLink{r.x + link->x + link->w / 2, engine->ScreenHeight() - (r.y + link->y + link->h / 2)};
+    // A tap on the link opens nothing: leaving the game takes a grown-up's press of two seconds.
+    PressFor(0.5);
     text->OnPointerClick({onLink, onLink, {}});
+    EXPECT_TRUE(appInfo.Opened().empty());
+    PressFor(2.0);
+    text->OnPointerClick({onLink, onLink, {}});
+    PressFor(2.0);
     text->OnPointerClick({{r.x + 2, onLink.y}, {r.x + 2, onLink.y}, {}});
     EXPECT_EQ(appInfo.Opened(), std::vector<std::string>{"https://stylewheel.example.com/privacy.html"});
 }
