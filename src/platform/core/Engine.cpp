@@ -489,8 +489,19 @@ void Engine::PhaseAnimate() {
     const float dt = DeltaTime();
     backend->GetAudio().Advance(deltaTime);
     for (Overlay* ov : overlays) ov->Advance(deltaTime);
+    HoldAudio();
     for (Component* c : ActiveComponents())
         if (c->IsActiveAndEnabled()) SafeCall(*c, "OnAnimate", [&] { c->OnAnimate(dt); });
+}
+
+void Engine::HoldAudio() {
+    // The sound holds while the game is paused and while a full-screen ad covers it, and goes on after.
+    bool covered = false;
+    for (Overlay* ov : overlays) covered = covered || (ov->Visible() && ov->CoversGame());
+    const bool hold = input.paused || covered;
+    if (hold == audioHeld) return;
+    audioHeld = hold;
+    backend->GetAudio().SetPaused(hold);
 }
 
 void Engine::PhaseRender() {
@@ -550,7 +561,7 @@ void Engine::Frame() {
     MainQueue().Drain();
     PhaseInput();
     if (input.pauseChanged) {
-        backend->GetAudio().SetPaused(input.paused);
+        HoldAudio();
         if (input.paused) {
             framesPaused = 0;
             Log::Info("Paused: nothing is drawn until the game resumes (" + std::to_string(drawnFrames) + " frames drawn)");

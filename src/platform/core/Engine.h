@@ -120,6 +120,7 @@ public:
     std::size_t RoutineCount() const;
 
 private:
+    void HoldAudio();
     // The tree and lifecycle operations the runtime's own files use reach these through EngineInternals.
     friend class EngineInternals;
     std::uint64_t StartRoutine(Component& owner, Routine routine);
@@ -170,6 +171,7 @@ private:
     std::uint64_t frameCount = 0;
     std::uint64_t drawnFrames = 0;
     std::uint64_t framesPaused = 0;
+    bool audioHeld = false;
     bool quitRequested = false;
     bool quitNotified = false;
     bool inEndOfFramePhase = false;
