@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/ContentPaths.h"
+#include "app/KeyboardFocus.h"
 #include "app/Options.h"
 #include "app/WindowMemory.h"
 #include "app/RegisterGame.h"
@@ -230,7 +231,11 @@ int Play(const app::Options& options, const app::ContentPaths& game) {
         script->Attach();
     }
     if (const int code = LoadFirstScene(engine, options)) return code;
+    // Dialogs and full-screen ads keep the keys to themselves while they show.
+    app::KeyboardFocus keyboard(engine, services.Overlays());
+    engine.AddOverlay(&keyboard);
     engine.Run(options.frames);
+    engine.RemoveOverlay(&keyboard);
     if (!options.headless) {
         const rt::WindowGeometry g = backend->Geometry();
         app::SaveWindow(windowFile, {g.x, g.y, g.width, g.height, g.fullscreen});

@@ -494,6 +494,8 @@ void Engine::PhaseAnimate() {
         if (c->IsActiveAndEnabled()) SafeCall(*c, "OnAnimate", [&] { c->OnAnimate(dt); });
 }
 
+GameObject* Engine::RaycastAt(Vec2 point) const { return eventSystem->Raycast(point); }
+
 void Engine::HoldAudio() {
     // The sound holds while the game is paused and while a full-screen ad covers it, and goes on after.
     bool covered = false;

@@ -79,6 +79,8 @@ public:
     const std::vector<std::unique_ptr<GameObject>>& Roots() const { return roots; }
     // Visits active objects depth first in draw order; stop by returning false.
     void VisitActive(const std::function<bool(GameObject&)>& visit) const;
+    // The topmost object under a screen point (y up) that a press there would reach, or nullptr.
+    GameObject* RaycastAt(Vec2 point) const;
 
     // Frame loop.
     // Runs one frame through every phase.

@@ -23,6 +23,8 @@ public:
     virtual void Advance(double /*seconds*/) {}
     // Whether it covers the whole game now (a full-screen ad): the game's sound holds meanwhile.
     virtual bool CoversGame() const { return false; }
+    // Whether it holds the player's attention now (a dialog, a full-screen ad): nothing under it takes keys.
+    virtual bool Modal() const { return CoversGame(); }
 };
 
 }  // namespace rt

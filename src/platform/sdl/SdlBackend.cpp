@@ -28,6 +28,14 @@ bool KeyFor(SDL_Keycode code, Key& key) {
         case SDLK_MENU:
         case SDLK_APPLICATION: key = Key::Menu; return true;
         case SDLK_F11: key = Key::Fullscreen; return true;
+        case SDLK_TAB: key = Key::Tab; return true;
+        case SDLK_LEFT: key = Key::Left; return true;
+        case SDLK_RIGHT: key = Key::Right; return true;
+        case SDLK_UP: key = Key::Up; return true;
+        case SDLK_DOWN: key = Key::Down; return true;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+        case SDLK_SPACE: key = Key::Activate; return true;
         default: return false;
     }
 }
@@ -312,6 +320,7 @@ void SdlBackend::PollEvents(InputState& input) {
                 Key key;
                 if (e.key.repeat || !KeyFor(e.key.keysym.sym, key)) break;
                 if (key == Key::Fullscreen) ToggleFullscreen();
+                if (key == Key::Tab && (e.key.keysym.mod & KMOD_SHIFT)) key = Key::TabBack;
                 input.keysDown.insert(key);
                 break;
             }
