@@ -108,7 +108,7 @@ const Flag Flags[] = {
     {"--version", 0, [](Options& o, const auto&, std::string&) { return o.version = true; }},
     {"--headless", 0, [](Options& o, const auto&, std::string&) { return o.headless = true; }},
     {"--deterministic", 0, [](Options& o, const auto&, std::string&) { return o.deterministic = true; }},
-    {"--fullscreen", 0, [](Options& o, const auto&, std::string&) { return o.fullscreen = true; }},
+    {"--fullscreen", 0, [](Options& o, const auto&, std::string&) { return o.fullscreen = o.windowGiven = true; }},
     {"--frames", 1,
      [](Options& o, const auto& v, std::string& e) { return WholeNumber("--frames", v[0], o.frames, e); }},
     {"--seed", 1, [](Options& o, const auto& v, std::string& e) { return Seed(v[0], o.seed, e); }},
@@ -127,7 +127,10 @@ const Flag Flags[] = {
      }},
     {"--tolerance", 1, [](Options& o, const auto& v, std::string& e) { return Tolerance(v[0], o.tolerance, e); }},
     {"--window", 1,
-     [](Options& o, const auto& v, std::string& e) { return WindowSize(v[0], o.windowWidth, o.windowHeight, e); }},
+     [](Options& o, const auto& v, std::string& e) {
+         o.windowGiven = true;
+         return WindowSize(v[0], o.windowWidth, o.windowHeight, e);
+     }},
     {"--ads", 1,
      [](Options& o, const auto& v, std::string& e) {
          o.ads = v[0];
@@ -152,7 +155,7 @@ std::string HelpText() {
     return "usage: dressup [options]\n"
            "  --help                 this text\n"
            "  --version              print the version\n"
-           "  --window WxH           window size (default 1280x720)\n"
+           "  --window WxH           window size (default: as the last launch left it, else 1280x720)\n"
            "  --fullscreen           start in full screen (F11 toggles)\n"
            "  --data-dir DIR         private data folder (saves, preferences, log)\n"
            "  --pictures-dir DIR     picture gallery folder\n"

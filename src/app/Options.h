@@ -24,6 +24,8 @@ struct Options {
     int windowWidth = 1280;
     int windowHeight = 720;
     bool fullscreen = false;
+    // --window or --fullscreen given: the window the last launch left is not restored.
+    bool windowGiven = false;
     std::string ads;  // empty: "off" for an installed game, "fill" run from the build tree
     std::string permission = "granted";
     std::string scene;  // start scene instead of build index 0

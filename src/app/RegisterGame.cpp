@@ -43,6 +43,7 @@
 #include "shell/TextHyperlink.h"
 #include "shell/CloseApp.h"
 #include "shell/GoToLink.h"
+#include "shell/RateForGrownUps.h"
 #include "shell/SoundButton.h"
 #include "shell/SoundControl.h"
 #include "shell/CanvasScript.h"
@@ -101,6 +102,7 @@ void RegisterGameTypes() {
     RegisterTextHyperlink();
     RegisterCloseApp();
     RegisterGoToLink();
+    RegisterRateForGrownUps();
     RegisterSoundButton();
     RegisterSoundControl();
     RegisterCanvasScript();

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <thread>
 
@@ -146,9 +147,10 @@ std::string CheckWheel(const std::vector<std::string>& w) {
 
 std::string CheckKey(const std::vector<std::string>& w) {
     const std::string& k = w[1];
-    return k == "back" || k == "home" || k == "menu" || k == "fullscreen" || k == "undo" || k == "redo"
-               ? ""
-               : "key takes back, home, menu, fullscreen, undo or redo";
+    for (const char* known : {"back", "home", "menu", "fullscreen", "undo", "redo", "tab", "shift-tab", "left", "right",
+                              "up", "down", "enter", "space"})
+        if (k == known) return "";
+    return "key takes back, home, menu, fullscreen, undo, redo, tab, shift-tab, left, right, up, down, enter or space";
 }
 
 std::string CheckWait(const std::vector<std::string>& w) {
@@ -487,11 +489,13 @@ bool ScriptPlayer::RunKey(const Command& c, rt::InputState& input) {
         engine.GetBackend().ToggleFullscreen();
         return true;
     }
-    input.keysDown.insert(k == "back"   ? rt::Key::Back
-                          : k == "home" ? rt::Key::Home
-                          : k == "undo" ? rt::Key::Undo
-                          : k == "redo" ? rt::Key::Redo
-                                        : rt::Key::Menu);
+    static const std::map<std::string, rt::Key> keys = {
+        {"back", rt::Key::Back},   {"home", rt::Key::Home},         {"menu", rt::Key::Menu},
+        {"undo", rt::Key::Undo},   {"redo", rt::Key::Redo},
+        {"tab", rt::Key::Tab},     {"shift-tab", rt::Key::TabBack}, {"left", rt::Key::Left},
+        {"right", rt::Key::Right}, {"up", rt::Key::Up},             {"down", rt::Key::Down},
+        {"enter", rt::Key::Activate}, {"space", rt::Key::Activate}};
+    input.keysDown.insert(keys.at(k));
     return true;
 }
 

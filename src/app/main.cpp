@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "app/ContentPaths.h"
+#include "app/KeyboardFocus.h"
 #include "app/Options.h"
+#include "app/WindowMemory.h"
 #include "app/RegisterGame.h"
 #include "app/ScriptPlayer.h"
 #include "platform/core/Engine.h"
@@ -217,8 +219,16 @@ struct Session {
     std::unique_ptr<rt::web::WebGallery> webGallery;
 #endif
     std::unique_ptr<app::ScriptPlayer> script;
+    std::unique_ptr<app::KeyboardFocus> keyboard;
+    // Where the window's size and place are kept; empty when this run does not keep them.
+    std::string windowFile;
 
     int Finish() {
+        if (keyboard) engine->RemoveOverlay(keyboard.get());
+        if (!windowFile.empty()) {
+            const rt::WindowGeometry g = backend->Geometry();
+            app::SaveWindow(windowFile, {g.x, g.y, g.width, g.height, g.fullscreen});
+        }
         ShutDown(*engine, *services);
         return script ? script->ExitCode() : 0;
     }
@@ -276,6 +286,11 @@ int Play(const app::Options& options, const app::ContentPaths& game) {
     backend.SetIcon("Icons/64/dressup");
     Connect(engine, services);
     OpenLog(services);
+    // The window opens where the last launch left it, unless the command line says how.
+    if (!options.headless) session->windowFile = app::WindowFile(services.dataFolder.PersistentDataPath());
+    if (!options.headless && !options.windowGiven)
+        if (const auto w = app::LoadWindow(session->windowFile))
+            backend.ApplyGeometry({w->x, w->y, w->width, w->height, w->fullscreen});
     if (!options.script.empty()) {
         session->script = std::make_unique<app::ScriptPlayer>(engine);
         session->script->SetPlatform(&services.dialogs, &services.ads);
@@ -286,6 +301,9 @@ int Play(const app::Options& options, const app::ContentPaths& game) {
         session->script->Attach();
     }
     if (const int code = LoadFirstScene(engine, options)) return code;
+    // Dialogs and full-screen ads keep the keys to themselves while they show.
+    session->keyboard = std::make_unique<app::KeyboardFocus>(engine, services.Overlays());
+    engine.AddOverlay(session->keyboard.get());
 #ifdef __EMSCRIPTEN__
     Session* kept = session.release();
     rt::web::RunInBrowser(engine, options.frames, options.headless, [kept] {

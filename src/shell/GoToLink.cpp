@@ -29,14 +29,36 @@ void GoToLink::OnFirstEnabled() {
         return;
     }
     const rt::Handle<GoToLink> self(this);
-    if (Select == Links::Rating)
-        button->AddListener([self] {
-            if (GoToLink* g = self.Get()) g->OpenRateLink();
-        });
-    else
-        button->AddListener([self] {
-            if (GoToLink* g = self.Get()) g->OpenLink();
-        });
+    button->AddListener([self] {
+        if (GoToLink* g = self.Get()) g->Clicked();
+    });
+}
+
+void GoToLink::OnStep() {
+    rt::Engine& engine = Object().GetEngine();
+    hold.Step(engine);
+    if (hintUntil >= 0 && engine.Time() >= hintUntil) {
+        if (label) label->SetText(labelText);
+        hintUntil = -1;
+    }
+}
+
+void GoToLink::Clicked() {
+    rt::Engine& engine = Object().GetEngine();
+    if (hold.Passed(engine)) {
+        if (Select == Links::Rating) OpenRateLink();
+        else OpenLink();
+        return;
+    }
+    rt::Log::Info("Links leave the game only for grown-ups: hold the button for two seconds");
+    if (hintUntil < 0) {
+        label = rt::Handle<rt::Text>(Object().GetComponentInChildren<rt::Text>());
+        if (label) {
+            labelText = label->GetText();
+            label->SetText(GrownUpHold::Hint);
+        }
+    }
+    hintUntil = engine.Time() + 2.5;
 }
 
 void GoToLink::OpenLink() {

@@ -6,6 +6,9 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/core/Handle.h"
+#include "platform/ui/Text.h"
+#include "shell/GrownUpHold.h"
 
 class GoToLink : public rt::Component {
 public:
@@ -18,10 +21,20 @@ public:
     std::string LinkPolicy;
 
     void OnFirstEnabled() override;
+    void OnStep() override;
+    // A click on the button: the link opens when its press was held for the grown-up check, otherwise the
+    // button's label says how for a moment.
+    void Clicked();
     // The developer page or the policy page in the browser; a Rating link opens nothing here.
     void OpenLink();
     // The game's store page: a view intent on the phone, the browser elsewhere.
     void OpenRateLink();
+
+private:
+    GrownUpHold hold;
+    rt::Handle<rt::Text> label;
+    std::string labelText;
+    double hintUntil = -1;
 };
 
 void RegisterGoToLink();

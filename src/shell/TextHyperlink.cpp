@@ -14,7 +14,14 @@ void TextHyperlink::OnCreated() {
     }
     // The text finds the link under the point where the press began and hands over its id; a tap beside
     // every link hands over nothing.
-    text->AddLinkListener([](const std::string& id) { OpenLink(id); });
+    // Only a press held for the grown-up check opens it.
+    const rt::Handle<TextHyperlink> self(this);
+    text->AddLinkListener([self](const std::string& id) {
+        TextHyperlink* t = self.Get();
+        if (!t || id.empty()) return;
+        if (t->hold.Passed(t->Object().GetEngine())) OpenLink(id);
+        else rt::Log::Info("Links leave the game only for grown-ups: hold the link for two seconds");
+    });
 }
 
 void TextHyperlink::OpenLink(const std::string& id) {

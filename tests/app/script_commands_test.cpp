@@ -41,7 +41,7 @@ TEST(ScriptCommands, TheCheckerAcceptsWhatTheTableAllowsAndNamesTheLineOfWhatItR
         {"drag A 1 2 0", "script line 1: drag FRAMES is a whole number from 1 to 1440"},
         {"wheel A 101", "script line 1: wheel takes PATH NOTCHES, from -100 to 100"},
         {"wheel A", "script line 1: wrong number of words for \"wheel\""},
-        {"key escape", "script line 1: key takes back, home, menu, fullscreen, undo or redo"},
+        {"key escape", "script line 1: key takes back, home, menu, fullscreen, undo, redo, tab, shift-tab, left, right, up, down, enter or space"},
         {"key undo", ""},
         {"key redo", ""},
         {"wait -1", "script line 1: wait takes seconds from 0 to 3600"},

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The privacy policy page of the settings panel, for a player over and one under the age limit: the text is longer
-# than its box, so it shows a scroll bar; the mouse wheel brings its end into the box, where the last link opens its
-# address (through a stand-in opener), and a drag brings the top back exactly as it first showed; a text that
-# cannot be read leaves the panel working.
+# than its box, so it shows a scroll bar; the mouse wheel brings its end into the box, where a tap on the last link opens
+# nothing and a press held for the grown-up check opens its address (through a stand-in opener), and a drag brings the
+# top back exactly as it first showed; a text that cannot be read leaves the panel working.
 set -euo pipefail
 out="$DRESSUP_OUT/policy"
 rm -rf "$out" && mkdir -p "$out/bin"
@@ -35,8 +35,12 @@ screenshot $name-wheeled.png
 wheel Canvas/Settings/Policy/Text -100
 frames 1
 screenshot $name-end.png
-# The box's last line (canvas rows 174 to 200 from the bottom) holds the text's last link.
+# The box's last line (canvas rows 174 to 200 from the bottom) holds the text's last link: a tap opens nothing,
+# a press held for the grown-up check does.
 tap $link_x 187
+frames 2
+expect logged "Links leave the game only for grown-ups" 1
+drag $link_x 187 0 0 50
 frames 2
 drag Canvas/Settings/Policy/Text 0 -3000 10
 frames 1

@@ -215,14 +215,16 @@ adult "$out/exit"
 play exit "$out/exit"
 need "$out/exit/Preferences.json" '"SoundVolume":0\.[34]' "exit: the sound volume moved before quitting was not written"
 
-# --- The rate panel stores "RateApp" 1 and opens the store page; two quick taps on More games click once.
+# --- The rate panel stores "RateApp" 1 and opens the store page once Yes is held for the grown-up check; two
+# quick taps on More games click once and open nothing (its label says how), a hold opens the developer page.
 cat >"$out/rate.txt" <<'SCRIPT'
 frames 2
 tap Canvas/Background/Buttons/RateButton
 frames 2
 expect active Canvas/Rate
+expect text Canvas/Rate/Question "Do you like the game?"
 screenshot rate-panel.png
-tap Canvas/Rate/Yes
+drag Canvas/Rate/Yes 0 0 50
 frames 2
 expect inactive Canvas/Rate
 expect logged "Quit" 0
@@ -232,10 +234,29 @@ frames 1
 tap Canvas/Background/Buttons/MoreGames
 frames 8
 expect played "Audio/click" 3 1
+expect text Canvas/Background/Buttons/MoreGames/Label "Grown-ups: hold 2 s"
+expect logged "Links leave the game only for grown-ups" 1
+wait 3
+expect text Canvas/Background/Buttons/MoreGames/Label "More games"
+drag Canvas/Background/Buttons/MoreGames 0 0 50
+frames 8
 quit
 SCRIPT
 adult "$out/rate"
 play rate "$out/rate"
+# A player under the age limit is not asked for five stars: the panel speaks to a grown-up.
+cat >"$out/young-rate.txt" <<'SCRIPT'
+frames 2
+tap Canvas/Background/Buttons/RateButton
+frames 2
+expect active Canvas/Rate
+expect text Canvas/Rate/Question "Is a grown-up with you?"
+expect text Canvas/Rate/Sub "Rating the game on the store is for grown-ups."
+screenshot young-rate-panel.png
+quit
+SCRIPT
+adult "$out/young-rate" 8
+play young-rate "$out/young-rate"
 need "$out/rate/Preferences.json" '"RateApp":1' "rate: RateApp 1 was not stored"
 test "$(cat "$out/rate/opened.txt")" = "$(printf '%s\n' \
     'https://apps.example.com/store/apps/details?id=com.stylewheel.dressup' \

@@ -106,4 +106,27 @@ TEST(SdlInput, AFileDroppedOntoTheWindowArrivesAsItsPath) {
     rt::Log::SetEcho(true);
 }
 
+TEST(SdlInput, EscapeIsTheBackKeyAndBackspaceAndHomeAreNot) {
+    std::unique_ptr<rt::SdlBackend> backend = Headless();
+    ASSERT_NE(backend, nullptr);
+    struct Case {
+        SDL_Keycode code;
+        bool back;
+        bool home;
+    } cases[] = {{SDLK_ESCAPE, true, false}, {SDLK_AC_BACK, true, false}, {SDLK_BACKSPACE, false, false},
+                 {SDLK_HOME, false, false}, {SDLK_AC_HOME, false, true}};
+    for (const Case& c : cases) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = c.code;
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+        rt::InputState input;
+        backend->PollEvents(input);
+        EXPECT_EQ(input.keysDown.count(rt::Key::Back) == 1, c.back) << SDL_GetKeyName(c.code);
+        EXPECT_EQ(input.keysDown.count(rt::Key::Home) == 1, c.home) << SDL_GetKeyName(c.code);
+    }
+    backend.reset();
+    rt::Log::SetEcho(true);
+}
+
 }  // namespace

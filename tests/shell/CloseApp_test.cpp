@@ -146,7 +146,7 @@ struct LinkCase {
     std::vector<std::string> viewed;
 };
 
-TEST_F(CloseAppTest, EachLinkOpensItsAddressTheStorePageByIntentOnThePhone) {
+TEST_F(CloseAppTest, EachLinkOpensItsAddressOnAHeldPressTheStorePageByIntentOnThePhone) {
     const std::string rate = "https://apps.example.com/store/apps/details?id=com.stylewheel.dressup";
     const std::string more = "https://apps.example.com/store/apps/developer?id=Style+Wheel+Studio";
     const std::string policy = "https://stylewheel.example.com/privacy.html";
@@ -175,6 +175,12 @@ TEST_F(CloseAppTest, EachLinkOpensItsAddressTheStorePageByIntentOnThePhone) {
             const std::vector<std::string> all = appInfo.Opened();
             return std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
         };
+        // A tap alone opens nothing; a press held for two seconds does.
+        PressFor(0.5);
+        o->GetComponent<rt::Button>()->Click();
+        EXPECT_TRUE(openedNow().empty()) << int(c.select) << c.android;
+        EXPECT_TRUE(bridge.activity.viewed.empty()) << int(c.select) << c.android;
+        PressFor(2.0);
         o->GetComponent<rt::Button>()->Click();
         EXPECT_EQ(openedNow(), c.opened) << int(c.select) << c.android;
         EXPECT_EQ(bridge.activity.viewed, c.viewed) << int(c.select) << c.android;

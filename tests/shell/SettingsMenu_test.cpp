@@ -182,7 +182,7 @@ TEST_F(SettingsMenuTest, WithoutItsPolicyTextThePanelStillOpensAndLogsAnOrdinary
     EXPECT_EQ(missing, 1);
 }
 
-TEST_F(SettingsMenuTest, ALinkInThePolicyOpensItsAddressAndATapBesideItNothing) {
+TEST_F(SettingsMenuTest, ALinkInThePolicyOpensItsAddressOnAHeldPressAndATapOnItOrBesideItNothing) {
     Load(false, 1);
     Open();
     panelObject->FindPath("Main")->SetActive(false);
@@ -196,7 +196,13 @@ TEST_F(SettingsMenuTest, ALinkInThePolicyOpensItsAddressAndATapBesideItNothing) 
         if (!p.link.empty()) link = &p;
     ASSERT_NE(link, nullptr);
     const rt::Vec2 onLink{r.x + link->x + link->w / 2, engine->ScreenHeight() - (r.y + link->y + link->h / 2)};
+    // A tap on the link opens nothing: leaving the game takes a grown-up's press of two seconds.
+    PressFor(0.5);
     text->OnPointerClick({onLink, onLink, {}});
+    EXPECT_TRUE(appInfo.Opened().empty());
+    PressFor(2.0);
+    text->OnPointerClick({onLink, onLink, {}});
+    PressFor(2.0);
     text->OnPointerClick({{r.x + 2, onLink.y}, {r.x + 2, onLink.y}, {}});
     EXPECT_EQ(appInfo.Opened(), std::vector<std::string>{"https://stylewheel.example.com/privacy.html"});
 }

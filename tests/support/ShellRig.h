@@ -90,6 +90,14 @@ protected:
     void Frames(int n) {
         for (int k = 0; k < n; ++k) engine->Frame();
     }
+    // A press of the pointer goes down now and is held for seconds of frame time (the grown-up check before a
+    // link times the press that leads to the click); the caller then clicks.
+    void PressFor(double seconds) {
+        engine->SetInputHook([](InputState& input) { input.pointer.push_back({PointerEvent::Type::Down, {-50, -50}}); });
+        Frames(1);
+        engine->SetInputHook(nullptr);
+        Frames(static_cast<int>(seconds * 24 + 0.5));
+    }
     // Loads a shipped scene now and runs its first frame.
     void Boot(const std::string& scene = "Menu") {
         const SceneReport report = engine->Scenes().LoadNow(scene);

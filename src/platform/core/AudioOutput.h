@@ -23,6 +23,8 @@ public:
     virtual void SetVolume(Voice voice, float volume) = 0;
     // Frame time has passed; the engine calls it once a frame with the frame's duration.
     virtual void Advance(double seconds) = 0;
+    // The game paused (minimised, hidden) or resumed: every voice holds where it is, then goes on.
+    virtual void SetPaused(bool /*paused*/) {}
 };
 
 // Plays nothing but keeps the playing state: a voice ends once frame time has passed its clip's

@@ -492,8 +492,21 @@ void Engine::PhaseAnimate() {
     const float dt = DeltaTime();
     backend->GetAudio().Advance(deltaTime);
     for (Overlay* ov : overlays) ov->Advance(deltaTime);
+    HoldAudio();
     for (Component* c : ActiveComponents())
         if (c->IsActiveAndEnabled()) SafeCall(*c, "OnAnimate", [&] { c->OnAnimate(dt); });
+}
+
+GameObject* Engine::RaycastAt(Vec2 point) const { return eventSystem->Raycast(point); }
+
+void Engine::HoldAudio() {
+    // The sound holds while the game is paused and while a full-screen ad covers it, and goes on after.
+    bool covered = false;
+    for (Overlay* ov : overlays) covered = covered || (ov->Visible() && ov->CoversGame());
+    const bool hold = input.paused || covered;
+    if (hold == audioHeld) return;
+    audioHeld = hold;
+    backend->GetAudio().SetPaused(hold);
 }
 
 void Engine::PhaseRender() {
@@ -552,6 +565,25 @@ void Engine::Frame() {
 
     MainQueue().Drain();
     PhaseInput();
+    if (input.pauseChanged) {
+        HoldAudio();
+        if (input.paused) {
+            framesPaused = 0;
+            Log::Info("Paused: nothing is drawn until the game resumes (" + std::to_string(drawnFrames) + " frames drawn)");
+        } else {
+            Log::Info("Resumed after " + std::to_string(framesPaused) + " frames paused (" + std::to_string(drawnFrames) +
+                      " frames drawn)");
+        }
+    }
+    if (input.paused) {
+        // Minimised or in the background: nothing steps, animates or is drawn, and the game's clock stands
+        // still, so it resumes where it was. Input still comes (the resume itself), and a script still runs.
+        ++framesPaused;
+        timeSinceStart -= deltaTime;
+        if (endOfFrameHook) endOfFrameHook();
+        MainQueue().Drain();
+        return;
+    }
     PhaseFirstEnabled();
     PhaseStep();
     PhaseRoutines(WaitKind::Seconds);
@@ -562,6 +594,7 @@ void Engine::Frame() {
     if (endOfFrameHook) endOfFrameHook();
     inEndOfFramePhase = false;
     backend->Present();
+    ++drawnFrames;
     PhaseDestroy();
     scenes->Update();
 }
@@ -572,8 +605,12 @@ std::uint64_t Engine::Run(std::int64_t maxFrames) {
         const std::int64_t start = NowNs();
         Frame();
         ++ran;
-        if (options.pace) {
-            const std::int64_t budget = static_cast<std::int64_t>(1e9 / targetFps);
+        if (!options.pace && input.paused) {
+            // Unpaced runs (headless tests) wait too while paused rather than spin for the resume.
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        } else if (options.pace) {
+            // Paused, the loop only looks for the resume, ten times a second.
+            const std::int64_t budget = input.paused ? 100'000'000 : static_cast<std::int64_t>(1e9 / targetFps);
             const std::int64_t spent = NowNs() - start;
             if (spent < budget) std::this_thread::sleep_for(std::chrono::nanoseconds(budget - spent));
         }

@@ -56,6 +56,9 @@ public:
     // Seconds since the first frame, summed in double precision.
     double Time() const { return timeSinceStart; }
     std::uint64_t FrameCount() const { return frameCount; }
+    // Frames drawn and presented; while the game is paused (minimised, hidden) none is.
+    std::uint64_t DrawnFrames() const { return drawnFrames; }
+    bool Paused() const { return input.paused; }
     bool Deterministic() const { return options.deterministic; }
     Random& Rng() { return random; }
 
@@ -76,6 +79,8 @@ public:
     const std::vector<std::unique_ptr<GameObject>>& Roots() const { return roots; }
     // Visits active objects depth first in draw order; stop by returning false.
     void VisitActive(const std::function<bool(GameObject&)>& visit) const;
+    // The topmost object under a screen point (y up) that a press there would reach, or nullptr.
+    GameObject* RaycastAt(Vec2 point) const;
 
     // Frame loop.
     // Runs one frame through every phase.
@@ -117,6 +122,7 @@ public:
     std::size_t RoutineCount() const;
 
 private:
+    void HoldAudio();
     // The tree and lifecycle operations the runtime's own files use reach these through EngineInternals.
     friend class EngineInternals;
     std::uint64_t StartRoutine(Component& owner, Routine routine);
@@ -165,6 +171,9 @@ private:
     double deltaTime = 1.0 / 60;
     double timeSinceStart = 0;
     std::uint64_t frameCount = 0;
+    std::uint64_t drawnFrames = 0;
+    std::uint64_t framesPaused = 0;
+    bool audioHeld = false;
     bool quitRequested = false;
     bool quitNotified = false;
     bool inEndOfFramePhase = false;

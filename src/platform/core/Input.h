@@ -9,9 +9,10 @@
 
 namespace rt {
 
-// Back is Escape or Backspace on the desktop (the phone's back button); Home and Menu are their keys.
+// Back is Escape on a keyboard (the phone's back button); Home and Menu are the phone's keys.
 // Undo is Ctrl+Z, Redo Ctrl+Y or Ctrl+Shift+Z.
-enum class Key { Back, Home, Menu, Fullscreen, Undo, Redo };
+// Tab, TabBack (Shift+Tab), the arrows and Activate (Enter, Space) move and press the keyboard focus.
+enum class Key { Back, Home, Menu, Fullscreen, Undo, Redo, Tab, TabBack, Left, Right, Up, Down, Activate };
 
 // Mouse and touch are one pointer. Positions in screen pixels, origin bottom left, y up. A Wheel event is the
 // mouse wheel turned over position by wheel notches: positive away from the player (toward the top of a text).

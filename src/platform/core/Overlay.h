@@ -21,6 +21,10 @@ public:
     // Once a frame, after the frame steps and routines, with the frame's duration (the fixed step in deterministic
     // runs), visible or not: what an overlay times, it times in frame time.
     virtual void Advance(double /*seconds*/) {}
+    // Whether it covers the whole game now (a full-screen ad): the game's sound holds meanwhile.
+    virtual bool CoversGame() const { return false; }
+    // Whether it holds the player's attention now (a dialog, a full-screen ad): nothing under it takes keys.
+    virtual bool Modal() const { return CoversGame(); }
 };
 
 }  // namespace rt

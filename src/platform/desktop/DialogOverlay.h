@@ -29,6 +29,7 @@ public:
     void Present(std::shared_ptr<AlertDialog> dialog);
 
     bool Visible() const override { return !stack.empty(); }
+    bool Modal() const override { return Visible(); }
     void Draw(Canvas& canvas) override;
     bool OnPointerDown(float x, float y) override;
     bool OnPointerUp(float x, float y) override;

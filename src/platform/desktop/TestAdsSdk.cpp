@@ -452,6 +452,11 @@ void TestAdsSdk::Draw(Canvas& canvas) {
     }
 }
 
+bool TestAdsSdk::CoversGame() const {
+    std::lock_guard lock(core->mutex);
+    return static_cast<bool>(FindShowing(*core));
+}
+
 std::optional<Rect> TestAdsSdk::CloseButton() const {
     std::lock_guard lock(core->mutex);
     Showing s = FindShowing(*core);

@@ -58,6 +58,7 @@ public:
     bool OnWheel(float x, float y) override;
     bool OnBack() override;
     void Advance(double seconds) override;
+    bool CoversGame() const override;
 
     // Any thread. Every LoadAd so far, oldest first, and the app ids initialised with.
     std::vector<RecordedAdRequest> Requests() const;

@@ -35,6 +35,12 @@ SdlAudioOutput::~SdlAudioOutput() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void SdlAudioOutput::SetPaused(bool paused) {
+    if (!open) return;
+    if (paused) Mix_Pause(-1);
+    else Mix_Resume(-1);
+}
+
 AudioOutput::Voice SdlAudioOutput::Play(const AudioClip& clip, float volume, bool loop) {
     const Voice v = SilentAudioOutput::Play(clip, volume, loop);
     if (!v || !open) return v;

@@ -34,6 +34,7 @@ public:
     Voice Play(const AudioClip& clip, float volume, bool loop) override;
     void Stop(Voice voice) override;
     void SetVolume(Voice voice, float volume) override;
+    void SetPaused(bool paused) override;
 
 protected:
     void OnVoiceEnded(Voice voice) override;

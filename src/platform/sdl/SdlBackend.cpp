@@ -30,14 +30,22 @@ bool KeyFor(SDL_Keycode code, Uint16 mod, Key& key) {
         return true;
     }
     switch (code) {
+        // On a keyboard Escape is the back key; Backspace and Home are a text field's and a list's, and a
+        // child's stray press on them must not open the exit panel.
         case SDLK_ESCAPE:
-        case SDLK_BACKSPACE:
         case SDLK_AC_BACK: key = Key::Back; return true;
-        case SDLK_HOME:
         case SDLK_AC_HOME: key = Key::Home; return true;
         case SDLK_MENU:
         case SDLK_APPLICATION: key = Key::Menu; return true;
         case SDLK_F11: key = Key::Fullscreen; return true;
+        case SDLK_TAB: key = Key::Tab; return true;
+        case SDLK_LEFT: key = Key::Left; return true;
+        case SDLK_RIGHT: key = Key::Right; return true;
+        case SDLK_UP: key = Key::Up; return true;
+        case SDLK_DOWN: key = Key::Down; return true;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+        case SDLK_SPACE: key = Key::Activate; return true;
         default: return false;
     }
 }
@@ -119,6 +127,9 @@ bool SdlBackend::Start(std::string& error) {
     for (SDL_Texture* t : {blurMid, blurSmall, blurTiny})
         if (t) SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     if (!blurMid || !blurSmall || !blurTiny) Log::Info(std::string("video: no fill around the canvas: ") + SDL_GetError());
+    if (!options.headless)
+        SDL_SetWindowMinimumSize(window, std::min(options.minWindowWidth, std::max(1, options.windowWidth)),
+                                 std::min(options.minWindowHeight, std::max(1, options.windowHeight)));
     SDL_GetWindowPosition(window, &windowedX, &windowedY);
     SDL_GetWindowSize(window, &windowedW, &windowedH);
     if (options.fullscreen) ToggleFullscreen();
@@ -196,6 +207,40 @@ void SdlBackend::ToggleFullscreen() {
 
 void SdlBackend::SetTitle(const std::string& title) {
     if (window && !title.empty()) SDL_SetWindowTitle(window, title.c_str());
+}
+
+WindowGeometry SdlBackend::Geometry() const {
+    WindowGeometry g;
+    if (!window) return g;
+    g.fullscreen = IsFullscreen();
+    if (g.fullscreen) {
+        g = {windowedX, windowedY, windowedW, windowedH, true};
+    } else {
+        SDL_GetWindowPosition(window, &g.x, &g.y);
+        SDL_GetWindowSize(window, &g.width, &g.height);
+    }
+    return g;
+}
+
+void SdlBackend::ApplyGeometry(const WindowGeometry& g) {
+    if (options.headless || !window || g.width <= 0 || g.height <= 0) return;
+    if (IsFullscreen()) ToggleFullscreen();
+    int minW = 0, minH = 0;
+    SDL_GetWindowMinimumSize(window, &minW, &minH);
+    const int w = std::max(g.width, minW), h = std::max(g.height, minH);
+    // A place on no display now (a monitor unplugged since) would hide the window.
+    bool onDisplay = false;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect d;
+        if (SDL_GetDisplayBounds(i, &d) == 0 && g.x + w > d.x && g.x < d.x + d.w && g.y + h > d.y && g.y < d.y + d.h)
+            onDisplay = true;
+    }
+    SDL_SetWindowSize(window, w, h);
+    if (onDisplay) SDL_SetWindowPosition(window, g.x, g.y);
+    else SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    SDL_GetWindowPosition(window, &windowedX, &windowedY);
+    SDL_GetWindowSize(window, &windowedW, &windowedH);
+    if (g.fullscreen) ToggleFullscreen();
 }
 
 bool SdlBackend::SetIcon(const std::string& resourcePath) {
@@ -291,6 +336,7 @@ void SdlBackend::PollEvents(InputState& input) {
                 Key key;
                 if (e.key.repeat || !KeyFor(e.key.keysym.sym, e.key.keysym.mod, key)) break;
                 if (key == Key::Fullscreen) ToggleFullscreen();
+                if (key == Key::Tab && (e.key.keysym.mod & KMOD_SHIFT)) key = Key::TabBack;
                 input.keysDown.insert(key);
                 break;
             }
@@ -305,9 +351,15 @@ void SdlBackend::PollEvents(InputState& input) {
                         }
                         break;
                     }
+                    case SDL_WINDOWEVENT_HIDDEN:
+                    case SDL_WINDOWEVENT_SHOWN:
+                        // A headless window is never shown; only a real one hidden (unmapped) pauses.
+                        if (options.headless) break;
+                        [[fallthrough]];
                     case SDL_WINDOWEVENT_MINIMIZED:
                     case SDL_WINDOWEVENT_RESTORED: {
-                        const bool paused = e.window.event == SDL_WINDOWEVENT_MINIMIZED;
+                        const bool paused =
+                            e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN;
                         if (paused != input.paused) {
                             input.paused = paused;
                             input.pauseChanged = true;

@@ -21,12 +21,22 @@ class SdlText;
 class SdlAudioOutput;
 class SdlTexture;
 
+// Where the window is and how large it is when not in full screen, and whether it is in full screen.
+struct WindowGeometry {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool fullscreen = false;
+};
+
 struct SdlOptions {
     // Offscreen video driver and dummy audio: no display, no sound card, same drawing code.
     bool headless = false;
     int windowWidth = 1280;
     int windowHeight = 720;
     bool fullscreen = false;
+    // The smallest window a player can drag it to, where every label stays readable; a smaller window asked
+    // for on the command line is kept (the minimum is then that size).
+    int minWindowWidth = 960;
+    int minWindowHeight = 540;
     bool vsync = false;
     // The canvas the game sees, whatever the window's size.
     int canvasWidth = 1280;
@@ -84,6 +94,10 @@ public:
     // The window's icon from the PNG at resourcePath (without .png) under the resource roots; false, with a
     // log line, when there is none or it cannot be read (the window then keeps the desktop's default).
     bool SetIcon(const std::string& resourcePath);
+    // The window's geometry now (its windowed place and size while in full screen), to keep for the next launch.
+    WindowGeometry Geometry() const;
+    // Puts the window where a previous launch left it; a place off every display is centred on the first.
+    void ApplyGeometry(const WindowGeometry& geometry);
     // Window pixel -> canvas point (y up), through the letterbox.
     Vec2 WindowToCanvas(int x, int y) const;
     SDL_Renderer* NativeRenderer() const { return renderer; }
