@@ -31,7 +31,8 @@ play menu
 "$DRESSUP_BIN" --compare "$out/menu-play.png" "$out/menu-down.png" --tolerance 0.05 >/dev/null &&
     { echo "keyboard: the arrow did not move the ring"; exit 1; }
 
-# The same tab pressed by keyboard and by a tap shows the same screen (but for the ring).
+# The same tab pressed by keyboard and by a tap shows the same screen (but for the ring); the arrows pass the
+# lock under the tab on their way, and up goes from it to its tab.
 for how in keys tap; do
     {
         echo "frames 2"
@@ -39,7 +40,7 @@ for how in keys tap; do
         echo "await active Canvas/Doll"
         echo "frames 3"
         if [ "$how" = keys ]; then
-            printf 'key tab\nframes 1\nkey right\nframes 1\nkey right\nframes 1\nkey right\nframes 1\nkey right\nframes 1\n'
+            printf 'key tab\nframes 1\nkey right\nframes 1\nkey right\nframes 1\nkey right\nframes 1\nkey right\nframes 1\nkey up\nframes 1\n'
             echo "screenshot \"$out/dress-before.png\""
             echo "key enter"
         else
