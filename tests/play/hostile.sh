@@ -79,7 +79,7 @@ await banner visible
 key back
 frames 1
 expect active $exit_panel
-screenshot $out/broken-menu.png
+screenshot "$out/broken-menu.png"
 tap $exit_panel/No
 frames 1
 expect inactive $exit_panel

@@ -14,7 +14,7 @@ printf 'notes' >"$album/.notes"
     --pictures-dir "$out/pictures" --frames 3) >"$out/play.log" 2>&1 || { cat "$out/play.log"; echo "leftovers: the run failed"; exit 1; }
 fail() { echo "leftovers: $*"; cat "$out/play.log"; exit 1; }
 test ! -e "$album/.2026-03-14 09-05-27-48.png.partial-Xy12Zw" || fail "the partial picture is still there"
-[ "$(ls -A "$album" | tr '\n' '|')" == ".notes|2026-03-14 09-05-27-47.png|" ] || fail "the album holds $(ls -A "$album")"
+[ "$(LC_ALL=C ls -A "$album" | tr '\n' '|')" == ".notes|2026-03-14 09-05-27-47.png|" ] || fail "the album holds $(ls -A "$album")"
 grep -q "^I Removed unfinished temporary file $album/.2026-03-14 09-05-27-48.png.partial-Xy12Zw$" "$out/data/log.txt" ||
     fail "the removal is not in the log file"
 echo "leftovers: ok"
