@@ -28,6 +28,11 @@ std::string LoadCharacterDressup::LayerPath(int style, const std::string& word, 
     return "Sprites/DRESSUP/" + s + "/E-" + s.substr(0, s.find('-')) + word + std::to_string(n);
 }
 
+std::string LoadCharacterDressup::DefaultHair(int style) {
+    if (style < 0 || style >= static_cast<int>(NumeStyle.size())) return HairDefault;
+    return "Sprites/DRESSUP/" + NumeStyle[static_cast<std::size_t>(style)] + "/coafura0";
+}
+
 void LoadCharacterDressup::OnFirstEnabled() {
     if (!CC) return;
     CharCC = CharacterInit::CC;
@@ -49,7 +54,7 @@ void LoadCharacterDressup::Draw(const TCharacter& R, int style) {
         return;
     }
     const auto& s = R.IDP;
-    SetLayer(HairLayer, s[Slot::Hair] != 0 ? LayerPath(style, CategoryWord(Slot::Hair), s[Slot::Hair]) : HairDefault,
+    SetLayer(HairLayer, s[Slot::Hair] != 0 ? LayerPath(style, CategoryWord(Slot::Hair), s[Slot::Hair]) : DefaultHair(style),
              false);
 
     // A dress, a skirt and trousers share the lower layer; the first one worn in this order is drawn.
@@ -111,7 +116,7 @@ void LoadCharacterDressup::LoadCloths(int id) {
 
 void LoadCharacterDressup::TakeOff(int slot) {
     switch (slot) {
-        case Slot::Hair: SetLayer(HairLayer, HairDefault, false); break;
+        case Slot::Hair: SetLayer(HairLayer, DefaultHair(CharacterInit::CC), false); break;
         case Slot::Dress:
         case Slot::Skirt:
         case Slot::Trousers: ShowLayer(LowerLayer, false); break;

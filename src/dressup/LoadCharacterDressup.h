@@ -38,7 +38,10 @@ public:
     static constexpr int NecklaceLayer = 5;
     static constexpr int HairLayer = 6;
     static constexpr int BagLayer = 9;
+    // Shown when no style applies; a girl of a style wears her own hair instead (DefaultHair).
     static constexpr const char* HairDefault = "Sprites/DRESSUP/coafura0";
+    // "Sprites/DRESSUP/<style>/coafura0": the girl's own hair while slot 1 is 0; HairDefault when style is not 0 to 3.
+    static std::string DefaultHair(int style);
     static constexpr const char* ShoesDefault = "Sprites/DRESSUP/E-L1-pantofi0";
 
     // "Sprites/DRESSUP/<style>/E-<Ln><word><n>"; word is the hyphenated category word ("-rochie").

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 using namespace content_test;
@@ -45,6 +47,20 @@ TEST(GeneratedContent, EmptySlotSpritesAndDollFrames) {
     for (const char* p : {"Sprites/DRESSUP/coafura0", "Sprites/DRESSUP/E-L1-pantofi0", "Sprites/DRESSUP/body",
                           "Sprites/DRESSUP/eyes-half", "Sprites/DRESSUP/eyes-closed", "Sprites/DRESSUP/eyes-wink"})
         ExpectPng(p, 400, 800);
+}
+
+// A girl with no hair chosen wears the hair of her wheel doll and portrait: the same picture as that item.
+TEST(GeneratedContent, EachGirlsOwnHairIsHerWheelHair) {
+    const int wheelHair[4] = {1, 5, 1, 12};
+    for (int style = 0; style < 4; ++style) {
+        const std::string own = std::string("Sprites/DRESSUP/") + LayerStyles[style] + "/coafura0";
+        SCOPED_TRACE(own);
+        ExpectPng(own, 400, 800);
+        std::ifstream a(GenFile(own, ".png"), std::ios::binary), b(GenFile(LayerPath(style, 1, wheelHair[style]), ".png"), std::ios::binary);
+        const std::string ab((std::istreambuf_iterator<char>(a)), {}), bb((std::istreambuf_iterator<char>(b)), {});
+        EXPECT_FALSE(ab.empty());
+        EXPECT_EQ(ab, bb);
+    }
 }
 
 TEST(GeneratedContent, InterfaceSprites) {

@@ -115,7 +115,7 @@ TEST_F(RosterTest, CharacterResetBlanksTheRecordAndRedrawsNothing) {
     EXPECT_EQ(CharacterInit::Personaje[1]->IDP, (std::array<int32_t, 10>{}));
     EXPECT_EQ(d.LayerText(6), "L2-classy/E-L2-coafura3");
     d.dressup->LoadAll();
-    EXPECT_EQ(d.LayerText(6), "coafura0");
+    EXPECT_EQ(d.LayerText(6), "L2-classy/coafura0");
 }
 
 }  // namespace

@@ -27,11 +27,11 @@ struct DrawCase {
 
 TEST_F(LoadCharacterDressupTest, LoadAllDrawsEveryLayerFromTheCurrentRecord) {
     const std::vector<DrawCase> cases = {
-        {"blank record", 0, {}, {{2, "E-L1-pantofi0"}, {3, "- off"}, {4, "- off"}, {5, "- off"}, {6, "coafura0"}, {9, "- off"}}},
+        {"blank record", 0, {}, {{2, "E-L1-pantofi0"}, {3, "- off"}, {4, "- off"}, {5, "- off"}, {6, "L1-school/coafura0"}, {9, "- off"}}},
         {"dress wins over a skirt from a file", 1, {0, 0, 4, 0, 2, 0, 0, 0, 0, 0},
-         {{2, "E-L1-pantofi0"}, {3, "L2-classy/E-L2-rochie4"}, {4, "- off"}, {5, "- off"}, {6, "coafura0"}, {9, "- off"}}},
+         {{2, "E-L1-pantofi0"}, {3, "L2-classy/E-L2-rochie4"}, {4, "- off"}, {5, "- off"}, {6, "L2-classy/coafura0"}, {9, "- off"}}},
         {"rock trousers", 2, {0, 0, 0, 0, 0, 7, 0, 0, 0, 0},
-         {{2, "E-L1-pantofi0"}, {3, "L3-rock/E-L3-pantaloni7"}, {4, "- off"}, {5, "- off"}, {6, "coafura0"}, {9, "- off"}}},
+         {{2, "E-L1-pantofi0"}, {3, "L3-rock/E-L3-pantaloni7"}, {4, "- off"}, {5, "- off"}, {6, "L3-rock/coafura0"}, {9, "- off"}}},
         {"everything", 3, {0, 12, 0, 3, 5, 0, 1, 2, 9, 0},
          {{2, "L4-retro/E-L4-pantofi1"}, {3, "L4-retro/E-L4-fusta5"}, {4, "L4-retro/E-L4-bluza3"},
           {5, "L4-retro/E-L4-colier9"}, {6, "L4-retro/E-L4-coafura12"}, {9, "L4-retro/E-L4-poseta2"}}},
@@ -57,6 +57,18 @@ TEST_F(LoadCharacterDressupTest, LoadSpecificUsesTheStyleOfSlotNineAndChangesNot
     EXPECT_EQ(d.LayerText(6), "L2-classy/E-L2-coafura2");
     EXPECT_EQ(d.dressup->CharCC, 3);
     EXPECT_EQ(CharacterInit::Personaje[3]->IDP, Slots{});
+    // A stored look without hair shows the hair of the girl who wore it, not of the one on screen.
+    look.IDP = {0, 0, 0, 0, 0, 0, 0, 0, 0, 2};
+    d.dressup->LoadSpecific(look);
+    EXPECT_EQ(d.LayerText(6), "L3-rock/coafura0");
+}
+
+TEST_F(LoadCharacterDressupTest, EachGirlHasHerOwnHairWhenNoneIsChosen) {
+    const std::vector<std::pair<int, std::string>> cases = {
+        {0, "Sprites/DRESSUP/L1-school/coafura0"}, {1, "Sprites/DRESSUP/L2-classy/coafura0"},
+        {2, "Sprites/DRESSUP/L3-rock/coafura0"},   {3, "Sprites/DRESSUP/L4-retro/coafura0"},
+        {-1, LoadCharacterDressup::HairDefault},    {4, LoadCharacterDressup::HairDefault}};
+    for (const auto& [style, path] : cases) EXPECT_EQ(LoadCharacterDressup::DefaultHair(style), path) << style;
 }
 
 TEST_F(LoadCharacterDressupTest, FirstEnablingDrawsTheCurrentGirlOnlyWhenItsFlagIsSet) {
@@ -123,7 +135,7 @@ struct ChoiceCase {
 TEST_F(LoadCharacterDressupTest, LoadClothsAppliesTheWearingRules) {
     const std::vector<ChoiceCase> cases = {
         {"hair on", 0, {}, 1, 5, false, {0, 5}, {{6, "L1-school/E-L1-coafura5"}}, "0", true},
-        {"worn hair comes off", 0, {0, 5}, 1, 5, false, {}, {{6, "coafura0"}}, "", false},
+        {"worn hair comes off", 0, {0, 5}, 1, 5, false, {}, {{6, "L1-school/coafura0"}}, "", false},
         {"dress clears top, skirt and trousers", 1, {0, 0, 0, 2, 3}, 2, 4, false, {0, 0, 4},
          {{3, "L2-classy/E-L2-rochie4"}, {4, "L2-classy/E-L2-bluza2 off"}}, "2", true},
         {"worn dress comes off", 1, {0, 0, 4}, 2, 4, false, {}, {{3, "L2-classy/E-L2-rochie4 off"}}, "", false},

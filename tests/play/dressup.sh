@@ -16,7 +16,7 @@ play() {
 cat >"$out/dress.txt" <<'SCRIPT'
 frames 3
 expect sprite Canvas/Selector/Plate "Sprites/butoane&co/AmeliaLS"
-expect sprite Canvas/Doll/Hair "Sprites/DRESSUP/coafura0"
+expect sprite Canvas/Doll/Hair "Sprites/DRESSUP/L1-school/coafura0"
 expect enabled Canvas/Doll/Lower Image false
 expect inactive Canvas/ResetButton
 expect interactable Canvas/ItemMenu/Prev false
@@ -88,7 +88,7 @@ tap Canvas/Selector/NextGirl
 frames 2
 expect sprite Canvas/Selector/Plate "Sprites/butoane&co/ElleLS"
 expect sprite Canvas/Cloud "Sprites/butoane&co/norisorElle"
-expect sprite Canvas/Doll/Hair "Sprites/DRESSUP/coafura0"
+expect sprite Canvas/Doll/Hair "Sprites/DRESSUP/L2-classy/coafura0"
 tap Canvas/Tabs/Tab4
 frames 2
 expect sprite Canvas/ItemMenu/Strip/Item4 "Sprites/PREZENTARE ELEMENTE/L2-Btn-Classy/B-L2-fusta4"

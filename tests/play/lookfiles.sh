@@ -124,7 +124,7 @@ expect logged "\"damaged.json\" not brought back: it is not JSON" 1
 expect logged "\"huge.json\" not brought back: " 1
 expect logged "\"unknown-item.json\" not brought back: slot 1 holds item 9999, which does not exist" 1
 expect sprite Canvas/Selector/Plate "Sprites/butoane&co/AmeliaLS"
-expect sprite Canvas/Doll/Hair "Sprites/DRESSUP/coafura0"
+expect sprite Canvas/Doll/Hair "Sprites/DRESSUP/L1-school/coafura0"
 expect interactable Canvas/LookTools/Undo false
 frames 5
 quit

@@ -74,14 +74,14 @@ screenshot "$out/restored.png"
 tap Canvas/Labels/Label2
 wait 2
 expect inactive Canvas/ButtonReset
-expect sprite Canvas/Character/Hair "Sprites/DRESSUP/coafura0"
+expect sprite Canvas/Character/Hair "Sprites/DRESSUP/L3-rock/coafura0"
 tap Canvas/Labels/Label0
 wait 2
 expect active Canvas/ButtonReset
 tap Canvas/ButtonReset
 frames 2
 expect inactive Canvas/ButtonReset
-expect sprite Canvas/Character/Hair "Sprites/DRESSUP/coafura0"
+expect sprite Canvas/Character/Hair "Sprites/DRESSUP/L1-school/coafura0"
 quit
 SCRIPT
 play "$out/restart.txt"
@@ -92,7 +92,7 @@ grep -Eq '^\{"Poze":\[(\{"IDP":\[0,0,0,0,0,0,0,0,0,0\]\},){3}\{"IDP":\[0,0,0,0,0
 cat >"$out/after-reset.txt" <<SCRIPT
 frames 2
 expect inactive Canvas/ButtonReset
-expect sprite Canvas/Character/Hair "Sprites/DRESSUP/coafura0"
+expect sprite Canvas/Character/Hair "Sprites/DRESSUP/L1-school/coafura0"
 quit
 SCRIPT
 play "$out/after-reset.txt"

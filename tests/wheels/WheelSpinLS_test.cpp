@@ -197,7 +197,7 @@ TEST_F(WheelSpinLSTest, ResetButtonClearsTheGirlInPlaceAndSavesTheRoster) {
     EXPECT_EQ(held->IDP, (std::array<int32_t, 10>{})) << "the roster's own record is zeroed";
     EXPECT_EQ(CharacterInit::Personaje[1], held);
     EXPECT_FALSE(r.resetButton->ActiveSelf());
-    EXPECT_EQ(r.LayerSprite(LoadCharacterDressup::HairLayer), LoadCharacterDressup::HairDefault);
+    EXPECT_EQ(r.LayerSprite(LoadCharacterDressup::HairLayer), LoadCharacterDressup::DefaultHair(1));
     ASSERT_TRUE(folder.FileExists(CharactersFile()));
     EXPECT_EQ(folder.ReadAllText(CharactersFile()),
               "{\"Poze\":[{\"IDP\":[0,0,0,0,0,0,2,0,0,0]},{\"IDP\":[0,0,0,0,0,0,0,0,0,0]},"

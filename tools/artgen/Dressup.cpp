@@ -121,6 +121,10 @@ void AddDressupJobs(std::vector<Job>& jobs) {
         jobs.push_back(Single(folder + "eyes-wink", Width, Height, [girl](cairo_t* cr) { DrawEyeFrame(cr, EyeFrame::Wink, girl); }));
     }
     jobs.push_back(Single("Sprites/DRESSUP/coafura0", Width, Height, DrawDefaultHair));
+    // A girl with no hair chosen wears her own hair, the one she wears on the wheel and in her portrait.
+    for (int style = 0; style < 4; ++style)
+        jobs.push_back(Single(std::string("Sprites/DRESSUP/") + Styles()[style].folder + "/coafura0", Width, Height,
+                              [style](cairo_t* cr) { DrawGarment(cr, style, Category::Hair, SignatureOutfit(style)[1]); }));
     jobs.push_back(Single("Sprites/DRESSUP/E-L1-pantofi0", Width, Height, DrawDefaultShoes));
     for (int style = 0; style < 4; ++style)
         for (int c = 1; c <= CategoryCount; ++c)
