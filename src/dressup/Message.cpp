@@ -3,15 +3,41 @@
 #include <algorithm>
 
 #include "dressup/CharacterInit.h"
+#include "model/Slots.h"
 #include "platform/ui/AnimationPlayer.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Image.h"
 #include "platform/core/Log.h"
 #include "platform/core/Registry.h"
 
+std::string Message::PortraitPath(int cc, int hair) {
+    static constexpr std::array<const char*, 4> names = {"Amelia", "Elle", "Lydia", "Mia"};
+    if (cc < 0 || cc >= static_cast<int>(names.size())) return "";
+    if (hair < 0 || hair > 12) hair = 0;
+    return std::string("Sprites/butoane&co/portret") + names[static_cast<std::size_t>(cc)] + std::to_string(hair);
+}
+
 void Message::OnFirstEnabled() {
     ShowMessage();
     PlayText();
+}
+
+void Message::OnStep() { ShowPortrait(); }
+
+void Message::ShowPortrait() {
+    rt::GameObject* portrait = Object().FindChild("Portrait");
+    if (!portrait) return;
+    const TCharacter* current = CharacterInit::IsCharacter(CharacterInit::CC)
+                                    ? CharacterInit::Personaje[static_cast<std::size_t>(CharacterInit::CC)].get()
+                                    : nullptr;
+    // The fifth girl has no record: her cloud keeps its own portrait.
+    const std::string path = current ? PortraitPath(CharacterInit::CC, current->IDP[Slot::Hair]) : "";
+    if (path == shownPortrait) return;
+    shownPortrait = path;
+    portrait->SetActive(!path.empty());
+    if (path.empty()) return;
+    if (auto* image = portrait->GetComponent<rt::Image>())
+        image->SetSprite(Object().GetEngine().GetResources().LoadSprite(path));
 }
 
 void Message::PlayText() {

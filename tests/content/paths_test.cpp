@@ -85,6 +85,9 @@ TEST(GeneratedContent, InterfaceSprites) {
         want.push_back({std::string("Sprites/butoane&co/") + n + "LS", 300, 90});
         want.push_back({std::string("Sprites/butoane&co/norisor") + n, 360, 240});
     }
+    for (const char* n : {"Amelia", "Elle", "Lydia", "Mia"})
+        for (int hair = 0; hair <= 12; ++hair)
+            want.push_back({std::string("Sprites/butoane&co/portret") + n + std::to_string(hair), 112, 112});
     for (const char* w : CategoryWords) {
         want.push_back({std::string("Sprites/butoane&co/tab-") + w + "-on", 110, 110});
         want.push_back({std::string("Sprites/butoane&co/tab-") + w + "-off", 110, 110});

@@ -64,6 +64,29 @@ TEST_F(MessageTest, CloudShowsTheCurrentGirlsPicture) {
     EXPECT_EQ(cloud.image->GetSprite().Path(), "Sprites/butoane&co/norisorViolet");
 }
 
+TEST_F(MessageTest, PortraitFollowsTheHairTheGirlWears) {
+    Cloud cloud = Build();
+    rt::GameObject* portrait = engine->CreateObject("Portrait", &cloud.message->Object());
+    auto* image = portrait->AddComponent<rt::Image>();
+    struct Case {
+        int cc;
+        int hair;
+        const char* sprite;  // "" : the cloud's own portrait shows, the overlay is hidden
+    };
+    const std::vector<Case> cases = {{0, 0, "Sprites/butoane&co/portretAmelia0"}, {0, 3, "Sprites/butoane&co/portretAmelia3"},
+                                     {2, 12, "Sprites/butoane&co/portretLydia12"}, {3, 0, "Sprites/butoane&co/portretMia0"},
+                                     {1, 13, "Sprites/butoane&co/portretElle0"},   {4, 0, ""}};
+    for (const auto& c : cases) {
+        CharacterInit::CC = c.cc;
+        if (CharacterInit::IsCharacter(c.cc)) CharacterInit::Personaje[c.cc]->IDP[1] = c.hair;
+        Frames(1);
+        EXPECT_EQ(portrait->ActiveSelf(), *c.sprite != 0) << c.cc << " " << c.hair;
+        if (*c.sprite) {
+            EXPECT_EQ(image->GetSprite().Path(), c.sprite) << c.cc << " " << c.hair;
+        }
+    }
+}
+
 class MessegeTest : public DressupTest {};
 
 TEST_F(MessegeTest, ShowMessegeAdvancesAndPlaysForTwoSecondsPerClip) {

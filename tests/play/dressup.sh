@@ -20,6 +20,8 @@ expect sprite Canvas/Doll/Hair "Sprites/DRESSUP/L1-school/coafura0"
 expect enabled Canvas/Doll/Lower Image false
 expect inactive Canvas/ResetButton
 expect interactable Canvas/ItemMenu/Prev false
+# The cloud's portrait wears what she wears: her own hair while none is chosen.
+expect sprite Canvas/Cloud/Portrait "Sprites/butoane&co/portretAmelia0"
 screenshot before.png
 # Hair 3: the preview shows its button picture, the tap puts it on and brings the first bubble.
 tap Canvas/ItemMenu/Strip/Item3
@@ -30,6 +32,7 @@ tap Canvas/Preview
 frames 2
 expect inactive Canvas/Preview/Item
 expect sprite Canvas/Doll/Hair "Sprites/DRESSUP/L1-school/E-L1-coafura3"
+expect sprite Canvas/Cloud/Portrait "Sprites/butoane&co/portretAmelia3"
 expect active Canvas/Bubble
 expect active Canvas/Bubble/Text2
 expect enabled Canvas/Bubble/Buze Image true

@@ -30,10 +30,11 @@ void DrawDressedDoll(cairo_t* cr, int style, const Outfit& o) {
     if (o[7] != 0) DrawGarment(cr, style, Category::Bag, o[7]);
 }
 
-void DrawPortrait(cairo_t* cr, int girl, double cx, double cy, double radius) {
+void DrawPortrait(cairo_t* cr, int girl, double cx, double cy, double radius, int hair) {
     const int style = std::min(girl, 3);
     Outfit o = SignatureOutfit(style);
     o[7] = 0;
+    if (hair > 0) o[1] = hair;
     cairo_save(cr);
     cairo_arc(cr, cx, cy, radius, 0, 2 * Pi);
     cairo_clip(cr);

@@ -322,6 +322,17 @@ void CloudPath(cairo_t* cr, double dx, double dy, double grow = 0) {
     }
 }
 
+// The girl's small portrait in a ring, as the cloud shows it on its left, with the hair she wears.
+void PortraitRing(cairo_t* cr, int girl, double cx, double cy, int hair) {
+    SetColour(cr, GirlColours[girl]);
+    cairo_arc(cr, cx, cy, 56, 0, 2 * Pi);
+    cairo_fill(cr);
+    SetColour(cr, Lighter(GirlColours[girl], 0.75));
+    cairo_arc(cr, cx, cy, 50, 0, 2 * Pi);
+    cairo_fill(cr);
+    DrawPortrait(cr, girl, cx, cy, 50, hair);
+}
+
 void MessageCloud(cairo_t* cr, int girl) {
     cairo_push_group(cr);
     SetColour(cr, {0, 0, 0}, 1);
@@ -340,14 +351,7 @@ void MessageCloud(cairo_t* cr, int girl) {
     cairo_fill(cr);
     cairo_pop_group_to_source(cr);
     cairo_paint(cr);
-    // The girl's small portrait in a ring on the left.
-    SetColour(cr, GirlColours[girl]);
-    cairo_arc(cr, 96, 124, 56, 0, 2 * Pi);
-    cairo_fill(cr);
-    SetColour(cr, Lighter(GirlColours[girl], 0.75));
-    cairo_arc(cr, 96, 124, 50, 0, 2 * Pi);
-    cairo_fill(cr);
-    DrawPortrait(cr, girl, 96, 124, 50);
+    PortraitRing(cr, girl, 96, 124, 0);
     SetColour(cr, Pink);
     Heart(cr, 300, 70, 14);
     cairo_fill(cr);
@@ -486,6 +490,11 @@ void AddUiJobs(std::vector<Job>& jobs) {
         jobs.push_back(Single(std::string("Sprites/butoane&co/") + GirlNames[g] + "LS", 300, 90, [g](cairo_t* cr) { NamePlate(cr, g); }));
         jobs.push_back(Single(std::string("Sprites/butoane&co/norisor") + GirlNames[g], 360, 240, [g](cairo_t* cr) { MessageCloud(cr, g); }));
     }
+    // The cloud's portrait laid over its ring, one per hair a girl of the roster can wear (0: her own).
+    for (int g = 0; g < 4; ++g)
+        for (int hair = 0; hair <= ItemCount; ++hair)
+            jobs.push_back(Single(std::string("Sprites/butoane&co/portret") + GirlNames[g] + std::to_string(hair), 112, 112,
+                                  [g, hair](cairo_t* cr) { PortraitRing(cr, g, 56, 56, hair); }));
     static const char* buttons[] = {"play", "photo", "savelook", "save", "album", "delete", "next", "prev", "settings", "close",
                                     "spin", "bonus", "reset", "yes", "no", "rate", "moregames", "privacy", "back", "home",
                                     "undo", "redo", "camein", "surprise", "wear", "export"};
