@@ -13,6 +13,7 @@
 #include "platform/services/Preferences.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Scenes.h"
+#include "platform/ui/BackClose.h"
 #include "platform/core/Services.h"
 #include "shell/AgeData.h"
 #include "shell/CloseApp.h"
@@ -122,6 +123,8 @@ void GeneralManager::OnStep() {
         else rt::Log::Info("the settings panel is marked open but none is active");
         return;
     }
+    // An open album or item preview closes before anyone is asked to leave the game.
+    if (rt::BackClose::CloseTopmost(engine)) return;
     if (rt::GameObject* rate = engine.Find("Rate")) {
         rate->SetActive(false);
         return;

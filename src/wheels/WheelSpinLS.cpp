@@ -15,6 +15,7 @@
 float WheelSpinLS::currentSpeed = 0;
 float WheelSpinLS::speedDecr = 0;
 bool WheelSpinLS::spining = false;
+bool WheelSpinLS::Chosen = false;
 
 namespace {
 
@@ -52,10 +53,14 @@ void WheelSpinLS::ResetStatics() {
     currentSpeed = 0;
     speedDecr = 0;
     spining = false;
+    Chosen = false;
 }
 
 void WheelSpinLS::OnCreated() {
-    ResetStatics();
+    // The spin starts afresh with each wheel; the girl chosen stays chosen.
+    currentSpeed = 0;
+    speedDecr = 0;
+    spining = false;
     // Creation puts the turn state back to its start, whatever the scene held.
     NormalizeAngle = 3;
     Normalize = true;
@@ -85,6 +90,10 @@ void WheelSpinLS::OnFirstEnabled() {
         ButtonReset->SetActive(false);
     }
     Object().Rotate(RestAngle(Roster::CC));
+    if (Chosen) {
+        PlayLabels(Roster::CC);
+        if (NextButton) NextButton->SetActive(true);
+    }
 }
 
 void WheelSpinLS::StartSpin() {
@@ -129,6 +138,7 @@ void WheelSpinLS::ChangeSceneN(int i) {
         return;
     }
     Roster::CC = i;
+    Chosen = true;
     if (NextButton)
         NextButton->SetActive(true);
     else

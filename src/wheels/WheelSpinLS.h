@@ -31,6 +31,8 @@ public:
     static float currentSpeed;
     static float speedDecr;
     static bool spining;
+    // A girl was chosen in this run of the game: coming back to the wheel offers her at once.
+    static bool Chosen;
     static void ResetStatics();
 
     void OnCreated() override;

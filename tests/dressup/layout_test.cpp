@@ -207,4 +207,56 @@ TEST_F(DressUpLayout, TheRoomSignShowsBesideTheHeadAndTheTabs) {
     EXPECT_FALSE(Overlap(sign, head)) << Show(head);
 }
 
+// The wheel screen: every control, shown as it is once a girl is chosen and dressed, clear of the others, of the hint
+// and of the banner strip; every label inside the canvas.
+class WheelLayout : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app::RegisterGameTypes();
+        rt::Log::SetEcho(false);
+        CharacterInit::ResetStatics();
+        rt::EngineOptions o;
+        o.deterministic = true;
+        o.pace = false;
+        o.contentRoots = {DRESSUP_CONTENT_DIR};
+        o.resourceRoots = {DRESSUP_GEN_DIR, std::string(DRESSUP_CONTENT_DIR) + "/text"};
+        engine = std::make_unique<rt::Engine>(o);
+        engine->Scenes().LoadBuildList();
+        const rt::SceneReport report = engine->Scenes().LoadNow("Wheel");
+        ASSERT_TRUE(report.Ok()) << report.ToString();
+        engine->Frame();
+        rt::GameObject* canvas = engine->Roots().front().get();
+        for (const auto& child : canvas->Children())
+            if (child->Name() == "NextButton" || child->Name() == "ButtonReset") child->SetActive(true);
+        engine->Frame();
+    }
+    void TearDown() override { CharacterInit::ResetStatics(); }
+    Named At(const std::string& path) {
+        rt::GameObject* o = engine->Find(path);
+        EXPECT_NE(o, nullptr) << path;
+        return {path, o ? rt::ObjectGuiRect(*o, ScreenH) : rt::Rect{}};
+    }
+    std::unique_ptr<rt::Engine> engine;
+};
+
+TEST_F(WheelLayout, TheHomeButtonStaysClearOfEveryControlTheHintAndTheBannerStrip) {
+    const Named home = At("Canvas/Home");
+    std::vector<Named> others;
+    for (const char* p : {"Canvas/WheelRoot/SpinButton", "Canvas/WheelRoot/Hint", "Canvas/NextButton",
+                          "Canvas/ButtonReset", "Canvas/Title", "Canvas/Labels/Label0", "Canvas/Labels/Label1",
+                          "Canvas/Labels/Label2", "Canvas/Labels/Label3"})
+        others.push_back(At(p));
+    EXPECT_GE(home.rect.x, 0.f);
+    EXPECT_GE(home.rect.y, 0.f);
+    // The disc is round: its square frame reaches the corner, the disc itself does not.
+    const rt::Rect disc = At("Canvas/WheelRoot/Disc").rect;
+    const float cx = disc.x + disc.w / 2, cy = disc.y + disc.h / 2;
+    const float nx = std::clamp(cx, home.rect.x, home.rect.x + home.rect.w), ny = std::clamp(cy, home.rect.y, home.rect.y + home.rect.h);
+    EXPECT_GT(std::hypot(nx - cx, ny - cy), disc.w / 2) << Show(home.rect) << " reaches the disc " << Show(disc);
+    for (const Named& c : others) {
+        EXPECT_FALSE(Overlap(home.rect, c.rect)) << Show(home.rect) << " covers " << c.path << " " << Show(c.rect);
+        EXPECT_LE(c.rect.y + c.rect.h, ScreenH - 60.f) << c.path << " " << Show(c.rect);
+    }
+}
+
 }  // namespace

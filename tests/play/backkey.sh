@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The back key on every screen after the menu, played from the menu with the test banner: on the wheel and on the
 # dress-up screen back opens the exit panel above everything and hides the banner, No closes it and brings the
-# banner back; with the album open the exit panel opens above the album, and No leaves the album where it was; Yes
+# banner back; back closes the topmost thing first: the album, an item's preview, the settings, then opens the exit panel; Yes
 # on the dress-up screen quits with 0 and the sound volume moved just before is in the preferences file. Then back
 # twice, back in a transition's wait, and home and menu behind the delete question.
 set -euo pipefail
@@ -43,24 +43,27 @@ await active Canvas/RevisteBut
 frames 2
 await banner visible
 $(back_no dressup-exit.png)
-# The album open: the exit panel opens above it, and No leaves the album open on the same look.
+# Back closes the topmost thing first. The album open: back closes it, as its close button does, and asks nothing.
 tap Canvas/RevisteBut
 frames 2
 expect active Canvas/AlbumPanel
 expect banner hidden
-key back
-frames 1
-expect active $exit_panel
-expect active Canvas/AlbumPanel
-screenshot album-exit.png
-tap $exit_panel/No
-frames 1
-expect inactive $exit_panel
-expect active Canvas/AlbumPanel
 expect sprite Canvas/AlbumPanel/Cover/Girl/Hair "Sprites/DRESSUP/L2-classy/E-L2-coafura2"
-tap Canvas/AlbumPanel/Close
+key back
 frames 2
 expect inactive Canvas/AlbumPanel
+expect inactive $exit_panel
+expect banner visible
+screenshot album-closed.png
+# An item's preview open: back closes it and puts nothing on.
+tap Canvas/ItemMenu/Strip/Item3
+frames 3
+expect active Canvas/Preview/Item
+key back
+frames 2
+expect inactive Canvas/Preview/Item
+expect inactive $exit_panel
+expect sprite Canvas/Doll/Hair "Sprites/DRESSUP/L4-retro/coafura0"
 # The sound volume moved in the settings, then back twice (the settings close, the exit panel opens) and Yes.
 tap Canvas/ButtonSettings
 frames 2
@@ -151,7 +154,7 @@ cmp -s "$out/keys/Saves.json" <(printf '{"Poze":[{"IDP":[0,1,0,0,0,0,0,0,0,0]},{
     { echo "backkey: a key behind the delete question changed the album"; exit 1; }
 grep -q '"SoundVolume":0\.[34]' "$out/screens/Preferences.json" ||
     { echo "backkey: the sound volume moved before quitting was not written"; cat "$out/screens/Preferences.json"; exit 1; }
-for shot in wheel-exit dressup-exit album-exit; do
+for shot in wheel-exit dressup-exit album-closed; do
     test -s "$out/$shot.png" || { echo "backkey: no $shot.png"; exit 1; }
 done
 echo "backkey: ok ($out)"

@@ -127,41 +127,42 @@ TEST_F(GeneralManagerTest, BackHomeAndMenuOpenTheExitPanelAndASecondPressAnswers
     }
 }
 
-TEST_F(GeneralManagerTest, BackOpensTheExitPanelAboveTheWheelTheDressUpScreenAndTheAlbum) {
-    struct Case {
-        const char* scene;
-        const char* open;  // a full-screen panel of the scene open under the exit panel, or nullptr
-    } cases[] = {{"Wheel", nullptr}, {"DressUp", nullptr}, {"DressUp", "Canvas/AlbumPanel"}};
-    for (const Case& c : cases) {
+TEST_F(GeneralManagerTest, BackOpensTheExitPanelAboveTheWheelAndTheDressUpScreen) {
+    for (const char* scene : {"Wheel", "DressUp"}) {
         TearDown();
         SetUp();
         BootPastTheGate();
-        Travel(c.scene);
-        ASSERT_FALSE(AdMob::Banner()->Hidden()) << c.scene;
-        rt::GameObject* open = nullptr;
-        if (c.open) {
-            for (const auto& r : engine->Roots()) {
-                if (!open && r->Name() == "Canvas") open = r->FindPath(std::string(c.open).substr(7));
-            }
-            ASSERT_NE(open, nullptr) << c.open;
-            open->SetActive(true);
-            AdBanner::Cover(*open);
-            Frames(1);
-        }
+        Travel(scene);
+        ASSERT_FALSE(AdMob::Banner()->Hidden()) << scene;
         PressKey(rt::Key::Back);
-        ASSERT_NE(ExitPanel(), nullptr) << c.scene;
-        EXPECT_TRUE(ExitPanel()->ActiveInHierarchy()) << c.scene;
-        EXPECT_TRUE(AdMob::Banner()->Hidden()) << c.scene;
+        ASSERT_NE(ExitPanel(), nullptr) << scene;
+        EXPECT_TRUE(ExitPanel()->ActiveInHierarchy()) << scene;
+        EXPECT_TRUE(AdMob::Banner()->Hidden()) << scene;
         // No is on top of everything the scene draws, so the player's tap reaches it.
         rt::GameObject* no = ExitPanel()->FindChild("No");
         ASSERT_NE(no, nullptr);
         TapOn(*no);
-        EXPECT_FALSE(ExitPanel()->ActiveSelf()) << c.scene;
-        EXPECT_EQ(AdMob::Banner()->Hidden(), open != nullptr) << "the album still covers the screen";
-        if (open) {
-            EXPECT_TRUE(open->ActiveSelf()) << "No leaves the " << c.open << " open";
-        }
+        EXPECT_FALSE(ExitPanel()->ActiveSelf()) << scene;
+        EXPECT_FALSE(AdMob::Banner()->Hidden()) << scene;
     }
+}
+
+TEST_F(GeneralManagerTest, BackClosesAnOpenAlbumBeforeAskingToLeave) {
+    BootPastTheGate();
+    Travel("DressUp");
+    rt::GameObject* album = nullptr;
+    for (const auto& r : engine->Roots())
+        if (!album && r->Name() == "Canvas") album = r->FindPath("AlbumPanel");
+    ASSERT_NE(album, nullptr);
+    album->SetActive(true);
+    AdBanner::Cover(*album);
+    Frames(1);
+    PressKey(rt::Key::Back);
+    EXPECT_FALSE(album->ActiveSelf()) << "back closes the album, as its close button does";
+    ASSERT_NE(ExitPanel(), nullptr);
+    EXPECT_FALSE(ExitPanel()->ActiveInHierarchy()) << "nobody is asked to leave while the album was open";
+    PressKey(rt::Key::Back);
+    EXPECT_TRUE(ExitPanel()->ActiveInHierarchy()) << "with nothing open, back asks";
 }
 
 TEST_F(GeneralManagerTest, FocusRegainedShowsNoBannerOverAPanelThatHidIt) {

@@ -8,6 +8,7 @@
 
 #include "platform/ui/AnimationPlayer.h"
 #include "platform/ui/AudioSource.h"
+#include "platform/ui/BackClose.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/core/AudioOutput.h"
@@ -165,6 +166,32 @@ TEST_F(WidgetsTest, ButtonRunsListenersBeforeSceneBindings) {
     Tap({100, 100});
     EXPECT_EQ(seenByListener, "before");
     EXPECT_EQ(label->GetText(), "after");
+}
+
+TEST_F(WidgetsTest, BackClosesTheTopmostOpenPanelOnly) {
+    auto report = engine->Scenes().LoadFromText(R"({"objects": [
+        {"name": "Label", "components": [{"type": "Text", "text": "none"}]},
+        {"name": "Lower", "components": [{"type": "BackClose", "onBack": [{"target": "Label", "component": "Text", "op": "SetText", "arg": "lower"}]}]},
+        {"name": "Upper", "components": [{"type": "BackClose", "onBack": [{"target": "Label", "component": "Text", "op": "SetText", "arg": "upper"}]}]},
+        {"name": "Off", "components": [{"type": "BackClose", "enabled": false, "onBack": [{"target": "Label", "component": "Text", "op": "SetText", "arg": "off"}]}]}]})",
+                                                  "inline");
+    ASSERT_TRUE(report.Ok()) << report.ToString();
+    rt::GameObject* upper = engine->Find("Upper");
+    rt::GameObject* lower = engine->Find("Lower");
+    auto* label = engine->Find("Label")->GetComponent<rt::Text>();
+    Frames(1);
+    struct Step {
+        bool upperOpen, lowerOpen, closed;
+        const char* text;
+    };
+    // The last open one in draw order is on top; a switched-off one and an inactive one count as closed.
+    for (const Step& s : std::vector<Step>{{true, true, true, "upper"}, {false, true, true, "lower"}, {false, false, false, "none"}}) {
+        upper->SetActive(s.upperOpen);
+        lower->SetActive(s.lowerOpen);
+        label->SetText("none");
+        EXPECT_EQ(rt::BackClose::CloseTopmost(*engine), s.closed) << s.text;
+        EXPECT_EQ(label->GetText(), s.text);
+    }
 }
 
 TEST_F(WidgetsTest, SliderNotifiesOnChangesByCodeAndByDrag) {

@@ -90,6 +90,21 @@ TEST_F(WheelSpinLSTest, FirstEnablingTurnsTheDiscToTheCurrentGirlsRestAngle) {
     }
 }
 
+TEST_F(WheelSpinLSTest, ComingBackOffersTheGirlChosenBefore) {
+    Rig first = Build();
+    Frames(1);
+    first.wheel->ChangeSceneN(2);
+    Frames(2);
+    // The wheel of the next visit (a new scene load) finds her chosen: "Dress her!" shows and her label is lit.
+    Rig again = Build();
+    Frames(1);
+    EXPECT_TRUE(again.nextButton->ActiveSelf());
+    EXPECT_EQ(again.LabelState(2), "Active");
+    EXPECT_EQ(again.LabelState(0), "DefaultWheel");
+    EXPECT_FLOAT_EQ(again.disc->Rotation(), 2 * 90 + 3.f);
+    EXPECT_FALSE(WheelSpinLS::spining);
+}
+
 TEST_F(WheelSpinLSTest, DirectChoiceTurnsOneWayAndStopsInsideTheWindow) {
     struct Case {
         int from;

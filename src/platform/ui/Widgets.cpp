@@ -5,6 +5,7 @@
 
 #include "platform/ui/AnimationPlayer.h"
 #include "platform/ui/AudioSource.h"
+#include "platform/ui/BackClose.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/core/GameObject.h"
@@ -28,6 +29,7 @@ void RegisterWidgetTypes() {
     AnimationPlayer::Register();
     ParticleSystem::Register();
     AudioSource::Register();
+    BackClose::Register();
 }
 
 ScreenQuad ObjectQuad(const GameObject& object) {
