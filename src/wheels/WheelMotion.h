@@ -11,5 +11,7 @@ inline constexpr float SlowDownPercent = 20;
 inline constexpr float StopSpeed = -0.5f;
 // The child of the disc's parent that is hidden when a spin stops (the hint drawn over the wheel).
 inline constexpr int HiddenWhenStopped = 3;
+// The hint comes back after this many seconds at rest, for a player who has forgotten what the wheel does.
+inline constexpr float HintBackSeconds = 20;
 
 }  // namespace WheelMotion

@@ -8,6 +8,7 @@
 #include "model/TCharacter.h"
 #include "wheels/WheelMotion.h"
 #include "platform/ui/AnimationPlayer.h"
+#include "platform/ui/Button.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Registry.h"
@@ -38,13 +39,13 @@ bool WearsAnything(const TCharacter& record) {
     return false;
 }
 
-void HideParentChild(rt::GameObject& disc, int index) {
+void ShowParentChild(rt::GameObject& disc, int index, bool on) {
     rt::GameObject* parent = disc.Parent();
     if (!parent || index >= parent->ChildCount()) {
-        rt::Log::Info("the character wheel's parent has no child " + std::to_string(index) + " to hide");
+        rt::Log::Info("the character wheel's parent has no child " + std::to_string(index) + " to show or hide");
         return;
     }
-    parent->Child(index)->SetActive(false);
+    parent->Child(index)->SetActive(on);
 }
 
 }  // namespace
@@ -67,6 +68,7 @@ void WheelSpinLS::OnCreated() {
     Autospin = true;
     ShowReset = false;
     Directions = DirectionLeft::stop;
+    hintHiddenFor = -1;
 }
 
 void WheelSpinLS::OnFirstEnabled() {
@@ -105,14 +107,23 @@ void WheelSpinLS::StartSpin() {
 }
 
 void WheelSpinLS::OnStep() {
+    // "Dress her!" waits for the wheel to rest: a tap during a spin or a turn would take a girl nobody chose.
+    if (auto* next = NextButton ? NextButton->GetComponent<rt::Button>() : nullptr) next->SetInteractable(!spining && Normalize);
     if (spining) {
         // Degrees per frame, on purpose not scaled by frame time: the slow-down is.
         Object().Rotate(-currentSpeed);
         currentSpeed -= Object().GetEngine().DeltaTime() * speedDecr;
         if (currentSpeed <= WheelMotion::StopSpeed) {
             spining = false;
-            HideParentChild(Object(), WheelMotion::HiddenWhenStopped);
+            ShowParentChild(Object(), WheelMotion::HiddenWhenStopped, false);
+            hintHiddenFor = 0;
             GetElementAndUpdate();
+        }
+    } else if (hintHiddenFor >= 0) {
+        hintHiddenFor += Object().GetEngine().DeltaTime();
+        if (hintHiddenFor >= WheelMotion::HintBackSeconds) {
+            ShowParentChild(Object(), WheelMotion::HiddenWhenStopped, true);
+            hintHiddenFor = -1;
         }
     }
     if (!Normalize) GoToNormal();
@@ -135,6 +146,10 @@ void WheelSpinLS::GetElementAndUpdate() {
 void WheelSpinLS::ChangeSceneN(int i) {
     if (!Roster::IsCharacter(i)) {
         rt::Log::Info("no character " + std::to_string(i) + " to choose");
+        return;
+    }
+    if (spining) {
+        rt::Log::Info("character " + std::to_string(i) + " not chosen: the wheel is spinning");
         return;
     }
     Roster::CC = i;

@@ -26,6 +26,8 @@ public:
     // True while no turn is pending.
     bool Normalize = true;
     DirectionLeft Directions = DirectionLeft::stop;
+    // Seconds at rest since a spin hid the hint; -1 while it shows.
+    float hintHiddenFor = -1;
 
     // Shared by every wheel of this kind; reset when one is created.
     static float currentSpeed;

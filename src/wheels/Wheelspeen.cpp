@@ -49,18 +49,30 @@ void Wheelspeen::StartSpin() {
 }
 
 void Wheelspeen::OnStep() {
-    if (!spining) return;
+    if (!spining) {
+        if (hintHiddenFor < 0) return;
+        hintHiddenFor += Object().GetEngine().DeltaTime();
+        if (hintHiddenFor < WheelMotion::HintBackSeconds) return;
+        ShowHint(true);
+        hintHiddenFor = -1;
+        return;
+    }
     Object().Rotate(-currentSpeed);
     currentSpeed -= Object().GetEngine().DeltaTime() * speedDecr;
     if (currentSpeed > WheelMotion::StopSpeed) return;
     spining = false;
     PickItem();
+    ShowHint(false);
+    hintHiddenFor = 0;
+}
+
+void Wheelspeen::ShowHint(bool on) {
     rt::GameObject* parent = Object().Parent();
     if (parent && WheelMotion::HiddenWhenStopped < parent->ChildCount())
-        parent->Child(WheelMotion::HiddenWhenStopped)->SetActive(false);
+        parent->Child(WheelMotion::HiddenWhenStopped)->SetActive(on);
     else
         rt::Log::Info("the item wheel's parent has no child " + std::to_string(WheelMotion::HiddenWhenStopped) +
-                      " to hide");
+                      " to show or hide");
 }
 
 // Eight sectors of about 45 degrees; item 1 wraps around 0. The borders are those the disc was designed with,

@@ -32,6 +32,9 @@ public:
 
 private:
     void PickItem();
+    void ShowHint(bool on);
+    // Seconds at rest since a spin hid the hint; -1 while it shows.
+    float hintHiddenFor = -1;
 };
 
 void RegisterWheelspeen();

@@ -77,8 +77,11 @@ wait 0.5
 tap Canvas/Back
 await active Canvas/WheelRoot/SpinButton
 frames 2
+# Back on the wheel "Dress her!" is offered at once, and waits while the wheel spins.
+expect active Canvas/NextButton
 tap Canvas/WheelRoot/SpinButton
-await active Canvas/NextButton
+expect interactable Canvas/NextButton false
+await interactable Canvas/NextButton true
 tap Canvas/NextButton
 # The presses since Play raised the click counter past 4 again.
 await logged "Showing interstitial ad" 2

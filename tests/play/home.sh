@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# No dead ends on the wheel: nobody is offered before a girl is chosen; coming back from the dress-up screen offers
+# No dead ends and no surprises on the wheel: nobody is offered before a girl is chosen; a name tapped during a spin
+# is ignored and "Dress her!" waits for rest; the hint comes back after a while without a spin; coming back from the dress-up screen offers
 # "Dress her!" for the girl already chosen; the home button goes back to the title menu through the transition, and
 # Play there brings the wheel again with her still offered.
 set -euo pipefail
@@ -18,6 +19,18 @@ await active Canvas/WheelRoot/SpinButton
 frames 2
 expect inactive Canvas/NextButton
 expect active Canvas/Home
+# A name tapped while the wheel spins is ignored: the girl is the one the wheel stops at.
+tap Canvas/WheelRoot/SpinButton
+frames 4
+tap Canvas/Labels/Label0
+await active Canvas/NextButton
+await interactable Canvas/NextButton true
+expect sprite Canvas/Character/Hair "Sprites/DRESSUP/L4-retro/coafura0"
+expect logged "character 0 not chosen: the wheel is spinning" 1
+expect inactive Canvas/WheelRoot/Hint
+# The hint comes back after a while without a spin.
+wait 21
+expect active Canvas/WheelRoot/Hint
 tap Canvas/Labels/Label2
 frames 2
 expect active Canvas/NextButton
@@ -34,14 +47,15 @@ screenshot wheel-again.png
 tap Canvas/Home
 frames 1
 expect active Tranzition
+# The taps so far raised the click counter: the transition shows an interstitial on its way.
+await logged "Showing interstitial ad" 2
+frames 2
+close-ad
 await logged "Loading scene \"Menu\"" 1
 await banner visible
 frames 24
 screenshot menu.png
 press "Play"
-await logged "Showing interstitial ad" 2
-frames 2
-close-ad
 await active Canvas/WheelRoot/SpinButton
 frames 2
 expect logged "Loading scene \"Wheel\"" 3

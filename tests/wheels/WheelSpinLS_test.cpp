@@ -6,7 +6,9 @@
 
 #include "WheelEngine.h"
 #include "looks/SerilizeElements.h"
+#include "wheels/WheelMotion.h"
 #include "platform/ui/AnimationPlayer.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
 namespace {
@@ -306,12 +308,57 @@ TEST_F(WheelSpinLSTest, SecondStartSpinDuringASpinIsIgnored) {
     Frames(3);
     const float speed = WheelSpinLS::currentSpeed, decr = WheelSpinLS::speedDecr;
     const float angle = r.disc->Rotation();
-    r.wheel->ChangeSceneN(1);  // a label played "Active"; a fresh spin would set them all back
+    r.labels[1]->GetComponent<rt::AnimationPlayer>()->Play("Active");  // a fresh spin would set them all back
     r.wheel->StartSpin();
     EXPECT_EQ(WheelSpinLS::currentSpeed, speed);
     EXPECT_EQ(WheelSpinLS::speedDecr, decr);
     EXPECT_EQ(r.disc->Rotation(), angle);
     EXPECT_EQ(r.LabelState(1), "Active");
+}
+
+// Frames of the 24 a second deterministic runs step at.
+int FramesFor(float seconds) { return static_cast<int>(std::lround(seconds * 24)); }
+
+TEST_F(WheelSpinLSTest, ANameTappedDuringASpinIsIgnoredAndDressHerWaitsForRest) {
+    Rig r = Build();
+    auto* next = r.nextButton->AddComponent<rt::Button>();
+    r.nextButton->SetActive(true);
+    Frames(1);
+    EXPECT_TRUE(next->Interactable()) << "at rest";
+    r.wheel->StartSpin();
+    Frames(2);
+    EXPECT_FALSE(next->Interactable()) << "during the spin";
+    const int before = CharacterInit::CC;
+    r.wheel->ChangeSceneN(before == 1 ? 2 : 1);
+    EXPECT_EQ(CharacterInit::CC, before) << "the tap during the spin chose nobody";
+    Frames(FramesFor(6));
+    ASSERT_FALSE(WheelSpinLS::spining);
+    EXPECT_EQ(CharacterInit::CC, WheelSpinLS::SectorOf(r.disc->Rotation())) << "the girl under the pointer";
+    EXPECT_TRUE(next->Interactable()) << "at rest again";
+    // A name tapped at rest turns the wheel to her; "Dress her!" waits for the turn to end.
+    r.wheel->ChangeSceneN(CharacterInit::CC == 1 ? 3 : 1);
+    Frames(1);
+    EXPECT_FALSE(next->Interactable()) << "during the turn";
+    Frames(FramesFor(3));
+    EXPECT_TRUE(r.wheel->Normalize);
+    EXPECT_TRUE(next->Interactable());
+}
+
+TEST_F(WheelSpinLSTest, TheHintComesBackAfterAWhileWithoutASpin) {
+    Rig r = Build();
+    r.hint->SetActive(true);
+    Frames(1);
+    r.wheel->StartSpin();
+    for (int k = 0; k < FramesFor(6) && WheelSpinLS::spining; ++k) Frames(1);
+    ASSERT_FALSE(WheelSpinLS::spining);
+    EXPECT_FALSE(r.hint->ActiveSelf()) << "a spin hides the hint";
+    Frames(FramesFor(WheelMotion::HintBackSeconds) - 2);
+    EXPECT_FALSE(r.hint->ActiveSelf()) << "not yet";
+    Frames(4);
+    EXPECT_TRUE(r.hint->ActiveSelf()) << "back after a while at rest";
+    r.hint->SetActive(false);
+    Frames(FramesFor(WheelMotion::HintBackSeconds) + 2);
+    EXPECT_FALSE(r.hint->ActiveSelf()) << "it comes back once per spin, not again and again";
 }
 
 TEST_F(WheelSpinLSTest, CreatingAWheelResetsTheSharedSpinState) {

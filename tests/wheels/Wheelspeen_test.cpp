@@ -5,6 +5,7 @@
 
 #include "WheelEngine.h"
 #include "dressup/PlayAnimation.h"
+#include "wheels/WheelMotion.h"
 #include "platform/ui/Image.h"
 
 namespace {
@@ -74,6 +75,21 @@ TEST_F(WheelspeenTest, SectorBordersGiveTheItemNumber) {
                    {338.5f, 1}, {0, 1}, {21.4f, 1}, {65.4f, 2}, {290.9f, 7}, {359.9f, 1}}) {
         EXPECT_EQ(Wheelspeen::ItemOf(c.angle), c.item) << "angle " << c.angle;
     }
+}
+
+TEST_F(WheelspeenTest, TheHintComesBackAfterAWhileWithoutASpin) {
+    Rig r = Build(10, 10);
+    r.hint->SetActive(true);
+    Frames(1);
+    r.wheel->StartSpin();
+    for (int k = 0; k < 24 * 7 && Wheelspeen::spining; ++k) engine->Frame();
+    ASSERT_FALSE(Wheelspeen::spining);
+    EXPECT_FALSE(r.hint->ActiveSelf()) << "a spin hides the hint";
+    const int back = static_cast<int>(WheelMotion::HintBackSeconds * 24);
+    Frames(back - 2);
+    EXPECT_FALSE(r.hint->ActiveSelf()) << "not yet";
+    Frames(4);
+    EXPECT_TRUE(r.hint->ActiveSelf()) << "back after a while at rest";
 }
 
 TEST_F(WheelspeenTest, SpinShowsTheBlockerSlowsToZeroAndEndsAtMinusHalf) {
