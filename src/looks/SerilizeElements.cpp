@@ -7,6 +7,7 @@
 
 #include "model/Roster.h"
 #include "model/Slots.h"
+#include "platform/ui/Button.h"
 #include "platform/services/DataFolder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Handle.h"
@@ -255,6 +256,12 @@ void SerilizeElements::SaveCharacterIfChanged() {
 }
 
 void SerilizeElements::OnStep() {
+    if (rt::Button* save = saveLook ? saveLook->GetComponent<rt::Button>() : nullptr) {
+        const TCharacter* current = Roster::IsCharacter(Roster::CC) ? Roster::Personaje[static_cast<std::size_t>(Roster::CC)].get() : nullptr;
+        bool dressed = false;
+        for (int slot = 1; current && slot <= 8; ++slot) dressed = dressed || current->IDP[static_cast<std::size_t>(slot)] != 0;
+        save->SetInteractable(dressed);
+    }
     const std::optional<RosterSlots> now = Snapshot();
     const double t = Object().GetEngine().Time();
     if (now != lastSeen) {
@@ -349,6 +356,7 @@ void RegisterSerilizeElements() {
         .Field("onLookSaved", &SerilizeElements::onLookSaved)
         .Field("onLookNotSaved", &SerilizeElements::onLookNotSaved)
         .Field("onGirlsSaved", &SerilizeElements::onGirlsSaved)
+        .Field("saveLook", &SerilizeElements::saveLook)
         // Bound in scenes that restore the roster right after their CharacterInit blanked it.
         .CustomOp("LoadCharacter", rt::ArgKind::None, [](SerilizeElements&, const rt::Value&) { SerilizeElements::LoadCharacter(); });
 }

@@ -9,6 +9,8 @@
 
 #include "looks/Serilizer.h"
 #include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Handle.h"
 #include "platform/core/EventBindings.h"
 
 class SerilizeElements : public rt::Component {
@@ -25,6 +27,8 @@ public:
     rt::EventBindings onLookNotSaved;
     // What follows the "Save girls" button once the characters file is durable (a short notice).
     rt::EventBindings onGirlsSaved;
+    // The "Save look" button: greyed out while the current girl wears nothing, so no blank look is kept.
+    rt::Handle<rt::GameObject> saveLook;
 
     // Seconds without a change to the roster after which a changed roster is written by itself.
     static constexpr double IdleSaveSeconds = 1.0;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/Button.h"
 #include "dressup/CharacterInit.h"
 #include "looks/SerilizeElements.h"
 #include "platform/services/DataFolder.h"
@@ -84,6 +85,32 @@ TEST_F(SerilizeElementsTest, SavingALookWritesTheExactCompactText) {
     AwaitSaves();
     EXPECT_EQ(Text(Album()), "{\"Poze\":[{\"IDP\":[0,4,0,2,1,0,3,0,0,2]}]}");
     EXPECT_EQ(CharacterInit::Personaje[2]->IDP[9], 2) << "slot 9 of the roster record itself";
+}
+
+TEST_F(SerilizeElementsTest, SaveLookIsGreyedOutWhileTheGirlWearsNothing) {
+    rt::GameObject* button = engine->CreateObject("SaveLook");
+    auto* save = button->AddComponent<rt::Button>();
+    SerilizeElements* store = Store();
+    store->saveLook = button;
+    struct Case {
+        const char* what;
+        int cc;
+        std::array<int32_t, 10> record;
+        bool usable;
+    };
+    // Slot 9 (who wore a look) and slot 0 are no garment.
+    const std::vector<Case> cases = {{"blank", 0, {}, false},
+                                     {"only slot 9", 2, {0, 0, 0, 0, 0, 0, 0, 0, 0, 2}, false},
+                                     {"only slot 0", 1, {7}, false},
+                                     {"hair", 1, {0, 3}, true},
+                                     {"necklace", 3, {0, 0, 0, 0, 0, 0, 0, 0, 1}, true},
+                                     {"fifth girl", 4, {}, false}};
+    for (const Case& c : cases) {
+        CharacterInit::CC = c.cc;
+        if (CharacterInit::IsCharacter(c.cc)) CharacterInit::Personaje[c.cc]->IDP = c.record;
+        engine->Frame();
+        EXPECT_EQ(save->Interactable(), c.usable) << c.what;
+    }
 }
 
 TEST_F(SerilizeElementsTest, AlbumKeepsAtMostElevenLooksDroppingOneOldest) {

@@ -240,6 +240,16 @@ frames 2
 expect logged "9" 1
 tap Canvas/AlbumPanel/Close
 frames 2
+# A blank outfit cannot be saved: the button is greyed out and the tap keeps nothing.
+expect interactable Canvas/SaveLook false
+tap Canvas/SaveLook
+frames 3
+expect dialogs 0
+tap Canvas/ItemMenu/Strip/Item1
+frames 3
+tap Canvas/Preview
+frames 2
+expect interactable Canvas/SaveLook true
 tap Canvas/SaveLook
 await dialog "Look Saved!" "Your style has been saved to My Looks."
 quit
@@ -253,6 +263,10 @@ cmp -s "$out/salvage/Saves.json.damaged-1" <(printf '%s' "$bad_album") || { echo
 mkdir -p "$out/readonly"
 cat >"$out/readonly.txt" <<'SCRIPT'
 frames 3
+tap Canvas/ItemMenu/Strip/Item1
+frames 3
+tap Canvas/Preview
+frames 2
 tap Canvas/SaveLook
 frames 3
 await dialog "Look Not Saved" "Your style could not be saved to My Looks."

@@ -24,6 +24,11 @@ tap Canvas/NextButton
 # Two seconds of transition, then the scene loads.
 await active Canvas/SaveLook
 frames 2
+# A blank outfit cannot be saved: hair 1 first.
+tap Canvas/ItemMenu/Strip/Item1
+frames 3
+tap Canvas/Preview
+frames 2
 tap Canvas/SaveLook
 frames 2
 quit
@@ -34,7 +39,7 @@ spin_girl() {
     (cd "$dir" && timeout -k 5 120 "$DRESSUP_BIN" --headless --deterministic --seed "$seed" --scene Wheel \
         --data-dir "$dir/data" --script "$out/spin.txt") >"$dir.log" 2>&1 || { cat "$dir.log"; echo "seed: spin $2 failed"; exit 1; }
     grep -q "^I random seed $seed (from --seed;" "$dir/data/log.txt" || { echo "seed: spin $2 did not log seed $seed"; exit 1; }
-    sed -nE 's/^\{"Poze":\[\{"IDP":\[0,0,0,0,0,0,0,0,0,([0-3])\]\}\]\}$/\1/p' "$dir/data/Saves.json"
+    sed -nE 's/^\{"Poze":\[\{"IDP":\[0,1,0,0,0,0,0,0,0,([0-3])\]\}\]\}$/\1/p' "$dir/data/Saves.json"
 }
 
 first=$(launch_seed 1)
