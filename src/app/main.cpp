@@ -148,6 +148,11 @@ rt::desktop::DesktopOptions ServiceOptionsFor(const app::Options& options, const
     if (options.deterministic) {
         serviceOptions.adsLatency = std::chrono::milliseconds(30);
         serviceOptions.frameSynced = true;
+#ifdef __EMSCRIPTEN__
+        // The page's thread cannot wait in its frame for the gallery's worker: that worker's save waits for the
+        // browser's database, which answers only once the frame has ended. The picture is written in the frame.
+        serviceOptions.galleryWritesOnCaller = true;
+#endif
     }
     // There is no real ad network on the desktop: an installed game (a player's) shows no test ads, a run from
     // the build tree (a developer's, scripts/play, the tests) shows them all unless --ads says otherwise.
