@@ -291,8 +291,14 @@ int Play(const app::Options& options, const app::ContentPaths& game) {
     backend.SetIcon("Icons/64/dressup");
     Connect(engine, services);
     OpenLog(services);
-    // The window opens where the last launch left it, unless the command line says how.
-    if (!options.headless) session->windowFile = app::WindowFile(services.dataFolder.PersistentDataPath());
+    // The window opens where the last launch left it, unless the command line says how. A page's canvas
+    // follows the page instead, and has no place on a screen to keep.
+#ifdef __EMSCRIPTEN__
+    constexpr bool keepsWindow = false;
+#else
+    constexpr bool keepsWindow = true;
+#endif
+    if (keepsWindow && !options.headless) session->windowFile = app::WindowFile(services.dataFolder.PersistentDataPath());
     if (!options.headless && !options.windowGiven)
         if (const auto w = app::LoadWindow(session->windowFile))
             backend.ApplyGeometry({w->x, w->y, w->width, w->height, w->fullscreen});
