@@ -148,6 +148,11 @@ rt::desktop::DesktopOptions ServiceOptionsFor(const app::Options& options, const
     if (options.deterministic) {
         serviceOptions.adsLatency = std::chrono::milliseconds(30);
         serviceOptions.frameSynced = true;
+#ifdef __EMSCRIPTEN__
+        // The page's thread cannot wait in its frame for the gallery's worker: that worker's save waits for the
+        // browser's database, which answers only once the frame has ended. The picture is written in the frame.
+        serviceOptions.galleryWritesOnCaller = true;
+#endif
     }
     // There is no real ad network on the desktop: an installed game (a player's) shows no test ads, a run from
     // the build tree (a developer's, scripts/play, the tests) shows them all unless --ads says otherwise.
@@ -286,8 +291,14 @@ int Play(const app::Options& options, const app::ContentPaths& game) {
     backend.SetIcon("Icons/64/dressup");
     Connect(engine, services);
     OpenLog(services);
-    // The window opens where the last launch left it, unless the command line says how.
-    if (!options.headless) session->windowFile = app::WindowFile(services.dataFolder.PersistentDataPath());
+    // The window opens where the last launch left it, unless the command line says how. A page's canvas
+    // follows the page instead, and has no place on a screen to keep.
+#ifdef __EMSCRIPTEN__
+    constexpr bool keepsWindow = false;
+#else
+    constexpr bool keepsWindow = true;
+#endif
+    if (keepsWindow && !options.headless) session->windowFile = app::WindowFile(services.dataFolder.PersistentDataPath());
     if (!options.headless && !options.windowGiven)
         if (const auto w = app::LoadWindow(session->windowFile))
             backend.ApplyGeometry({w->x, w->y, w->width, w->height, w->fullscreen});

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <thread>
+#include <vector>
 
 #include "desktop/TempFolder.h"
 #include "platform/core/Log.h"
@@ -167,6 +169,37 @@ TEST(DesktopGallery, ATakenNameGetsASuffixAndEverySaveReportsOnTheQueue) {
     ASSERT_TRUE(first && third);
     EXPECT_EQ(first->width, 2) << "the first picture was not overwritten";
     EXPECT_EQ(third->width, 4);
+}
+
+// The browser's page thread cannot wait for the worker in a replay's frame: with writes on the caller, a
+// picture and a look are stored, on the caller's own thread, by the time the call returns; the answers still
+// come through the queue, in order.
+TEST(DesktopGallery, WritesOnTheCallerAreStoredWhenTheCallReturns) {
+    TempFolder tmp;
+    SdlPng png;
+    MainThreadQueue queue;
+    std::vector<bool> answers;
+    std::vector<std::thread::id> writers;
+    DesktopGallery gallery(tmp.path, png, queue);
+    gallery.SetFrameSynced(true);
+    gallery.SetWritesOnCaller(true);
+    gallery.SetFaultHook([&writers](WriteStep step) {
+        if (step == WriteStep::Write) writers.push_back(std::this_thread::get_id());
+        return false;
+    });
+    gallery.SaveImage(Gradient(3, 2), "Pictures/Game", "shot.png", [&answers](bool ok) { answers.push_back(ok); });
+    EXPECT_EQ(tmp.Entries("Game"), std::set<std::string>{"shot.png"});
+    RgbaImage look;
+    look.width = 2;
+    look.height = 2;
+    look.pixels.assign(2 * 2 * 4, 200);
+    gallery.SaveLook(look, "{}", "Pictures/Game", "look", [&answers](bool ok) { answers.push_back(ok); });
+    EXPECT_EQ(tmp.Entries("Game"), (std::set<std::string>{"shot.png", "look.png", "look.json"}));
+    EXPECT_TRUE(answers.empty()) << "answers wait for the queue";
+    queue.Drain();
+    EXPECT_EQ(answers, (std::vector<bool>{true, true}));
+    ASSERT_FALSE(writers.empty());
+    for (const std::thread::id id : writers) EXPECT_EQ(id, std::this_thread::get_id());
 }
 
 }  // namespace

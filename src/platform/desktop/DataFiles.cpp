@@ -57,6 +57,13 @@ std::uint64_t HighestCopy(const std::string& folder, const std::string& name) {
 // no-replace rename, a second name is made with link(2), which never replaces and, on a link, names
 // the link itself.
 int MoveNoReplace(const std::string& from, const std::string& to) {
+#ifdef __EMSCRIPTEN__
+    // The browser's file system has neither a no-replace rename nor hard links. Only this page writes the
+    // folder (it holds the data folder's lock), so the name cannot be taken between the look and the rename.
+    struct stat st {};
+    if (::lstat(to.c_str(), &st) == 0) return EEXIST;
+    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+#else
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
     if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return errno;
     if (::link(from.c_str(), to.c_str()) != 0) return errno;
@@ -66,6 +73,7 @@ int MoveNoReplace(const std::string& from, const std::string& to) {
         return err;
     }
     return 0;
+#endif
 }
 
 }  // namespace

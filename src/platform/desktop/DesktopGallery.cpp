@@ -95,7 +95,16 @@ std::string DesktopGallery::AlbumFolder(const std::string& album) {
 void DesktopGallery::TidyAlbum(const std::string& album) {
     if (!IsSafeName(album, "picture.png")) return;
     const std::string sub = AlbumFolder(album);
-    worker.Post([this, albumFolder = folder + (sub.empty() ? "" : "/" + sub)] { Tidy(albumFolder); });
+    Run([this, albumFolder = folder + (sub.empty() ? "" : "/" + sub)] { Tidy(albumFolder); });
+}
+
+void DesktopGallery::Run(std::function<void()> task) {
+    if (writesOnCaller) {
+        task();
+        return;
+    }
+    worker.Post(std::move(task));
+    // A replay sees the picture's done in the same frame however long the encoding took.
     if (frameSynced) worker.WaitIdle();
 }
 
@@ -129,13 +138,11 @@ void DesktopGallery::SaveImage(RgbImage image, const std::string& album, const s
     std::string path = folder + "/" + (sub.empty() ? "" : sub + "/") + fileName;
     // The task owns the picture; a shared pointer keeps the task copyable for std::function.
     auto picture = std::make_shared<RgbImage>(std::move(image));
-    worker.Post([this, picture, path = std::move(path), done = std::move(done)]() mutable {
+    Run([this, picture, path = std::move(path), done = std::move(done)]() mutable {
         Tidy(std::filesystem::path(path).parent_path().string());
         const bool stored = !Write(*picture, path).empty();
         Report(std::move(done), stored);
     });
-    // A replay sees the picture's done in the same frame however long the encoding took.
-    if (frameSynced) worker.WaitIdle();
 }
 
 std::string DesktopGallery::Write(const RgbImage& image, const std::string& path) {
@@ -190,12 +197,11 @@ void DesktopGallery::SaveLook(RgbaImage picture, std::string lookText, const std
     std::string stemPath = folder + "/" + (sub.empty() ? "" : sub + "/") + name;
     auto image = std::make_shared<RgbaImage>(std::move(picture));
     auto text = std::make_shared<std::string>(std::move(lookText));
-    worker.Post([this, image, text, stemPath = std::move(stemPath), done = std::move(done)]() mutable {
+    Run([this, image, text, stemPath = std::move(stemPath), done = std::move(done)]() mutable {
         Tidy(std::filesystem::path(stemPath).parent_path().string());
         const bool stored = !WriteLook(*image, *text, stemPath).empty();
         Report(std::move(done), stored);
     });
-    if (frameSynced) worker.WaitIdle();
 }
 
 std::string DesktopGallery::WriteLook(const RgbaImage& image, const std::string& lookText, const std::string& stemPath) {

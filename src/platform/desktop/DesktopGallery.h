@@ -1,6 +1,7 @@
 // The gallery on the desktop: PNG files under the user's pictures folder, written by a worker thread.
 #pragma once
 
+#include <functional>
 #include <set>
 #include <string>
 
@@ -48,6 +49,10 @@ public:
     // Main thread, before the first save. On (deterministic runs): SaveImage returns once the picture is
     // written and its done posted, still from the worker.
     void SetFrameSynced(bool on) { frameSynced = on; }
+    // Main thread, before the first save. On: every picture is written on the calling thread instead of the
+    // worker, so it is stored when SaveImage returns. For a frame-synced run in the browser, whose page thread
+    // carries out the worker's file calls and so must never wait for the worker.
+    void SetWritesOnCaller(bool on) { writesOnCaller = on; }
 
     const std::string& Folder() const { return folder; }
 
@@ -60,15 +65,18 @@ private:
     // The stem the picture and its look file were stored under, or "" when they failed.
     std::string WriteLook(const RgbaImage& image, const std::string& lookText, const std::string& stemPath);
     void Report(SaveDone done, bool stored);
-    // Worker only: the tidy-up of one album folder, once per run.
+    // The writing thread only: the tidy-up of one album folder, once per run.
     void Tidy(const std::string& albumFolder);
+    // Runs task on the worker (waited for in a frame-synced run), or at once with writesOnCaller.
+    void Run(std::function<void()> task);
 
     std::string folder;
     Png& png;
     MainThreadQueue& queue;
     bool frameSynced = false;
+    bool writesOnCaller = false;
     FaultHook faultHook;
-    std::set<std::string> tidied;  // worker only
+    std::set<std::string> tidied;  // the writing thread's only
     // Last member: it finishes its pictures before the others go.
     TaskThread worker;
 };

@@ -39,6 +39,7 @@ DesktopServices::DesktopServices(const DesktopOptions& options, Png& png, MainTh
       ads(options.adsMode, options.adsLatency, options.rewardAfter, options.frameSynced) {
     bridge.Host().SetFrameSynced(options.frameSynced);
     gallery.SetFrameSynced(options.frameSynced);
+    gallery.SetWritesOnCaller(options.galleryWritesOnCaller);
     if (!folderLock.Held()) Log::Info("Data folder not locked: " + folderLock.Error());
     // What a photo killed in the making left in the game's album goes at the next start.
     gallery.TidyAlbum("Pictures/" + appInfo.ProductName());

@@ -32,6 +32,8 @@ struct DesktopOptions {
     // Deterministic runs: what the worker threads answer (test-ad loads and events, the UI thread's dialogs and
     // clicks, the gallery's done) reaches the game on the same frame of every replay, however busy the machine.
     bool frameSynced = false;
+    // The gallery writes on the thread that hands it a picture (DesktopGallery::SetWritesOnCaller).
+    bool galleryWritesOnCaller = false;
     PermissionMode permissionMode = PermissionMode::Granted;
     std::optional<bool> forceReachable;
     std::string localeName;  // empty: the locale of the game's language (settings "language")

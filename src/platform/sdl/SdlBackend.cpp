@@ -127,7 +127,12 @@ bool SdlBackend::Start(std::string& error) {
     for (SDL_Texture* t : {blurMid, blurSmall, blurTiny})
         if (t) SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     if (!blurMid || !blurSmall || !blurTiny) Log::Info(std::string("video: no fill around the canvas: ") + SDL_GetError());
-    if (!options.headless)
+    // A page's canvas takes the page's size, however small the phone.
+    bool keepsMinimum = !options.headless;
+#ifdef __EMSCRIPTEN__
+    keepsMinimum = false;
+#endif
+    if (keepsMinimum)
         SDL_SetWindowMinimumSize(window, std::min(options.minWindowWidth, std::max(1, options.windowWidth)),
                                  std::min(options.minWindowHeight, std::max(1, options.windowHeight)));
     SDL_GetWindowPosition(window, &windowedX, &windowedY);
