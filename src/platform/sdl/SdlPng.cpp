@@ -34,15 +34,11 @@ SDL_RWops* StringWriter(std::string& out) {
     return rw;
 }
 
-}  // namespace
-
-std::optional<std::string> SdlPng::Encode(const RgbImage& image, std::string& error) {
-    if (!IsWhole(image)) {
-        error = "the picture is empty or damaged";
-        return std::nullopt;
-    }
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.pixels.data()), image.width,
-                                                        image.height, 24, image.width * 3, SDL_PIXELFORMAT_RGB24);
+// The PNG of pixels laid out in format, bytesPerPixel to a pixel with no padding between rows.
+std::optional<std::string> EncodePixels(const std::uint8_t* pixels, int width, int height, int bytesPerPixel,
+                                        Uint32 format, std::string& error) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels), width, height,
+                                                        bytesPerPixel * 8, width * bytesPerPixel, format);
     if (!s) {
         error = SDL_GetError();
         return std::nullopt;
@@ -56,26 +52,43 @@ std::optional<std::string> SdlPng::Encode(const RgbImage& image, std::string& er
     return bytes;
 }
 
-std::optional<RgbImage> SdlPng::Decode(std::string_view bytes) {
+// A decoded picture converted to format, bytesPerPixel to a pixel, rows packed.
+template <class Image>
+std::optional<Image> DecodePixels(std::string_view bytes, Uint32 format, int bytesPerPixel) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return std::nullopt;
     SDL_Surface* loaded = IMG_Load_RW(rw, 1);
     if (!loaded) return std::nullopt;
-    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, format, 0);
     SDL_FreeSurface(loaded);
-    if (!rgb) return std::nullopt;
-    RgbImage img;
-    img.width = rgb->w;
-    img.height = rgb->h;
-    img.pixels.resize(static_cast<std::size_t>(img.width) * img.height * 3);
-    SDL_LockSurface(rgb);
+    if (!converted) return std::nullopt;
+    Image img;
+    img.width = converted->w;
+    img.height = converted->h;
+    const std::size_t row = static_cast<std::size_t>(img.width) * bytesPerPixel;
+    img.pixels.resize(row * img.height);
+    SDL_LockSurface(converted);
     for (int y = 0; y < img.height; ++y)
-        std::memcpy(img.pixels.data() + static_cast<std::size_t>(y) * img.width * 3,
-                    static_cast<const std::uint8_t*>(rgb->pixels) + static_cast<std::size_t>(y) * rgb->pitch,
-                    static_cast<std::size_t>(img.width) * 3);
-    SDL_UnlockSurface(rgb);
-    SDL_FreeSurface(rgb);
+        std::memcpy(img.pixels.data() + static_cast<std::size_t>(y) * row,
+                    static_cast<const std::uint8_t*>(converted->pixels) + static_cast<std::size_t>(y) * converted->pitch,
+                    row);
+    SDL_UnlockSurface(converted);
+    SDL_FreeSurface(converted);
     return img;
+}
+
+}  // namespace
+
+std::optional<std::string> SdlPng::Encode(const RgbImage& image, std::string& error) {
+    if (!IsWhole(image)) {
+        error = "the picture is empty or damaged";
+        return std::nullopt;
+    }
+    return EncodePixels(image.pixels.data(), image.width, image.height, 3, SDL_PIXELFORMAT_RGB24, error);
+}
+
+std::optional<RgbImage> SdlPng::Decode(std::string_view bytes) {
+    return DecodePixels<RgbImage>(bytes, SDL_PIXELFORMAT_RGB24, 3);
 }
 
 std::optional<std::string> SdlPng::EncodeRgba(const RgbaImage& image, std::string& error) {
@@ -84,41 +97,11 @@ std::optional<std::string> SdlPng::EncodeRgba(const RgbaImage& image, std::strin
         return std::nullopt;
     }
     // RGBA32 is the byte order red, green, blue, alpha on every platform.
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.pixels.data()), image.width,
-                                                        image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!s) {
-        error = SDL_GetError();
-        return std::nullopt;
-    }
-    std::string bytes;
-    SDL_RWops* rw = StringWriter(bytes);
-    const bool ok = rw && IMG_SavePNG_RW(s, rw, 1) == 0;
-    if (!ok) error = rw ? IMG_GetError() : SDL_GetError();
-    SDL_FreeSurface(s);
-    if (!ok) return std::nullopt;
-    return bytes;
+    return EncodePixels(image.pixels.data(), image.width, image.height, 4, SDL_PIXELFORMAT_RGBA32, error);
 }
 
 std::optional<RgbaImage> SdlPng::DecodeRgba(std::string_view bytes) {
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!rw) return std::nullopt;
-    SDL_Surface* loaded = IMG_Load_RW(rw, 1);
-    if (!loaded) return std::nullopt;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) return std::nullopt;
-    RgbaImage img;
-    img.width = rgba->w;
-    img.height = rgba->h;
-    img.pixels.resize(static_cast<std::size_t>(img.width) * img.height * 4);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < img.height; ++y)
-        std::memcpy(img.pixels.data() + static_cast<std::size_t>(y) * img.width * 4,
-                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
-                    static_cast<std::size_t>(img.width) * 4);
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
-    return img;
+    return DecodePixels<RgbaImage>(bytes, SDL_PIXELFORMAT_RGBA32, 4);
 }
 
 }  // namespace rt
