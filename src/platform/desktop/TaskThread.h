@@ -28,6 +28,12 @@ public:
     // Any thread but this one. Blocks until no task is due or running (tasks posted for later
     // than now do not count).
     void WaitIdle();
+#ifdef __EMSCRIPTEN__
+    // In a browser the page's thread cannot wait for a task (a worker's file calls are carried out by that
+    // very thread between frames), so WaitIdle returns at once there; the page's loop asks this instead,
+    // between frames, until every task thread has nothing due or running.
+    static bool AnyBusy();
+#endif
     bool IsCurrent() const { return std::this_thread::get_id() == id; }
     std::thread::id Id() const { return id; }
 

@@ -13,6 +13,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/desktop/AtomicFile.h"
+#include "platform/desktop/TaskThread.h"
 
 namespace rt::web {
 namespace {
@@ -57,7 +58,10 @@ struct Loop {
     std::int64_t maxFrames = -1;
     std::int64_t ran = 0;
     std::function<int()> finish;
+    double quitAt = -1;  // when the quit was first seen, in the page's milliseconds
 };
+
+constexpr double QuitWaitMs = 10000;
 
 Loop& TheLoop() {
     static Loop loop;
@@ -74,6 +78,10 @@ void Step(void*) {
         ++loop.ran;
         return;
     }
+    // The saves asked for at the quit are written by workers that need this thread between frames: the
+    // loop goes on without frames until they are done (a few seconds at most), then the game finishes.
+    if (loop.quitAt < 0) loop.quitAt = emscripten_get_now();
+    if (desktop::TaskThread::AnyBusy() && emscripten_get_now() - loop.quitAt < QuitWaitMs) return;
     emscripten_cancel_main_loop();
     const int code = loop.finish ? loop.finish() : 0;
     EM_ASM({ if (Module.dressupQuit) Module.dressupQuit($0); }, code);
