@@ -75,6 +75,12 @@ while (( $(date +%s) - start < seconds )); do
         (( $(date +%s) - start >= seconds )) && break
         sleep 2
     done
+    # A run started just before the end is given time to start up: SIGTERM before SDL has taken it over
+    # would end the game by the signal's default action instead of its own clean quit.
+    for _ in $(seq 50); do
+        kill -0 "$pid" 2>/dev/null && ! grep -q "^video: renderer" "$dir/game.log" 2>/dev/null || break
+        sleep 0.2
+    done
     kill -0 "$pid" 2>/dev/null && kill -TERM "$pid"
     status=0
     wait "$pid" || status=$?
