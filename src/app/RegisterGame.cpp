@@ -1,6 +1,9 @@
 #include "app/RegisterGame.h"
 
+#include "platform/core/Scenes.h"
+
 #include "dressup/CharacterInit.h"
+#include "dressup/ElementeMenu.h"
 #include "dressup/CharacterSelect.h"
 #include "wheels/DragRoll.h"
 #include "dressup/LoadCharacterDressup.h"
@@ -110,6 +113,8 @@ void RegisterGameTypes() {
     RegisterVersionUpdate();
     RegisterDebugText();
     RegisterTestCompression();
+    // The dress-up screen opens on its first tab: those pictures are decoded with the scene's own.
+    rt::SceneManager::HintPictures("DressUp", ElementeMenu::OpeningPictures);
 }
 
 }  // namespace app

@@ -49,3 +49,12 @@ void ElementeMenu::UpdateButtons(rt::GameObject* objectRef) {
             ahead.push_back(ButtonPath(NumeStyle, NumeButoane, style, next, j + 1));
     resources.PredecodeLater(ahead);
 }
+
+std::vector<std::string> ElementeMenu::OpeningPictures() {
+    std::vector<std::string> paths;
+    for (int n = 1; n <= Wardrobe::ItemCount; ++n) {
+        std::string p = ButtonPath(NumeStyle, NumeButoane, CharacterInit::CC, 1, n);
+        if (!p.empty()) paths.push_back(std::move(p));
+    }
+    return paths;
+}

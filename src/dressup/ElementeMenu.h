@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace rt {
 class GameObject;
@@ -24,4 +25,6 @@ public:
 
     // Child j of objectRef shows item j + 1 of the current category for the current girl.
     static void UpdateButtons(rt::GameObject* objectRef);
+    // The first tab's item pictures for the current girl: what the dress-up screen shows as it opens.
+    static std::vector<std::string> OpeningPictures();
 };

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -110,7 +111,7 @@ protected:
         rt::Log::StopCapture();
         rt::Log::SetEcho(true);
     }
-    void Start(std::vector<std::string> roots, rt::SdlOptions so = {}) {
+    void Start(std::vector<std::string> roots, rt::SdlOptions so = {}, bool deterministic = true) {
         so.headless = true;
         for (auto& r : roots) r = (root / r).string();
         so.resourceRoots = roots;
@@ -118,7 +119,7 @@ protected:
         backend = rt::SdlBackend::Create(so, error);
         ASSERT_NE(backend, nullptr) << error;
         rt::EngineOptions eo;
-        eo.deterministic = true;
+        eo.deterministic = deterministic;
         eo.pace = false;
         eo.contentRoots = {(root / "content").string()};
         engine = std::make_unique<rt::Engine>(eo, backend.get());
@@ -325,9 +326,35 @@ TEST_F(SdlDrawing, ASceneLoadDecodesItsPicturesOnTheWorkerBeforeTheSwap) {
     ASSERT_TRUE(engine->Scenes().LoadScene("Pics"));
     engine->Frame();  // deterministic: swapped at the end of this frame, after the decodes
     EXPECT_EQ(engine->Scenes().CurrentName(), "Pics");
-    EXPECT_EQ(Resources().PredecodedHits(), 3u);
+    // Decoded on the worker; made textures at the end of the frame or by the swap itself, whichever came first.
+    EXPECT_EQ(Resources().PredecodedHits() + Resources().UploadedAhead(), 3u);
     EXPECT_EQ(Resources().InlineDecodes(), 0u);
     ASSERT_NE(engine->Find("R"), nullptr);
+}
+
+TEST_F(SdlDrawing, InRealTimeASceneSwapsOnlyOnceItsPicturesAndTheHintedOnesAreTextures) {
+    Write(root / "content/scenes/Pics.json",
+          "{\"objects\": [{\"name\": \"A\", \"components\": [{\"type\": \"Image\", \"sprite\": \"Sprites/blob\"}]},"
+          " {\"name\": \"R\", \"repeat\": 2, \"components\": [{\"type\": \"Image\", \"sprite\": \"Sprites/p${i}\"}]}]}");
+    Save(Blob(FullW, FullH, 0, 0, 90), root / "base/Sprites/p0.png");
+    Save(Blob(FullW, FullH, 0, 0, 90), root / "base/Sprites/p1.png");
+    Save(Blob(FullW, FullH, 0, 0, 90), root / "base/Sprites/shownByScript.png");
+    rt::SceneManager::HintPictures("Pics", [] { return std::vector<std::string>{"Sprites/shownByScript"}; });
+    Start({"base"}, {}, false);
+    engine->Scenes().SetBuildList({"Pics"});
+    ASSERT_TRUE(engine->Scenes().LoadScene("Pics"));
+    int frames = 0;
+    for (; engine->Scenes().Loading() && frames < 500; ++frames) {
+        engine->Frame();
+        if (engine->Scenes().Loading()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    rt::SceneManager::HintPictures("Pics", nullptr);
+    ASSERT_EQ(engine->Scenes().CurrentName(), "Pics");
+    EXPECT_GE(frames, 2) << "the frame after the decodes finish still waits for their uploads";
+    EXPECT_EQ(Resources().UploadedAhead(), 4u) << "the scene's three pictures and the hinted one";
+    EXPECT_EQ(Resources().PredecodedHits() + Resources().InlineDecodes(), 0u) << "the swap frame made no texture";
+    EXPECT_TRUE(engine->GetResources().LoadSprite("Sprites/shownByScript"));
+    EXPECT_EQ(Resources().InlineDecodes(), 0u);
 }
 
 }  // namespace

@@ -596,6 +596,9 @@ void Engine::Frame() {
     backend->Present();
     ++drawnFrames;
     PhaseDestroy();
+    // After the present, in the frame's slack: pictures decoded ahead become textures now, not in the frame
+    // that first shows them.
+    picturesWaiting = GetResources().UploadAhead(UploadSecondsPerFrame);
     scenes->Update();
 }
 

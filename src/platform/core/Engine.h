@@ -58,6 +58,8 @@ public:
     std::uint64_t FrameCount() const { return frameCount; }
     // Frames drawn and presented; while the game is paused (minimised, hidden) none is.
     std::uint64_t DrawnFrames() const { return drawnFrames; }
+    // Pictures decoded ahead that were still waiting for their textures at the end of the last frame.
+    std::size_t PicturesWaiting() const { return picturesWaiting; }
     bool Paused() const { return input.paused; }
     bool Deterministic() const { return options.deterministic; }
     Random& Rng() { return random; }
@@ -172,6 +174,8 @@ private:
     double timeSinceStart = 0;
     std::uint64_t frameCount = 0;
     std::uint64_t drawnFrames = 0;
+    std::size_t picturesWaiting = 0;
+    static constexpr double UploadSecondsPerFrame = 0.006;
     std::uint64_t framesPaused = 0;
     bool audioHeld = false;
     bool quitRequested = false;

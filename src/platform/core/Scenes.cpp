@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <sstream>
 
 #include "platform/core/EngineInternals.h"
@@ -581,6 +582,17 @@ bool SceneManager::LoadScene(int index) {
     return LoadScene(buildList[static_cast<std::size_t>(index)]);
 }
 
+namespace {
+
+std::map<std::string, SceneManager::PictureHint>& PictureHints() {
+    static std::map<std::string, SceneManager::PictureHint> hints;
+    return hints;
+}
+
+}  // namespace
+
+void SceneManager::HintPictures(const std::string& scene, PictureHint hint) { PictureHints()[scene] = std::move(hint); }
+
 bool SceneManager::LoadScene(const std::string& name) {
     if (IndexOf(name) < 0) {
         Log::Info("scene \"" + name + "\" is not in the build list");
@@ -592,13 +604,16 @@ bool SceneManager::LoadScene(const std::string& name) {
         return false;
     }
     if (pending.valid()) pending.wait();
+    uploadFrames = -1;
     Resources* resources = &engine.GetResources();
+    std::vector<std::string> hinted;
+    if (auto it = PictureHints().find(name); it != PictureHints().end() && it->second) hinted = it->second();
     // The worker also decodes the scene's pictures, so the frame that swaps only uploads them; the swap
     // waits for both (in a deterministic run too, where it happens at the end of this frame).
-    pending = std::async(std::launch::async, [name, files = std::move(files), resources] {
+    pending = std::async(std::launch::async, [name, files = std::move(files), resources, hinted = std::move(hinted)] {
         Parsed p = ParseFirstSound(name, files);
         if (p.value) {
-            std::vector<std::string> pictures;
+            std::vector<std::string> pictures = hinted;
             std::size_t budget = MaxSceneObjects;
             if (const Value* objects = p.value->Find("objects"); objects && objects->IsArray())
                 for (const Value& node : objects->Items())
@@ -616,7 +631,17 @@ void SceneManager::Update() {
     if (!pending.valid()) return;
     // A deterministic run swaps at the end of the frame that asked, so the frame of the swap never
     // depends on how fast the worker was.
-    if (!engine.Deterministic() && pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    if (!engine.Deterministic()) {
+        if (pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+        // The swap frame only builds the scene: its pictures become textures over the frames before it, at
+        // the end of each (a second at most). The first frame after the load finished always waits, since
+        // its pictures may have come after that frame's uploads.
+        if (uploadFrames < 0 || (engine.PicturesWaiting() > 0 && uploadFrames < MaxUploadFrames)) {
+            ++uploadFrames;
+            return;
+        }
+    }
+    uploadFrames = -1;
     Parsed p = pending.get();
     LogSkipped(p);
     SceneReport report = Instantiate(p.name, p.value, p.error, true);

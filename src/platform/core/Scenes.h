@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <future>
 #include <memory>
 #include <optional>
@@ -53,6 +54,10 @@ public:
     bool LoadScene(int index);
     bool LoadScene(const std::string& name);
     bool Loading() const { return pending.valid(); }
+    // Pictures a scene's scripts show in its first frame without naming them in the scene file (the game's
+    // state picks them): asked on the main thread when that scene's load starts, and decoded with the file's.
+    using PictureHint = std::function<std::vector<std::string>()>;
+    static void HintPictures(const std::string& scene, PictureHint hint);
 
     // Replaces the current scene now (boot, tests); the report lists every error of the file.
     SceneReport LoadNow(const std::string& name);
@@ -94,6 +99,9 @@ private:
     std::vector<std::string> buildList;
     std::string currentName;
     std::future<Parsed> pending;
+    // Frames the finished load has waited for its pictures' textures (a run in real time only).
+    int uploadFrames = -1;
+    static constexpr int MaxUploadFrames = 24;
 };
 
 }  // namespace rt

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -208,6 +209,10 @@ Sprite SdlResources::LoadSprite(const std::string& path) {
         d = Decode(path);
         ++inlineDecodes;
     }
+    return Upload(path, d);
+}
+
+Sprite SdlResources::Upload(const std::string& path, Decoded& d) {
     if (d.missing) {
         files.LogMissingOnce("sprite", path);
         return {};
@@ -232,6 +237,29 @@ Sprite SdlResources::LoadSprite(const std::string& path) {
         cachedPaths.insert(path);
     }
     return s;
+}
+
+std::size_t SdlResources::UploadAhead(double budgetSeconds) {
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const double ticks = budgetSeconds * static_cast<double>(SDL_GetPerformanceFrequency());
+    const auto waiting = [](const auto& e) { return e.second.surface != nullptr; };
+    for (bool first = true;; first = false) {
+        std::string path;
+        Decoded d;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            // Missing and unreadable pictures stay for LoadSprite, which logs them when they are asked for.
+            auto it = std::find_if(decoded.begin(), decoded.end(), waiting);
+            if (it == decoded.end()) return 0;
+            if (!first && static_cast<double>(SDL_GetPerformanceCounter() - start) > ticks)
+                return static_cast<std::size_t>(std::count_if(decoded.begin(), decoded.end(), waiting));
+            path = it->first;
+            d = it->second;
+            decoded.erase(it);
+        }
+        if (sprites.count(path)) SDL_FreeSurface(d.surface);
+        else if (Upload(path, d)) ++uploadedAhead;
+    }
 }
 
 std::size_t SdlResources::CachedSpriteBytes() const {

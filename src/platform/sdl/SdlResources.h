@@ -70,11 +70,14 @@ public:
     void ReleaseUnused() override;
     void Predecode(const std::vector<std::string>& paths) override;
     void PredecodeLater(const std::vector<std::string>& paths) override;
+    std::size_t UploadAhead(double budgetSeconds) override;
     std::size_t CachedSprites() const { return sprites.size(); }
     // Bytes of the decoded pixels of every cached sprite (4 a pixel, as uploaded).
     std::size_t CachedSpriteBytes() const;
-    // How many sprites LoadSprite found decoded ahead, and how many it decoded itself.
+    // How many sprites LoadSprite found decoded ahead, and how many it decoded itself; how many were made
+    // into textures ahead of their first use.
     std::size_t PredecodedHits() const { return predecodedHits; }
+    std::size_t UploadedAhead() const { return uploadedAhead; }
     std::size_t InlineDecodes() const { return inlineDecodes; }
     // The file for a resource path and extension in the first root that has it, or "".
     std::string Locate(const std::string& path, const std::string& extension) const {
@@ -96,6 +99,8 @@ private:
     // Decodes path unless it is cached, decoded or being decoded; any thread.
     void DecodeAhead(const std::string& path);
     void WorkerLoop();
+    // Main thread: the texture of a decoded picture, cached under path (logs and gives nothing when unreadable).
+    Sprite Upload(const std::string& path, Decoded& d);
 
     SDL_Renderer* renderer;
     ResourceFiles files;
@@ -107,7 +112,7 @@ private:
     std::vector<std::map<std::string, std::pair<int, int>>> fullSizes;
     std::map<std::string, Sprite> sprites;
     std::map<std::string, AudioClip> sounds;
-    std::size_t predecodedHits = 0, inlineDecodes = 0;
+    std::size_t predecodedHits = 0, inlineDecodes = 0, uploadedAhead = 0;
 
     // Shared with the decoding threads.
     std::mutex mutex;
