@@ -7,6 +7,7 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/android/JavaApi.h"
 #include "platform/android/Jni.h"
 
 // The VM handles SIGSEGV itself (implicit null checks, safepoint polls): the sanitizers must leave that signal
@@ -43,13 +44,15 @@ JavaVM* StartVm() {
     JavaVM* vm = nullptr;
     JNIEnv* env = nullptr;
     if (JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &args) != JNI_OK) return nullptr;
-    if (!android::RegisterJava(vm, env)) return nullptr;
+    // A member the stand-ins lack is logged by name; the VM stays up so the signature test can say which.
+    android::RegisterJava(vm, env);
     return vm;
 }
 
 jvalue CallStatic(const char* cls, const char* name, const char* sig, std::initializer_list<jvalue> args = {}) {
     JNIEnv* e = HarnessEnv();
     jvalue out{};
+    if (!e) return out;
     jclass c = e->FindClass(cls);
     if (android::Failed(e, std::string("harness: finding ") + cls) || !c) {
         ADD_FAILURE() << "no class " << cls;
@@ -83,6 +86,7 @@ std::string StaticString(const char* cls, const char* name, const char* sig, std
 
 void SetStatic(const char* cls, const char* field, const char* sig, jvalue v) {
     JNIEnv* e = HarnessEnv();
+    if (!e) return;
     jclass c = e->FindClass(cls);
     jfieldID f = e->GetStaticFieldID(c, field, sig);
     ASSERT_TRUE(f) << cls << "." << field;
@@ -166,6 +170,10 @@ void GuardExit() { CallStatic("standin/ExitGuard", "install", "()V"); }
 Phone::Phone(AppInfo& facts, Preferences* preferences) {
     JNIEnv* e = HarnessEnv();
     if (!e) return;
+    if (!android::JavaApiLoaded()) {
+        ADD_FAILURE() << "the port's Java side did not load (a class or member it calls is missing; see the log)";
+        return;
+    }
     CallStatic("standin/Journal", "reset", "()V");
     CallStatic("standin/Device", "reset", "()V");
     CallStatic("standin/AdService", "reset", "()V");
@@ -185,7 +193,7 @@ Phone::Phone(AppInfo& facts, Preferences* preferences) {
 
 Phone::~Phone() {
     JNIEnv* e = HarnessEnv();
-    if (!e) return;
+    if (!e || !activity) return;
     Settle();
     services.reset();
     jclass c = e->GetObjectClass(activity);

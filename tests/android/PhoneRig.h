@@ -13,6 +13,7 @@
 #include "android/JavaHarness.h"
 #include "looks/LooksRig.h"
 #include "platform/android/Callbacks.h"
+#include "platform/android/JavaApi.h"
 #include "platform/core/Log.h"
 
 namespace rt::test {
@@ -39,6 +40,7 @@ protected:
     void SetUp() override {
         Log::SetEcho(false);
         ASSERT_TRUE(HarnessEnv());
+        ASSERT_TRUE(android::JavaApiLoaded()) << "the port's Java side did not load: see Signatures";
         TakeVmMessages();
         globalsBefore = android::Global::Live();
         Log::StartCapture();
@@ -46,6 +48,7 @@ protected:
         phone = std::make_unique<Phone>(appInfo, &prefs);
     }
     void TearDown() override {
+        if (!phone) return;
         phone.reset();
         ExpectAllReleased(globalsBefore);
         Log::StopCapture();
@@ -65,12 +68,14 @@ protected:
     void SetUp() override {
         LooksTest::SetUp();
         ASSERT_TRUE(HarnessEnv());
+        ASSERT_TRUE(android::JavaApiLoaded()) << "the port's Java side did not load: see Signatures";
         TakeVmMessages();
         globalsBefore = android::Global::Live();
         appInfo.android = true;
         phone = std::make_unique<Phone>(appInfo, &prefs);
     }
     void TearDown() override {
+        if (!phone) return LooksTest::TearDown();
         phone->Settle([this] { Frames(1); });
         LooksTest::TearDown();
         phone.reset();
