@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -67,9 +66,25 @@ TEST(Signatures, TheReadmeTableListsEveryMemberAndNoOther) {
     text << in.rdbuf();
     const std::string readme = text.str();
     std::set<std::string> listed;
-    const std::regex row(R"(\| `([^`]+)` \| `([^`]+)` \| `([^`]+)` \|)");
-    for (auto it = std::sregex_iterator(readme.begin(), readme.end(), row); it != std::sregex_iterator(); ++it)
-        listed.insert((*it)[1].str() + " " + (*it)[2].str() + " " + (*it)[3].str());
+    std::istringstream lines(readme);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("| `", 0) != 0) continue;
+        // The first three cells, each in backticks.
+        std::string cells[3];
+        std::size_t at = 0;
+        bool whole = true;
+        for (std::string& cell : cells) {
+            const std::size_t open = line.find('`', at), close = open == std::string::npos ? open : line.find('`', open + 1);
+            if (close == std::string::npos) {
+                whole = false;
+                break;
+            }
+            cell = line.substr(open + 1, close - open - 1);
+            at = close + 1;
+        }
+        EXPECT_TRUE(whole) << "a broken row: " << line;
+        if (whole) listed.insert(cells[0] + " " + cells[1] + " " + cells[2]);
+    }
     std::set<std::string> called;
     for (const android::MemberSpec& m : android::JavaMembers())
         called.insert(std::string(android::SpecOf(m.owner).name) + " " + m.name + " " + m.signature);
