@@ -28,6 +28,8 @@ TEST_F(PhoneTest, ALinkOpensAViewIntentAndABadAddressNothing) {
               "Activity.startActivity android.intent.action.VIEW https://apps.example.com/details?id=com.stylewheel.dressup");
     EXPECT_FALSE(Service<AppInfo>::Get()->OpenUrl("javascript:alert(1)"));
     EXPECT_EQ(TakeJournal(), "");
+    FailNext("Activity.startActivity");  // no app on the phone for the address
+    EXPECT_FALSE(Service<AppInfo>::Get()->OpenUrl("https://apps.example.com/x"));
 }
 
 TEST_F(PhoneTest, ExitSavesThePreferencesAndCallsSystemExitWithTheCode) {

@@ -82,19 +82,19 @@ void JavaActivity::ShowDialog(std::shared_ptr<AlertDialog> dialog) {
     if (!CallVoid(e, Member::DialogShow, created.get())) return fail("showing it");
 }
 
-void JavaActivity::StartViewActivity(const std::string& uri) {
+bool JavaActivity::ViewAddress(const std::string& uri) {
     ThreadEnv env;
-    if (!env) return;
+    if (!env) return false;
     JNIEnv* e = env.get();
     Local<jstring> address = JavaString(e, uri);
-    if (!address) return;
-    Local<> parsed = CallObject(e, Member::UriParse, nullptr, {Obj(address.get())});
-    Local<> action = CallObject(e, Member::IntentActionView, nullptr);
-    if (!parsed || !action) return;
-    Local<> intent = CallObject(e, Member::IntentNew, nullptr, {Obj(action.get()), Obj(parsed.get())});
-    if (!intent) return;
-    if (!CallVoid(e, Member::ActivityStartActivity, activity.get(), {Obj(intent.get())}))
+    Local<> parsed = address ? CallObject(e, Member::UriParse, nullptr, {Obj(address.get())}) : Local<>();
+    Local<> action = parsed ? CallObject(e, Member::IntentActionView, nullptr) : Local<>();
+    Local<> intent = action ? CallObject(e, Member::IntentNew, nullptr, {Obj(action.get()), Obj(parsed.get())}) : Local<>();
+    if (!intent || !CallVoid(e, Member::ActivityStartActivity, activity.get(), {Obj(intent.get())})) {
         Log::Info("Nothing on the phone opened " + uri);
+        return false;
+    }
+    return true;
 }
 
 JavaBridge::JavaBridge(JNIEnv* env, jobject activity, Preferences* preferences)

@@ -27,7 +27,9 @@ public:
     // listeners' Java objects are released when the dialog closes (button, back key or tap outside).
     void ShowDialog(std::shared_ptr<AlertDialog> dialog) override;
     // Main thread. An ACTION_VIEW intent for the address; a phone without an app for it logs a line.
-    void StartViewActivity(const std::string& uri) override;
+    void StartViewActivity(const std::string& uri) override { ViewAddress(uri); }
+    // The same, telling whether an activity was started for it.
+    bool ViewAddress(const std::string& uri);
 
     jobject Object() const { return activity.get(); }
 

@@ -10,8 +10,7 @@ bool JavaAppInfo::OpenUrl(const std::string& address) {
         Log::Info("Not opening \"" + address + "\": only plain http and https addresses are opened");
         return false;
     }
-    activity.StartViewActivity(address);
-    return true;
+    return activity.ViewAddress(address);
 }
 
 }  // namespace rt::android
