@@ -5,10 +5,40 @@
 
 #include "ads/AdMob.h"
 #include "android/PhoneRig.h"
+#include "looks/LooksRig.h"
 #include "shell/AgeData.h"
 
 namespace rt::test {
 namespace {
+
+// The game's scenes with the phone's services in place of the doubles.
+class GamePhoneTest : public LooksTest {
+protected:
+    void SetUp() override {
+        LooksTest::SetUp();
+        ASSERT_TRUE(HarnessEnv());
+        ASSERT_TRUE(android::JavaApiLoaded()) << "the port's Java side did not load: see Signatures";
+        TakeVmMessages();
+        globalsBefore = android::Global::Live();
+        appInfo.android = true;
+        phone = std::make_unique<Phone>(appInfo, &prefs);
+    }
+    void TearDown() override {
+        if (!phone) return LooksTest::TearDown();
+        phone->Settle([this] { Frames(1); });
+        LooksTest::TearDown();
+        phone.reset();
+        ExpectAllReleased(globalsBefore);
+    }
+    // The UI thread and the game's frames until both have nothing left.
+    void SettlePhone() {
+        phone->Settle([this] { Frames(1); });
+    }
+
+    std::unique_ptr<Phone> phone;
+    int globalsBefore = 0;
+};
+
 
 class GameOnPhone : public GamePhoneTest {
 protected:

@@ -34,7 +34,10 @@ JavaVM* StartVm() {
         "-Djava.class.path=" DRESSUP_JAVA_CLASSES,
         "-Xcheck:jni",  // every JNI call checked: a pending exception, a wrong type, a stale reference
         "-Xrs",         // the test runner's signals stay the test runner's
-        "-Xmx64m", "-XX:+UseSerialGC", "-XX:TieredStopAtLevel=1", "-XX:-UsePerfData",
+        // As few threads of the VM's own as will do: no compiler threads (the harness's Java is small and runs
+        // interpreted), no listener for debuggers, one collector thread. Their work among themselves is the VM's
+        // business, and built without ThreadSanitizer it reads as races.
+        "-Xint", "-XX:+DisableAttachMechanism", "-XX:+UseSerialGC", "-Xmx64m", "-XX:-UsePerfData",
         "-Djava.security.manager=allow",  // so the exit test can stop System.exit
     };
     std::vector<JavaVMOption> options;

@@ -1,7 +1,6 @@
-// Fixtures of the phone's harness: the services alone, or the game's scene on a headless engine, with the
-// phone's services wired around a stand-in activity on the VM. Every test ends with everything released:
-// no callback kept, no global reference left, nothing the stand-ins were handed still reachable, no native
-// thread left attached, nothing thrown on the UI thread and no warning of the JNI checker.
+// The fixture of the phone's services on the VM, wired around a stand-in activity. Every test ends with
+// everything released: no callback kept, no global reference left, nothing the stand-ins were handed still
+// reachable, no native thread left attached, nothing thrown on the UI thread and no JNI checker warning.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,7 +10,8 @@
 #include <vector>
 
 #include "android/JavaHarness.h"
-#include "looks/LooksRig.h"
+#include "support/MemoryPreferences.h"
+#include "support/RecordingAppInfo.h"
 #include "platform/android/Callbacks.h"
 #include "platform/android/JavaApi.h"
 #include "platform/core/Log.h"
@@ -58,34 +58,6 @@ protected:
 
     RecordingAppInfo appInfo;
     MemoryPreferences prefs;
-    std::unique_ptr<Phone> phone;
-    int globalsBefore = 0;
-};
-
-// The game's scenes with the phone's services in place of the doubles.
-class GamePhoneTest : public LooksTest {
-protected:
-    void SetUp() override {
-        LooksTest::SetUp();
-        ASSERT_TRUE(HarnessEnv());
-        ASSERT_TRUE(android::JavaApiLoaded()) << "the port's Java side did not load: see Signatures";
-        TakeVmMessages();
-        globalsBefore = android::Global::Live();
-        appInfo.android = true;
-        phone = std::make_unique<Phone>(appInfo, &prefs);
-    }
-    void TearDown() override {
-        if (!phone) return LooksTest::TearDown();
-        phone->Settle([this] { Frames(1); });
-        LooksTest::TearDown();
-        phone.reset();
-        ExpectAllReleased(globalsBefore);
-    }
-    // The UI thread and the game's frames until both have nothing left.
-    void SettlePhone() {
-        phone->Settle([this] { Frames(1); });
-    }
-
     std::unique_ptr<Phone> phone;
     int globalsBefore = 0;
 };
