@@ -5,7 +5,7 @@
 # A file in a folder that is not listed, or an include of a folder that is not allowed, fails the check.
 
 set(rule_folders
-  platform/core platform/ui platform/services platform/sdl platform/desktop platform/web
+  platform/core platform/ui platform/services platform/sdl platform/desktop platform/web platform/android
   model dressup ads shell looks wheels app)
 set(rule_platform/core      "")
 set(rule_platform/ui        platform/core)
@@ -15,6 +15,9 @@ set(rule_platform/desktop   platform/core platform/services)
 # The browser runs the desktop's services on its threads, with saves kept in its database; its test probe
 # reads the widgets.
 set(rule_platform/web       platform/desktop platform/core platform/ui platform/services)
+# The phone keeps its files, preferences and worker threads as the desktop does; what is its own goes through
+# the Java VM.
+set(rule_platform/android   platform/desktop platform/core platform/services)
 set(rule_model              platform/core platform/services)
 set(rule_dressup            model platform/core platform/ui platform/services)
 set(rule_ads                model platform/core platform/ui platform/services)

@@ -35,12 +35,13 @@ test ! -s "$out/calls" || { echo "deps: the player's setup ran:"; cat "$out/call
 
 : >"$out/calls"
 run --tests >"$out/tests.log" 2>&1 || { cat "$out/tests.log"; echo "deps: the tests' setup failed"; exit 1; }
-grep -q "^sudo apt-get install .* clang libclang-rt-14-dev libgtest-dev libgmock-dev xvfb xauth locales desktop-file-utils appstream$" "$out/calls" ||
+grep -q "^sudo apt-get install .* clang libclang-rt-14-dev libgtest-dev libgmock-dev xvfb xauth locales desktop-file-utils appstream openjdk-17-jdk-headless$" "$out/calls" ||
     { echo "deps: the test packages were not installed as expected:"; cat "$out/calls"; exit 1; }
 if grep "^sudo apt-get install" "$out/calls" | grep -qw -e libsdl2-dev -e libbenchmark-dev; then
     echo "deps: installed what is there or what nothing uses:"; cat "$out/calls"; exit 1
 fi
 grep -q "the tests need libgtest-dev, for the unit tests" "$out/tests.log" || { cat "$out/tests.log"; echo "deps: no reason given"; exit 1; }
+grep -q "the tests need openjdk-17-jdk-headless, for the Android platform's tests" "$out/tests.log" || { cat "$out/tests.log"; echo "deps: no reason for the JDK"; exit 1; }
 if [ -f /etc/locale.gen ]; then
     grep -q "locale-gen" "$out/calls" || { echo "deps: the tests' locale was not generated"; cat "$out/calls"; exit 1; }
 fi

@@ -1,0 +1,28 @@
+# The JDK that the phone's platform folder is compiled and tested against here: jni.h for the native side,
+# javac for the Java classes, and the VM library the test harness starts in-process. Optional: without a
+# JDK the folder and its tests are left out (scripts/install-deps --tests installs openjdk-17-jdk-headless).
+# DRESSUP_JDK names the JDK's folder; by default, the one whose javac is on the path.
+set(DRESSUP_JDK "" CACHE PATH "JDK folder (with include/jni.h and lib/server/libjvm.so); empty: the javac on the path")
+set(DRESSUP_HAVE_JDK OFF)
+if(NOT DRESSUP_JDK)
+  find_program(DRESSUP_JAVAC javac)
+  if(DRESSUP_JAVAC)
+    get_filename_component(javac_real "${DRESSUP_JAVAC}" REALPATH)
+    get_filename_component(jdk_bin "${javac_real}" DIRECTORY)
+    get_filename_component(DRESSUP_JDK_FOUND "${jdk_bin}" DIRECTORY)
+  endif()
+else()
+  set(DRESSUP_JDK_FOUND "${DRESSUP_JDK}")
+endif()
+if(DRESSUP_JDK_FOUND AND EXISTS "${DRESSUP_JDK_FOUND}/include/jni.h" AND EXISTS "${DRESSUP_JDK_FOUND}/bin/javac")
+  find_library(DRESSUP_LIBJVM jvm PATHS "${DRESSUP_JDK_FOUND}/lib/server" NO_DEFAULT_PATH)
+  if(DRESSUP_LIBJVM)
+    set(DRESSUP_HAVE_JDK ON)
+    set(DRESSUP_JAVAC_BIN "${DRESSUP_JDK_FOUND}/bin/javac")
+    set(DRESSUP_JNI_INCLUDE "${DRESSUP_JDK_FOUND}/include" "${DRESSUP_JDK_FOUND}/include/linux")
+    message(STATUS "JDK for the Android platform folder: ${DRESSUP_JDK_FOUND}")
+  endif()
+endif()
+if(NOT DRESSUP_HAVE_JDK)
+  message(STATUS "No JDK (javac, jni.h, libjvm): the Android platform folder and its tests are left out")
+endif()
