@@ -32,6 +32,17 @@ bool WebAppInfo::InternetReachable() {
     return MAIN_THREAD_EM_ASM_INT({ return navigator.onLine ? 1 : 0; }) != 0;
 }
 
+std::string WebAppInfo::SystemLanguage() {
+    char tag[64] = {};
+    MAIN_THREAD_EM_ASM(
+        {
+            const list = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ''];
+            stringToUTF8(String(list[0] || ''), $0, $1);
+        },
+        tag, static_cast<int>(sizeof tag));
+    return tag;
+}
+
 bool WebAppInfo::OpenUrl(const std::string& address) {
     if (!desktop::DesktopAppInfo::IsOpenableAddress(address)) {
         Log::Info("Refused to open address: " + Printable(address));
