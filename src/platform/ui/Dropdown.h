@@ -33,6 +33,7 @@ public:
     void AddListener(std::function<void(int)> listener) { listeners.push_back(std::move(listener)); }
     void RemoveAllListeners() { listeners.clear(); }
     bool IsOpen() const { return open; }
+    int FontSize() const { return fontSize; }
     void Show();
     void Hide();
     // The screen rectangle (GUI coordinates) of option i in the open list.
