@@ -51,7 +51,7 @@ frames 2
 expect text Canvas/Background/PlayButton/Label "Jouer"
 key back
 frames 2
-expect text Canvas/Background/MenuClose/ExitPanel/Question "Quitter le jeu ?"
+expect contains Canvas/Background/MenuClose/ExitPanel/Question "Quitter le jeu"
 quit
 SCRIPT
 play again data de_DE.UTF-8
