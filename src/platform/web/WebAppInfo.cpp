@@ -32,14 +32,20 @@ bool WebAppInfo::InternetReachable() {
     return MAIN_THREAD_EM_ASM_INT({ return navigator.onLine ? 1 : 0; }) != 0;
 }
 
+// A language tag is short ASCII ("de-AT"): it comes over a character at a time, which needs no helper of the runtime.
 std::string WebAppInfo::SystemLanguage() {
-    char tag[64] = {};
-    MAIN_THREAD_EM_ASM(
-        {
-            const list = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ''];
-            stringToUTF8(String(list[0] || ''), $0, $1);
-        },
-        tag, static_cast<int>(sizeof tag));
+    std::string tag;
+    for (int i = 0; i < 35; ++i) {
+        const int c = MAIN_THREAD_EM_ASM_INT(
+            {
+                const tag = String((navigator.languages && navigator.languages[0]) || navigator.language || 'en');
+                const c = $0 < tag.length ? tag.charCodeAt($0) : 0;
+                return c < 128 ? c : 0;
+            },
+            i);
+        if (c <= 0) break;
+        tag += static_cast<char>(c);
+    }
     return tag;
 }
 
