@@ -46,6 +46,7 @@
 #include "shell/TextHyperlink.h"
 #include "shell/CloseApp.h"
 #include "shell/GoToLink.h"
+#include "shell/LanguageChoice.h"
 #include "shell/RateForGrownUps.h"
 #include "shell/SoundButton.h"
 #include "shell/SoundControl.h"
@@ -102,6 +103,7 @@ void RegisterGameTypes() {
     RegisterTranzition();
     RegisterTranzitionOutNew();
     RegisterSettingsMenu();
+    RegisterLanguageChoice();
     RegisterTextHyperlink();
     RegisterCloseApp();
     RegisterGoToLink();

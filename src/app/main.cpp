@@ -24,6 +24,7 @@
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlPng.h"
 #include "shell/GeneralManager.h"
+#include "shell/LanguageChoice.h"
 #ifdef __EMSCRIPTEN__
 #include "platform/web/WebAppInfo.h"
 #include "platform/web/WebGallery.h"
@@ -291,6 +292,7 @@ int Play(const app::Options& options, const app::ContentPaths& game) {
     backend.SetIcon("Icons/64/dressup");
     Connect(engine, services);
     OpenLog(services);
+    LanguageChoice::ApplyAtStart();
     // The window opens where the last launch left it, unless the command line says how. A page's canvas
     // follows the page instead, and has no place on a screen to keep.
 #ifdef __EMSCRIPTEN__

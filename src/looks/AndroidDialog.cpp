@@ -13,6 +13,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Services.h"
+#include "platform/core/Texts.h"
 
 namespace {
 
@@ -32,13 +33,13 @@ void AndroidDialog::showDialog(DialogTypes DT) {
     currDialogType = DT;
     switch (DT) {
         case DialogTypes::Photo:
-            Post(DT, PhotoTitleText, PhotoMainText, false, "Ok");
+            Post(DT, PhotoTitleText, PhotoMainText, false, "dialog.ok");
             break;
         case DialogTypes::Rate:
-            Post(DT, RateTitleText, RateMainText, false, "Ok");
+            Post(DT, RateTitleText, RateMainText, false, "dialog.ok");
             break;
         case DialogTypes::Delete:
-            Post(DT, "", DeleteMainText, true, "Delete");
+            Post(DT, "", DeleteMainText, true, "dialog.delete");
             break;
         default:
             rt::Log::Info("no dialog of type " + std::to_string(static_cast<int>(DT)));
@@ -49,36 +50,41 @@ void AndroidDialog::showDialog(DialogTypes DT) {
 void AndroidDialog::showFailedDialog(DialogTypes DT) {
     currDialogType = DT;
     if (DT == DialogTypes::Photo)
-        Post(DT, PhotoFailedTitleText, PhotoFailedMainText, false, "Ok");
+        Post(DT, PhotoFailedTitleText, PhotoFailedMainText, false, "dialog.ok");
     else if (DT == DialogTypes::Rate)
-        Post(DT, RateFailedTitleText, RateFailedMainText, false, "Ok");
+        Post(DT, RateFailedTitleText, RateFailedMainText, false, "dialog.ok");
     else
         rt::Log::Info("no failure notice of type " + std::to_string(static_cast<int>(DT)));
 }
 
 void AndroidDialog::showNotice(const std::string& title, const std::string& message) {
     // The positive button of a Photo notice only shows the banner again: what every notice's "Ok" does.
-    Post(DialogTypes::Photo, title, message, false, "Ok");
+    Post(DialogTypes::Photo, title, message, false, "dialog.ok");
 }
 
-void AndroidDialog::Post(DialogTypes DT, const std::string& title, const std::string& message, bool withNo,
-                         const std::string& positiveText) {
+void AndroidDialog::Post(DialogTypes DT, const std::string& titleId, const std::string& messageId, bool withNo,
+                         const std::string& positiveId) {
     rt::AndroidBridge* bridge = rt::Service<rt::AndroidBridge>::Get();
     if (!bridge) {
         rt::Log::Info("no Android bridge on this platform; no dialog shown");
         return;
     }
     rt::Activity& activity = bridge->CurrentActivity();
+    // Spoken here: the tables belong to the main thread.
+    const std::string title = titleId.empty() ? std::string() : rt::Texts::Get(titleId);
+    const std::string message = rt::Texts::Get(messageId);
+    const std::string positiveText = rt::Texts::Get(positiveId);
+    const std::string negativeText = withNo ? rt::Texts::Get("dialog.no") : std::string();
     // The UI thread gets copies made here: the component's fields may change, or the component go,
     // before it builds the dialog.
     rt::Handle<AndroidDialog> self(this);
-    activity.RunOnUiThread([&activity, self, DT, title, message, withNo, positiveText] {
+    activity.RunOnUiThread([&activity, self, DT, title, message, withNo, positiveText, negativeText] {
         rt::AlertDialogBuilder builder(activity);
         if (!title.empty()) builder.SetTitle(title);
         builder.SetMessage(message);
         builder.SetCancelable(true);
         builder.SetPositiveButton(positiveText, std::make_shared<PositiveButtonListner>(self, DT));
-        if (withNo) builder.SetNegativeButton("No", std::make_shared<NegativeButtonListner>(self, DT));
+        if (withNo) builder.SetNegativeButton(negativeText, std::make_shared<NegativeButtonListner>(self, DT));
         builder.Create()->Show();
     });
 }

@@ -13,16 +13,17 @@ public:
     static rt::Handle<AndroidDialog> instance;
     static void ResetStatics();
 
-    std::string PhotoMainText = "Your photo has been saved to the Gallery.";
-    std::string PhotoTitleText = "Photo Saved!";
-    std::string RateMainText = "Your style has been saved to My Looks.";
-    std::string RateTitleText = "Look Saved!";
-    std::string DeleteMainText = "Are you sure you want to delete this look from the album?";
+    // The texts are ids of the language tables, spoken in the player's language when a dialog opens.
+    std::string PhotoMainText = "dialog.photo.message";
+    std::string PhotoTitleText = "dialog.photo.title";
+    std::string RateMainText = "dialog.look.message";
+    std::string RateTitleText = "dialog.look.title";
+    std::string DeleteMainText = "dialog.delete.message";
     // What the player reads when a photo or a look did not reach its place.
-    std::string PhotoFailedTitleText = "Photo Not Saved";
-    std::string PhotoFailedMainText = "Your photo could not be saved to the Gallery.";
-    std::string RateFailedTitleText = "Look Not Saved";
-    std::string RateFailedMainText = "Your style could not be saved to My Looks.";
+    std::string PhotoFailedTitleText = "dialog.photofailed.title";
+    std::string PhotoFailedMainText = "dialog.photofailed.message";
+    std::string RateFailedTitleText = "dialog.lookfailed.title";
+    std::string RateFailedMainText = "dialog.lookfailed.message";
     DialogTypes currDialogType = DialogTypes::Photo;
 
     void OnCreated() override;
@@ -33,7 +34,8 @@ public:
     // Main thread. The notice that the photo (Photo) or the look (Rate) could not be stored, with one
     // "Ok"; any other type opens nothing.
     void showFailedDialog(DialogTypes DT);
-    // Main thread. A notice of its own with one "Ok" (a look exported, a file that is no look).
+    // Main thread. A notice of its own with one "Ok" (a look exported, a file that is no look); title and
+    // message are ids of the language tables.
     void showNotice(const std::string& title, const std::string& message);
 
     // Main thread, from a dialog's button on the UI thread: the steps of its positive or negative

@@ -26,12 +26,13 @@ public:
     // What shows the girl after a look is brought back (her view, name plate, tabs).
     rt::EventBindings onBroughtBack;
 
-    std::string ExportedTitleText = "Look Exported!";
-    std::string ExportedMainText = "Your look has been saved to the Gallery with its look file.";
-    std::string ExportFailedTitleText = "Look Not Exported";
-    std::string ExportFailedMainText = "Your look could not be saved to the Gallery.";
-    std::string RefusedTitleText = "Not a Look";
-    std::string RefusedMainText = "That file is not a look from this game, so nothing has changed.";
+    // Ids of the notices' texts in the language tables.
+    std::string ExportedTitleText = "dialog.exported.title";
+    std::string ExportedMainText = "dialog.exported.message";
+    std::string ExportFailedTitleText = "dialog.exportfailed.title";
+    std::string ExportFailedMainText = "dialog.exportfailed.message";
+    std::string RefusedTitleText = "dialog.refused.title";
+    std::string RefusedMainText = "dialog.refused.message";
 
     void OnStep() override;
 

@@ -12,6 +12,7 @@
 #include "platform/services/Preferences.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Services.h"
+#include "platform/core/Texts.h"
 
 
 namespace {
@@ -75,9 +76,8 @@ void AgeData::OnFirstEnabled() {
     if (monthDropdown) {
         std::vector<std::string> options(monthDropdown->Options().begin(),
                                          monthDropdown->Options().begin() + std::min<std::size_t>(1, monthDropdown->Options().size()));
-        if (rt::Calendar* calendar = rt::Service<rt::Calendar>::Get())
-            for (const std::string& name : calendar->MonthNames())
-                if (!name.empty()) options.push_back(name);
+        // The months speak the game's language, as every other word of the gate does.
+        for (int m = 1; m <= 12; ++m) options.push_back(rt::Texts::Get("month." + std::to_string(m)));
         monthDropdown->SetOptions(std::move(options));
     } else {
         rt::Log::Info("no month list (monthDropdown)");
@@ -120,7 +120,7 @@ void AgeData::GenerateDayDropDown(int) {
 void AgeData::OnPressOk() {
     if (SelectedIndex(yearDropdown) == 0 || SelectedIndex(monthDropdown) == 0 || SelectedIndex(dayDropdown) == 0) {
         if (agePanel) agePanel->SetActive(false);
-        if (incorrectText) incorrectText->SetText(GenerateIncorrectMessage());
+        if (incorrectText) incorrectText->SetTextId(IncorrectMessageId());
         if (incorrectPanel) incorrectPanel->SetActive(true);
         else rt::Log::Info("no notice panel (incorrectPanel) for an incomplete date");
         return;
@@ -143,17 +143,23 @@ void AgeData::OnPressCancel() {
     RemovePanel();
 }
 
+// One whole sentence per case: no language builds this notice from the same pieces.
+std::string AgeData::IncorrectMessageId() const {
+    const bool year = SelectedIndex(yearDropdown) == 0, month = SelectedIndex(monthDropdown) == 0,
+               day = SelectedIndex(dayDropdown) == 0;
+    if (year && month && day) return "age.missing.all";
+    if (year && month) return "age.missing.year_month";
+    if (year && day) return "age.missing.year_day";
+    if (month && day) return "age.missing.month_day";
+    if (year) return "age.missing.year";
+    if (month) return "age.missing.month";
+    if (day) return "age.missing.day";
+    return "";
+}
+
 std::string AgeData::GenerateIncorrectMessage() const {
-    std::vector<std::string> missing;
-    if (SelectedIndex(yearDropdown) == 0) missing.push_back("year");
-    if (SelectedIndex(monthDropdown) == 0) missing.push_back("month");
-    if (SelectedIndex(dayDropdown) == 0) missing.push_back("day");
-    std::string message = "Select a ";
-    for (std::size_t i = 0; i < missing.size(); ++i) {
-        if (i > 0) message += i + 1 == missing.size() ? " and " : ", ";
-        message += missing[i];
-    }
-    return message;
+    const std::string id = IncorrectMessageId();
+    return id.empty() ? std::string() : rt::Texts::Get(id);
 }
 
 void AgeData::RemovePanel() {

@@ -40,6 +40,8 @@ public:
     void OnPressOk();
     void OnPressCancel();
     std::string GenerateIncorrectMessage() const;
+    // The id of the notice for the missing parts in the language tables ("" when nothing is missing).
+    std::string IncorrectMessageId() const;
     void RemovePanel();
     void PlayButtonSFX();
 

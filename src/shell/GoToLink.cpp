@@ -38,7 +38,10 @@ void GoToLink::OnStep() {
     rt::Engine& engine = Object().GetEngine();
     hold.Step(engine);
     if (hintUntil >= 0 && engine.Time() >= hintUntil) {
-        if (label) label->SetText(labelText);
+        if (label) {
+            if (labelId.empty()) label->SetText(labelText);
+            else label->SetTextId(labelId);
+        }
         hintUntil = -1;
     }
 }
@@ -55,7 +58,8 @@ void GoToLink::Clicked() {
         label = rt::Handle<rt::Text>(Object().GetComponentInChildren<rt::Text>());
         if (label) {
             labelText = label->GetText();
-            label->SetText(GrownUpHold::Hint);
+            labelId = label->TextId();
+            label->SetTextId(GrownUpHold::Hint);
         }
     }
     hintUntil = engine.Time() + 2.5;

@@ -34,6 +34,7 @@ private:
     GrownUpHold hold;
     rt::Handle<rt::Text> label;
     std::string labelText;
+    std::string labelId;
     double hintUntil = -1;
 };
 

@@ -8,7 +8,8 @@
 class GrownUpHold {
 public:
     static constexpr double HoldSeconds = 2.0;
-    static constexpr const char* Hint = "Grown-ups: hold 2 s";
+    // The id of the hint in the language tables.
+    static constexpr const char* Hint = "grownup.hint";
 
     // Each step: remembers when the latest press began (a click comes in a later frame than its press).
     void Step(const rt::Engine& engine) {

@@ -13,13 +13,13 @@ void RateForGrownUps::OnEnabled() {
         return;
     }
     if (!kept) {
-        question = q->GetText();
-        sub = s->GetText();
+        question = q->TextId();
+        sub = s->TextId();
         kept = true;
     }
     // The age is known by the time the panel opens (the gate asks first); it can change on a later launch only.
-    q->SetText(AgeData::IsUnderage ? YoungQuestion : question);
-    s->SetText(AgeData::IsUnderage ? YoungSub : sub);
+    q->SetTextId(AgeData::IsUnderage ? YoungQuestion : question);
+    s->SetTextId(AgeData::IsUnderage ? YoungSub : sub);
 }
 
 void RegisterRateForGrownUps() {

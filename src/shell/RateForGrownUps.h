@@ -10,8 +10,9 @@
 
 class RateForGrownUps : public rt::Component {
 public:
-    static constexpr const char* YoungQuestion = "Is a grown-up with you?";
-    static constexpr const char* YoungSub = "Rating the game on the store is for grown-ups.";
+    // Ids of the two lines for a young player in the language tables.
+    static constexpr const char* YoungQuestion = "rate.young.question";
+    static constexpr const char* YoungSub = "rate.young.sub";
 
     rt::Handle<rt::GameObject> Question;
     rt::Handle<rt::GameObject> Sub;

@@ -9,6 +9,7 @@
 #include "platform/services/Preferences.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Services.h"
+#include "platform/core/Texts.h"
 #include "platform/core/Resources.h"
 #include "shell/AgeData.h"
 #include "shell/GeneralManager.h"
@@ -63,8 +64,26 @@ void SettingsMenu::OnEnabled() {
     if (YesConsent) YesConsent->SetInteractable(!AgeData::IsUnderage);
     if (NoConsent) NoConsent->SetInteractable(!AgeData::IsUnderage);
 
-    const std::string path = PolicyFolder + (AgeData::IsUnderage ? "Underage" : "Overage");
-    const std::optional<std::string> text = Object().GetEngine().GetResources().LoadText(path);
+    LoadPolicy();
+    AdBanner::Cover(Object());
+    SetBannerHidden(true);
+    IsOpen = true;
+    opened = true;
+}
+
+std::string SettingsMenu::PolicyPath(bool underage, const std::string& language) {
+    return PolicyFolder + (language == "en" ? "" : language + "/") + (underage ? "Underage" : "Overage");
+}
+
+bool SettingsMenu::LoadPolicy() {
+    policySpokenFor = rt::Texts::Generation();
+    std::string path = PolicyPath(AgeData::IsUnderage, rt::Texts::Language());
+    std::optional<std::string> text = Object().GetEngine().GetResources().LoadText(path);
+    if (!text && rt::Texts::Language() != "en") {
+        // Better the English policy than none.
+        path = PolicyPath(AgeData::IsUnderage, "en");
+        text = Object().GetEngine().GetResources().LoadText(path);
+    }
     if (!text) {
         // The panel is open all the same: the banner must not sit over it and the back key must close it.
         rt::Log::Info("no privacy policy text \"" + path + "\"");
@@ -75,10 +94,11 @@ void SettingsMenu::OnEnabled() {
     } else {
         rt::Log::Info("no text for the privacy policy (privacyPolicy)");
     }
-    AdBanner::Cover(Object());
-    SetBannerHidden(true);
-    IsOpen = true;
-    opened = true;
+    return text.has_value();
+}
+
+void SettingsMenu::OnStep() {
+    if (opened && policySpokenFor != rt::Texts::Generation()) LoadPolicy();
 }
 
 void SettingsMenu::OnFirstEnabled() {

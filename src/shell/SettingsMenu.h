@@ -2,6 +2,7 @@
 // privacy policy for the player's age.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,9 @@ public:
     static void ResetStatics();
 
     static inline const std::string PolicyFolder = "Privacy Policy/";
+    // The policy's text resource for an age and a language: English at the folder's top, every other
+    // language in a folder of its code ("Privacy Policy/de/Underage").
+    static std::string PolicyPath(bool underage, const std::string& language);
 
     void CloseSettings();
     // An underage player never has consent, whatever is asked.
@@ -42,6 +46,8 @@ public:
     void OnEnabled() override;
     void OnFirstEnabled() override;
     void OnDisabled() override;
+    // A language chosen while the panel is open: the policy follows it.
+    void OnStep() override;
     void OnDestroyed() override;
 
 private:
@@ -49,6 +55,9 @@ private:
     // Set while UpdateWithdrawUI moves the toggles, whose listeners then have nothing to store.
     bool updating = false;
     bool opened = false;
+    std::uint64_t policySpokenFor = 0;
+    // Puts the policy for the age and language into privacyPolicy; false when its text is missing.
+    bool LoadPolicy();
 };
 
 void RegisterSettingsMenu();

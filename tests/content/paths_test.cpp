@@ -158,10 +158,11 @@ TEST(GeneratedContent, SoundsArePcmWavesOfTheRightLength) {
     }
 }
 
-TEST(ContentText, PrivacyPoliciesLinkToThePolicyPage) {
+TEST(ContentText, PrivacyPoliciesInEveryLanguageLinkToThePolicyPage) {
+    for (const char* language : {"", "de/", "fr/", "es/", "ro/"})
     for (const char* name : {"Underage", "Overage"}) {
-        SCOPED_TRACE(name);
-        std::ifstream f(std::string(DRESSUP_CONTENT_DIR) + "/text/Privacy Policy/" + name + ".txt");
+        SCOPED_TRACE(std::string(language) + name);
+        std::ifstream f(std::string(DRESSUP_CONTENT_DIR) + "/text/Privacy Policy/" + language + name + ".txt");
         ASSERT_TRUE(f.good());
         const std::string text((std::istreambuf_iterator<char>(f)), {});
         EXPECT_NE(text.find("<link=\"https://stylewheel.example.com/privacy.html\">"), std::string::npos);

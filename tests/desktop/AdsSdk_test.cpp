@@ -10,6 +10,7 @@
 #include "platform/core/Services.h"
 #include "platform/desktop/TestAdsSdk.h"
 #include "support/FakeAdsSdk.h"
+#include "support/ShippedTexts.h"
 
 namespace rt::desktop {
 namespace {
@@ -76,6 +77,7 @@ void Tap(Overlay& overlay, const Rect& r) {
 }
 
 TEST(TestAdsSdk, BannerLoadsOnTheWorkerAndIsDrawnAsALabelledBottomStrip) {
+    rt::test::LoadShippedTexts();
     TestAdsSdk ads(AdsMode::Fill, 5ms);
     Service<AdsSdk>::Set(&ads);
     auto banner = BannerView::Create("adunit-test-banner", AdSize{320, 50}, AdPosition::Bottom);
@@ -161,6 +163,7 @@ TEST(TestAdsSdk, OffModeRecordsButNeverAnswersAndDestroyedAdsStaySilent) {
 }
 
 TEST(TestAdsSdk, InterstitialShowsFullScreenOnceAndClosesByItsButton) {
+    rt::test::LoadShippedTexts();
     TestAdsSdk ads(AdsMode::Fill, 1ms);
     auto ad = ads.CreateInterstitialAd("adunit-test-interstitial");
     Events events;
@@ -194,6 +197,7 @@ TEST(TestAdsSdk, InterstitialShowsFullScreenOnceAndClosesByItsButton) {
 }
 
 TEST(TestAdsSdk, RewardedCountsDownInFrameTimeThenRewardsWithItsClose) {
+    rt::test::LoadShippedTexts();
     // Ten seconds of wall clock would pass the countdown at once; only frame time counts.
     TestAdsSdk ads(AdsMode::Fill, 1ms, 2s);
     auto ad = ads.CreateRewardedAd("adunit-test-rewarded");

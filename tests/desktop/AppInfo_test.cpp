@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <map>
+#include <string>
 
 #include "desktop/TempFolder.h"
 #include "platform/core/Log.h"
@@ -135,6 +137,31 @@ TEST(DesktopAppInfo, QuitCallsTheWiredHandler) {
     info.SetQuitHandler([&] { ++quits; });
     info.Quit();
     EXPECT_EQ(quits, 1);
+}
+
+TEST(DesktopAppInfo, TheSystemsLanguageIsTheLocaleOfMessagesAndLanguageComesFirstUnlessThatLocaleIsC) {
+    struct Case {
+        std::map<std::string, std::string> env;
+        const char* language;
+    } cases[] = {
+        {{{"LANG", "de_DE.UTF-8"}}, "de_DE.UTF-8"},
+        {{{"LANG", "de_DE.UTF-8"}, {"LC_MESSAGES", "fr_FR.UTF-8"}}, "fr_FR.UTF-8"},
+        {{{"LANG", "de_DE.UTF-8"}, {"LC_MESSAGES", "fr_FR.UTF-8"}, {"LC_ALL", "es_ES.UTF-8"}}, "es_ES.UTF-8"},
+        {{{"LANG", "C"}}, ""},
+        {{{"LANG", "C.UTF-8"}, {"LANGUAGE", "de"}}, ""},
+        {{{"LANG", "POSIX"}}, ""},
+        {{}, ""},
+        {{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "pt_BR:ro:de"}}, "ro"},
+        {{{"LC_ALL", "de_DE.UTF-8"}, {"LANGUAGE", "en"}}, "en"},
+        {{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "pt_BR"}}, "de_DE.UTF-8"},
+    };
+    for (const Case& c : cases) {
+        const std::string got = DesktopAppInfo::SystemLanguageOf([&](const char* var) -> const char* {
+            const auto it = c.env.find(var);
+            return it == c.env.end() ? nullptr : it->second.c_str();
+        });
+        EXPECT_EQ(got, c.language) << (c.env.empty() ? "nothing set" : c.env.begin()->second);
+    }
 }
 
 }  // namespace

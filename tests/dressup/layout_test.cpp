@@ -15,6 +15,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scenes.h"
+#include "platform/core/Texts.h"
 #include "platform/ui/Widgets.h"
 
 namespace {
@@ -35,7 +36,8 @@ std::string Show(const rt::Rect& r) {
            std::to_string(int(r.h)) + ")";
 }
 
-class DressUpLayout : public ::testing::Test {
+// In every language: the labels the layout keeps clear are the same, whatever they read.
+class DressUpLayout : public ::testing::TestWithParam<std::string> {
 protected:
     void SetUp() override {
         app::RegisterGameTypes();
@@ -47,6 +49,8 @@ protected:
         o.contentRoots = {DRESSUP_CONTENT_DIR};
         o.resourceRoots = {DRESSUP_GEN_DIR, std::string(DRESSUP_CONTENT_DIR) + "/text"};
         engine = std::make_unique<rt::Engine>(o);
+        rt::Texts::SetLanguage(GetParam());
+        ASSERT_EQ(rt::Texts::Language(), GetParam());
         engine->Scenes().LoadBuildList();
         const rt::SceneReport report = engine->Scenes().LoadNow("DressUp");
         ASSERT_TRUE(report.Ok()) << report.ToString();
@@ -100,7 +104,7 @@ protected:
     std::vector<Named> controls;
 };
 
-TEST_F(DressUpLayout, NoBubbleFrameCoversAControl) {
+TEST_P(DressUpLayout, NoBubbleFrameCoversAControl) {
     rt::GameObject* bubble = engine->Find("Canvas/Bubble");
     ASSERT_EQ(bubble, nullptr) << "the bubble starts hidden";
     rt::GameObject* any = nullptr;
@@ -119,7 +123,7 @@ TEST_F(DressUpLayout, NoBubbleFrameCoversAControl) {
     }
 }
 
-TEST_F(DressUpLayout, NoCloudFrameCoversAControl) {
+TEST_P(DressUpLayout, NoCloudFrameCoversAControl) {
     rt::GameObject* cloud = engine->Find("Canvas/Cloud");
     ASSERT_NE(cloud, nullptr);
     auto* anim = cloud->GetComponent<rt::AnimationPlayer>();
@@ -131,7 +135,7 @@ TEST_F(DressUpLayout, NoCloudFrameCoversAControl) {
     }
 }
 
-TEST_F(DressUpLayout, NoPreviewFrameCoversAControlInAnyCategory) {
+TEST_P(DressUpLayout, NoPreviewFrameCoversAControlInAnyCategory) {
     auto* view = engine->Find("Canvas/Doll")->GetComponent<LoadCharacterDressup>();
     rt::GameObject* preview = engine->Find("Canvas/Preview");
     ASSERT_NE(view, nullptr);
@@ -145,7 +149,7 @@ TEST_F(DressUpLayout, NoPreviewFrameCoversAControlInAnyCategory) {
     }
 }
 
-TEST_F(DressUpLayout, NoControlCoversAnother) {
+TEST_P(DressUpLayout, NoControlCoversAnother) {
     for (std::size_t a = 0; a < controls.size(); ++a)
         for (std::size_t b = a + 1; b < controls.size(); ++b)
             EXPECT_FALSE(Overlap(controls[a].rect, controls[b].rect))
@@ -153,7 +157,7 @@ TEST_F(DressUpLayout, NoControlCoversAnother) {
                 << Show(controls[b].rect);
 }
 
-TEST_F(DressUpLayout, TheBonusSpinSitsBesideTheItemWheelClearOfItsLabels) {
+TEST_P(DressUpLayout, TheBonusSpinSitsBesideTheItemWheelClearOfItsLabels) {
     // Beside the disc, not on it: the disc is round, so the test is against its circle.
     const rt::Rect bonus = rt::ObjectGuiRect(*engine->Find("Canvas/ItemWheel/BonusSpin"), ScreenH);
     const rt::Rect disc = rt::ObjectGuiRect(*engine->Find("Canvas/ItemWheel/Disc"), ScreenH);
@@ -167,7 +171,7 @@ TEST_F(DressUpLayout, TheBonusSpinSitsBesideTheItemWheelClearOfItsLabels) {
     }
 }
 
-TEST_F(DressUpLayout, TheAlbumPanelsControlsStayClearOfEachOtherAndTheBannerStrip) {
+TEST_P(DressUpLayout, TheAlbumPanelsControlsStayClearOfEachOtherAndTheBannerStrip) {
     rt::GameObject* panel = nullptr;
     for (const auto& child : engine->Find("Canvas")->Children())
         if (child->Name() == "AlbumPanel") panel = child.get();
@@ -188,12 +192,12 @@ TEST_F(DressUpLayout, TheAlbumPanelsControlsStayClearOfEachOtherAndTheBannerStri
     }
 }
 
-TEST_F(DressUpLayout, ControlsLeaveTheBannerStripFree) {
+TEST_P(DressUpLayout, ControlsLeaveTheBannerStripFree) {
     // The bottom banner takes about 50 to 60 pixels of the canvas.
     for (const Named& c : controls) EXPECT_LE(c.rect.y + c.rect.h, ScreenH - 60.f) << c.path << " " << Show(c.rect);
 }
 
-TEST_F(DressUpLayout, TheRoomSignShowsBesideTheHeadAndTheTabs) {
+TEST_P(DressUpLayout, TheRoomSignShowsBesideTheHeadAndTheTabs) {
     // Where the room backgrounds put their sign (tools/artgen/ART.md): x 318..728, y 8..66 from the top.
     const rt::Rect sign{318, 8, 410, 58};
     const rt::Rect tabs = rt::ObjectGuiRect(*engine->Find("Canvas/ItemMenu/TopCover"), ScreenH);
@@ -209,7 +213,7 @@ TEST_F(DressUpLayout, TheRoomSignShowsBesideTheHeadAndTheTabs) {
 
 // The wheel screen: every control, shown as it is once a girl is chosen and dressed, clear of the others, of the hint
 // and of the banner strip; every label inside the canvas.
-class WheelLayout : public ::testing::Test {
+class WheelLayout : public ::testing::TestWithParam<std::string> {
 protected:
     void SetUp() override {
         app::RegisterGameTypes();
@@ -221,6 +225,8 @@ protected:
         o.contentRoots = {DRESSUP_CONTENT_DIR};
         o.resourceRoots = {DRESSUP_GEN_DIR, std::string(DRESSUP_CONTENT_DIR) + "/text"};
         engine = std::make_unique<rt::Engine>(o);
+        rt::Texts::SetLanguage(GetParam());
+        ASSERT_EQ(rt::Texts::Language(), GetParam());
         engine->Scenes().LoadBuildList();
         const rt::SceneReport report = engine->Scenes().LoadNow("Wheel");
         ASSERT_TRUE(report.Ok()) << report.ToString();
@@ -239,7 +245,7 @@ protected:
     std::unique_ptr<rt::Engine> engine;
 };
 
-TEST_F(WheelLayout, TheHomeButtonStaysClearOfEveryControlTheHintAndTheBannerStrip) {
+TEST_P(WheelLayout, TheHomeButtonStaysClearOfEveryControlTheHintAndTheBannerStrip) {
     const Named home = At("Canvas/Home");
     std::vector<Named> others;
     for (const char* p : {"Canvas/WheelRoot/SpinButton", "Canvas/WheelRoot/Hint", "Canvas/NextButton",
@@ -258,5 +264,10 @@ TEST_F(WheelLayout, TheHomeButtonStaysClearOfEveryControlTheHintAndTheBannerStri
         EXPECT_LE(c.rect.y + c.rect.h, ScreenH - 60.f) << c.path << " " << Show(c.rect);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, DressUpLayout, ::testing::ValuesIn(rt::Texts::Languages()),
+                         [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, WheelLayout, ::testing::ValuesIn(rt::Texts::Languages()),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace

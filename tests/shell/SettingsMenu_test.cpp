@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/core/Texts.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LinkText.h"
 #include "platform/ui/Slider.h"
@@ -180,6 +181,20 @@ TEST_F(SettingsMenuTest, WithoutItsPolicyTextThePanelStillOpensAndLogsAnOrdinary
         if (e.line == "no privacy policy text \"Privacy Policy/Overage\"") ++missing;
     }
     EXPECT_EQ(missing, 1);
+}
+
+TEST_F(SettingsMenuTest, ThePolicySpeaksThePlayersLanguageAndFollowsAChangeWhileThePanelIsOpen) {
+    Load(true, 1);
+    rt::Texts::SetLanguage("de");
+    Open();
+    EXPECT_EQ(At<rt::LinkText>("Policy/Text")->PlainText().rfind("Datenschutz\n", 0), 0u);
+    EXPECT_NE(At<rt::LinkText>("Policy/Text")->PlainText().find("Eltern"), std::string::npos) << "the underage text";
+    rt::Texts::SetLanguage("ro");
+    Frames(1);
+    EXPECT_EQ(At<rt::LinkText>("Policy/Text")->PlainText().rfind("Date personale\n", 0), 0u);
+    rt::Texts::SetLanguage("en");
+    Frames(1);
+    EXPECT_EQ(At<rt::LinkText>("Policy/Text")->PlainText().rfind("Privacy Policy\n", 0), 0u);
 }
 
 TEST_F(SettingsMenuTest, ALinkInThePolicyOpensItsAddressOnAHeldPressAndATapOnItOrBesideItNothing) {

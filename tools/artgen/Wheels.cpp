@@ -54,7 +54,8 @@ void CharacterWheel(cairo_t* cr) {
         cairo_translate(cr, c, c);
         cairo_rotate(cr, Rad(rest));
         const Style& s = Styles()[i];
-        std::string label = s.name;
+        // Her name, not her style's: a name reads the same in every language.
+        std::string label = s.girl;
         for (char& ch : label) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
         cairo_save(cr);
         const double sc = 0.3;

@@ -1,4 +1,5 @@
 #include "platform/core/Engine.h"
+#include "platform/core/Texts.h"
 
 #include <algorithm>
 #include <chrono>
@@ -46,6 +47,9 @@ Engine::Engine(EngineOptions opts, Backend* externalBackend) : options(std::move
     }
     eventSystem = std::make_unique<EventSystem>(*this);
     scenes = std::make_unique<SceneManager>(*this);
+    // The engine speaks from its own content, in English until the app or a player chooses.
+    if (options.contentRoots.empty()) Texts::Reset();
+    else Texts::Load([this](const std::string& file) { return scenes->ReadContentFile(file); });
     previous = currentEngine;
     currentEngine = this;
     SetTargetFrameRate(60);

@@ -14,6 +14,7 @@
 #include "platform/core/FileText.h"
 #include "platform/core/JsonRecords.h"
 #include "platform/core/Log.h"
+#include "platform/core/Texts.h"
 
 extern char** environ;
 
@@ -153,6 +154,29 @@ bool DesktopAppInfo::InternetReachable() {
         return *forceReachable;
     }
     return HasDefaultRoute() || HasRoutableInterface();
+}
+
+std::string DesktopAppInfo::SystemLanguageOf(const std::function<const char*(const char*)>& env) {
+    std::string locale;
+    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = env(var);
+        if (value && value[0]) {
+            locale = value;
+            break;
+        }
+    }
+    if (locale.empty() || locale == "C" || locale == "POSIX" || locale.rfind("C.", 0) == 0) return {};
+    if (const char* list = env("LANGUAGE"); list && list[0]) {
+        const std::string languages = list;
+        for (std::size_t start = 0; start <= languages.size();) {
+            std::size_t end = languages.find(':', start);
+            if (end == std::string::npos) end = languages.size();
+            const std::string one = languages.substr(start, end - start);
+            if (!Texts::LanguageOfTag(one).empty()) return one;
+            start = end + 1;
+        }
+    }
+    return locale;
 }
 
 bool DesktopAppInfo::IsOpenableAddress(std::string_view address) {

@@ -3,6 +3,8 @@
 
 #include <sys/types.h>
 
+#include <cstdlib>
+
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -35,6 +37,12 @@ public:
     bool InternetReachable() override;
     bool OpenUrl(const std::string& address) override;
     void Quit() override;
+    // The locale of messages (LC_ALL, else LC_MESSAGES, else LANG); "" for C and POSIX. A LANGUAGE
+    // list, as gettext reads it, comes first when that locale is not C.
+    std::string SystemLanguage() override {
+        return SystemLanguageOf([](const char* var) -> const char* { return std::getenv(var); });
+    }
+    static std::string SystemLanguageOf(const std::function<const char*(const char*)>& env);
 
     // The app wires this to the engine's quit request.
     void SetQuitHandler(std::function<void()> handler);

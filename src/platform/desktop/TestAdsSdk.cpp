@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "platform/core/Log.h"
+#include "platform/core/Texts.h"
 
 namespace rt::desktop {
 
@@ -418,9 +419,10 @@ void TestAdsSdk::Draw(Canvas& canvas) {
         }
         Rect r = b->Area();
         canvas.FillRect(r, Color{0.15f, 0.35f, 0.75f, 1});
-        canvas.DrawText("Test Ad", Rect{r.x, r.y + r.h * 0.1f, r.w, r.h * 0.5f}, static_cast<int>(r.h * 0.35f), label,
+        canvas.DrawText(Texts::Get("ads.test"), Rect{r.x, r.y + r.h * 0.1f, r.w, r.h * 0.5f}, static_cast<int>(r.h * 0.35f), label,
                         TextAlign::Center);
-        canvas.DrawText(std::to_string(b->size.width) + "x" + std::to_string(b->size.height) + " banner",
+        canvas.DrawText(Texts::Get("ads.banner", {{"width", std::to_string(b->size.width)},
+                                                  {"height", std::to_string(b->size.height)}}),
                         Rect{r.x, r.y + r.h * 0.6f, r.w, r.h * 0.4f}, static_cast<int>(r.h * 0.2f), label,
                         TextAlign::Center);
     }
@@ -430,17 +432,17 @@ void TestAdsSdk::Draw(Canvas& canvas) {
     }
     const int big = static_cast<int>(std::min(w, h) / 12);
     canvas.FillRect(Rect{0, 0, w, h}, Color{0.1f, 0.1f, 0.12f, 1});
-    canvas.DrawText("Test Ad", Rect{0, h * 0.3f, w, h * 0.1f}, big, label, TextAlign::Center);
+    canvas.DrawText(Texts::Get("ads.test"), Rect{0, h * 0.3f, w, h * 0.1f}, big, label, TextAlign::Center);
     bool closable = true;
     if (s.interstitial) {
-        canvas.DrawText("Interstitial", Rect{0, h * 0.42f, w, h * 0.08f}, big / 2, label, TextAlign::Center);
+        canvas.DrawText(Texts::Get("ads.interstitial"), Rect{0, h * 0.42f, w, h * 0.08f}, big / 2, label, TextAlign::Center);
     } else {
-        canvas.DrawText("Rewarded", Rect{0, h * 0.42f, w, h * 0.08f}, big / 2, label, TextAlign::Center);
-        std::string status = "Reward earned";
+        canvas.DrawText(Texts::Get("ads.rewarded"), Rect{0, h * 0.42f, w, h * 0.08f}, big / 2, label, TextAlign::Center);
+        std::string status = Texts::Get("ads.earned");
         if (!s.rewarded->rewarded) {
             // Whole seconds left, rounded up; a hair over a whole second (float steps) counts as that second.
             const double left = std::max(s.rewarded->secondsLeft, 0.0);
-            status = "Reward in " + std::to_string(static_cast<long>(std::ceil(left - 1e-6))) + " s";
+            status = Texts::Get("ads.countdown", {{"seconds", std::to_string(static_cast<long>(std::ceil(left - 1e-6)))}});
             closable = false;
         }
         canvas.DrawText(status, Rect{0, h * 0.52f, w, h * 0.08f}, big / 2, label, TextAlign::Center);

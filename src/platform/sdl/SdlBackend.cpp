@@ -170,6 +170,8 @@ std::string SdlBackend::RendererName() const {
 
 Resources& SdlBackend::GetResources() { return *resources; }
 AudioOutput& SdlBackend::GetAudio() { return *audio; }
+std::string SdlBackend::MissingGlyphs(const std::string& s) { return text->MissingGlyphs(s); }
+
 Vec2 SdlBackend::MeasureText(const std::string& s, int pointSize) {
     return text->HasFont() ? text->Measure(s, pointSize) : Backend::MeasureText(s, pointSize);
 }

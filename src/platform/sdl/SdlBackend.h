@@ -85,6 +85,8 @@ public:
     Resources& GetResources() override;
     AudioOutput& GetAudio() override;
     Vec2 MeasureText(const std::string& text, int pointSize) override;
+    // The characters of text that the game's font cannot draw (SdlText::MissingGlyphs).
+    std::string MissingGlyphs(const std::string& text);
 
     // The renderer SDL chose ("opengl", "software", ...).
     std::string RendererName() const;

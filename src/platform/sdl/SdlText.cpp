@@ -81,6 +81,22 @@ Vec2 SdlText::Measure(const std::string& text, int pointSize) {
     return {static_cast<float>(w), static_cast<float>(std::max(h, TTF_FontLineSkip(font)))};
 }
 
+std::string SdlText::MissingGlyphs(const std::string& text) {
+    TTF_Font* font = Font(24);
+    std::string missing;
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char lead = static_cast<unsigned char>(text[i]);
+        const std::size_t n = lead < 0x80 ? 1 : lead >> 5 == 6 ? 2 : lead >> 4 == 14 ? 3 : lead >> 3 == 30 ? 4 : 1;
+        Uint32 cp = n == 1 ? lead : lead & (0xFF >> (n + 1));
+        for (std::size_t k = 1; k < n && i + k < text.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        const std::string one = text.substr(i, n);
+        i += n;
+        if (cp == '\n' || cp == '\r' || cp == '\t') continue;
+        if ((!font || !TTF_GlyphIsProvided32(font, cp)) && missing.find(one) == std::string::npos) missing += one;
+    }
+    return missing;
+}
+
 SdlText::Entry* SdlText::Rendered(const std::string& text, int pointSize, int wrap, TextAlign align) {
     TTF_Font* font = Font(pointSize);
     if (!font) return nullptr;

@@ -32,6 +32,9 @@ public:
     void DrawLines(const std::string& lines, const Rect& rect, int pointSize, float scaleX, float scaleY, Color color,
                    TextAlign align);
     Vec2 Measure(const std::string& text, int pointSize);
+    // The characters of UTF-8 text that the font has no glyph for (each once, in order; line breaks and
+    // tabs are not drawn and count as present). Without a font, every character.
+    std::string MissingGlyphs(const std::string& text);
     // Frees strings not drawn in the last frames; call once a frame.
     void EndFrame();
     bool HasFont() const { return !fontFile.empty(); }

@@ -42,6 +42,9 @@ public:
     virtual bool OpenUrl(const std::string& address) = 0;
     // Asks the engine to quit cleanly at the end of the frame.
     virtual void Quit() = 0;
+    // The language the player's system speaks, as the system names it ("de_DE.UTF-8", "fr-CA"), or ""
+    // when it names none.
+    virtual std::string SystemLanguage() { return {}; }
 };
 
 }  // namespace rt

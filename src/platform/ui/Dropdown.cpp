@@ -5,6 +5,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Renderer.h"
+#include "platform/core/Texts.h"
 #include "platform/ui/Widgets.h"
 
 namespace rt {
@@ -23,6 +24,13 @@ void Dropdown::Notify() {
     for (const auto& l : run)
         if (l) l(value);
     if (self) onValueChanged.Invoke(rt::Value::Number(value));
+}
+
+void Dropdown::Speak() const {
+    if (optionIds.empty() || spokenFor == Texts::Generation()) return;
+    if (options.size() < optionIds.size()) options.resize(optionIds.size());
+    for (std::size_t i = 0; i < optionIds.size(); ++i) options[i] = Texts::Get(optionIds[i]);
+    spokenFor = Texts::Generation();
 }
 
 void Dropdown::SetOptions(std::vector<std::string> newOptions) {
@@ -80,6 +88,7 @@ void Dropdown::OnPointerClick(const PointerEventData& e) {
 void Dropdown::OnDisabled() { open = false; }
 
 void Dropdown::OnDraw(Renderer& renderer) {
+    Speak();
     if (options.empty()) return;
     const float alpha = HierarchyAlpha(Object());
     const Rect r = ObjectGuiRect(Object(), renderer.Height());
@@ -97,6 +106,7 @@ void Dropdown::OnDraw(Renderer& renderer) {
 
 void Dropdown::OnDrawTop(Renderer& renderer) {
     if (!open) return;
+    Speak();
     const int n = static_cast<int>(options.size());
     Rect box = OptionRect(0);
     for (int i = 1; i < n; ++i) {
@@ -123,6 +133,7 @@ void Dropdown::Register() {
     Registry::Global()
         .Register<Dropdown>("Dropdown")
         .Field("options", &Dropdown::options)
+        .Field("optionIds", &Dropdown::optionIds)
         .Field("value", &Dropdown::value)
         .Field("onValueChanged", &Dropdown::onValueChanged)
         .Field("fontSize", &Dropdown::fontSize)

@@ -2,6 +2,7 @@
 // option chooses it, a tap elsewhere closes the list.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,12 +22,18 @@ public:
     int Value() const { return value; }
     // Clamps to the options; listeners and bindings run when the index changes (also by code).
     void SetValue(int index);
-    const std::vector<std::string>& Options() const { return options; }
+    // The first options come from the language tables when the scene gives their ids ("optionIds"), and
+    // follow every change of language; the rest are shown as they are.
+    const std::vector<std::string>& Options() const {
+        Speak();
+        return options;
+    }
     // Replaces the options; the value is clamped without notifying.
     void SetOptions(std::vector<std::string> newOptions);
     void AddListener(std::function<void(int)> listener) { listeners.push_back(std::move(listener)); }
     void RemoveAllListeners() { listeners.clear(); }
     bool IsOpen() const { return open; }
+    int FontSize() const { return fontSize; }
     void Show();
     void Hide();
     // The screen rectangle (GUI coordinates) of option i in the open list.
@@ -44,9 +51,12 @@ public:
 
 private:
     void Notify();
+    void Speak() const;
     std::vector<std::function<void(int)>> listeners;
     EventBindings onValueChanged;
-    std::vector<std::string> options;
+    mutable std::vector<std::string> options;
+    std::vector<std::string> optionIds;
+    mutable std::uint64_t spokenFor = ~std::uint64_t{0};
     int value = 0;
     int fontSize = 24;
     bool open = false;

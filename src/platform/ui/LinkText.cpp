@@ -4,6 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Renderer.h"
+#include "platform/core/Texts.h"
 #include "platform/ui/Widgets.h"
 
 namespace rt {
@@ -40,17 +41,34 @@ std::vector<Run> ParseRuns(const std::string& s) {
 
 void LinkText::SetText(std::string t) {
     text = std::move(t);
+    textId.clear();
     layoutDirty = true;
     scroll = 0;
 }
 
+const std::string& LinkText::GetText() const {
+    if (!textId.empty() && spokenFor != Texts::Generation()) {
+        text = Texts::Get(textId);
+        spokenFor = Texts::Generation();
+        layoutDirty = true;
+        scroll = 0;
+    }
+    return text;
+}
+
+void LinkText::SetTextId(std::string id) {
+    textId = std::move(id);
+    spokenFor = ~std::uint64_t{0};
+}
+
 std::string LinkText::PlainText() const {
     std::string out;
-    for (const Run& r : ParseRuns(text)) out += r.text;
+    for (const Run& r : ParseRuns(GetText())) out += r.text;
     return out;
 }
 
 const std::vector<LinkText::Piece>& LinkText::Layout() const {
+    GetText();
     const GameObject& o = Object();
     const Rect r = ObjectGuiRect(o, o.GetEngine().ScreenHeight());
     if (!layoutDirty && r.w == layoutWidth) return pieces;
@@ -173,12 +191,14 @@ void LinkText::Register() {
     Registry::Global()
         .Register<LinkText>("LinkText")
         .Field("text", &LinkText::text)
+        .Field("textId", &LinkText::textId)
         .Field("fontSize", &LinkText::fontSize)
         .Field("color", &LinkText::color)
         .Field("linkColor", &LinkText::linkColor)
         .Field("raycastTarget", &LinkText::raycastTarget)
         .Field("onLinkClicked", &LinkText::onLinkClicked)
-        .Op("SetText", &LinkText::SetText);
+        .Op("SetText", &LinkText::SetText)
+        .Op("SetTextId", &LinkText::SetTextId);
 }
 
 }  // namespace rt

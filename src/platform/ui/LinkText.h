@@ -2,6 +2,7 @@
 // than its rectangle, with a scroll bar at its right edge.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,8 +21,13 @@ namespace rt {
 // Unclosed or malformed markup is shown as plain text.
 class LinkText : public Component, public PointerHandler, public RaycastTarget {
 public:
-    const std::string& GetText() const { return text; }
+    // The markup shown: the table's text of TextId in the current language when there is an id.
+    const std::string& GetText() const;
+    // Literal markup; forgets the id.
     void SetText(std::string t);
+    const std::string& TextId() const { return textId; }
+    // Markup from the language tables; the text follows every change of language (and scrolls back up).
+    void SetTextId(std::string id);
     int FontSize() const { return fontSize; }
     void SetFontSize(int size) {
         fontSize = size > 0 ? size : 1;
@@ -65,12 +71,14 @@ public:
 private:
     std::vector<std::function<void(const std::string&)>> listeners;
     EventBindings onLinkClicked;
-    std::string text;
+    mutable std::string text;
+    std::string textId;
+    mutable std::uint64_t spokenFor = ~std::uint64_t{0};
     int fontSize = 24;
     Color color{0, 0, 0, 1};
     Color linkColor{0.1f, 0.35f, 0.9f, 1};
     bool raycastTarget = true;
-    float scroll = 0;
+    mutable float scroll = 0;
     void LayOut(float width) const;
     mutable std::vector<Piece> pieces;
     mutable float layoutWidth = -1;

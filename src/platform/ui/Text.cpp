@@ -5,11 +5,26 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Renderer.h"
+#include "platform/core/Texts.h"
 #include "platform/ui/Widgets.h"
 
 namespace rt {
 
+const std::string& Text::GetText() const {
+    if (!textId.empty() && spokenFor != Texts::Generation()) {
+        text = Texts::Get(textId);
+        spokenFor = Texts::Generation();
+    }
+    return text;
+}
+
+void Text::SetTextId(std::string id) {
+    textId = std::move(id);
+    spokenFor = ~std::uint64_t{0};
+}
+
 const TextLayout& Text::Layout() {
+    GetText();
     const Vec2 box = Object().Size();
     if (text != laidText || fontSize != laidSize || box.x != laidBox.x || box.y != laidBox.y) {
         Backend& backend = Object().GetEngine().GetBackend();
@@ -23,7 +38,7 @@ const TextLayout& Text::Layout() {
 }
 
 void Text::OnDraw(Renderer& renderer) {
-    if (text.empty()) return;
+    if (GetText().empty()) return;
     const Color c = WithAlpha(color, HierarchyAlpha(Object()));
     if (c.a <= 0) return;
     const TextLayout& l = Layout();
@@ -38,11 +53,13 @@ void Text::Register() {
     Registry::Global()
         .Register<Text>("Text")
         .Field("text", &Text::text)
+        .Field("textId", &Text::textId)
         .Field("fontSize", &Text::fontSize)
         .Field("color", &Text::color)
         .EnumField("alignment", &Text::alignment, {"Left", "Center", "Right"})
         .Field("raycastTarget", &Text::raycastTarget)
-        .Op("SetText", &Text::SetText);
+        .Op("SetText", &Text::SetText)
+        .Op("SetTextId", &Text::SetTextId);
 }
 
 }  // namespace rt

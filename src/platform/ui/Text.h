@@ -2,6 +2,7 @@
 // word), then drawn scaled with its object, so a label that grows or shrinks keeps its line breaks.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/core/Canvas.h"
@@ -13,8 +14,16 @@ namespace rt {
 
 class Text : public Component, public RaycastTarget {
 public:
-    const std::string& GetText() const { return text; }
-    void SetText(std::string t) { text = std::move(t); }
+    // The text shown: the table's text of TextId in the current language when there is an id.
+    const std::string& GetText() const;
+    // A literal text, shown as it is in every language (numbers, a version); forgets the id.
+    void SetText(std::string t) {
+        text = std::move(t);
+        textId.clear();
+    }
+    // The id of the text in the language tables; the label follows every change of language.
+    const std::string& TextId() const { return textId; }
+    void SetTextId(std::string id);
     int FontSize() const { return fontSize; }
     void SetFontSize(int size) { fontSize = size > 0 ? size : 1; }
     // The lines and point size the label draws with, for its current text, font size and object size.
@@ -30,7 +39,9 @@ public:
     static void Register();
 
 private:
-    std::string text;
+    mutable std::string text;
+    std::string textId;
+    mutable std::uint64_t spokenFor = ~std::uint64_t{0};
     int fontSize = 24;
     Color color{0, 0, 0, 1};
     TextAlign alignment = TextAlign::Left;

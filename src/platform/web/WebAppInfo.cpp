@@ -32,6 +32,23 @@ bool WebAppInfo::InternetReachable() {
     return MAIN_THREAD_EM_ASM_INT({ return navigator.onLine ? 1 : 0; }) != 0;
 }
 
+// A language tag is short ASCII ("de-AT"): it comes over a character at a time, which needs no helper of the runtime.
+std::string WebAppInfo::SystemLanguage() {
+    std::string tag;
+    for (int i = 0; i < 35; ++i) {
+        const int c = MAIN_THREAD_EM_ASM_INT(
+            {
+                const tag = String((navigator.languages && navigator.languages[0]) || navigator.language || 'en');
+                const c = $0 < tag.length ? tag.charCodeAt($0) : 0;
+                return c < 128 ? c : 0;
+            },
+            i);
+        if (c <= 0) break;
+        tag += static_cast<char>(c);
+    }
+    return tag;
+}
+
 bool WebAppInfo::OpenUrl(const std::string& address) {
     if (!desktop::DesktopAppInfo::IsOpenableAddress(address)) {
         Log::Info("Refused to open address: " + Printable(address));

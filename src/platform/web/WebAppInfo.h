@@ -23,6 +23,8 @@ public:
     // A new tab that gets no handle on the game's page (no opener, no referrer); http and https only.
     bool OpenUrl(const std::string& address) override;
     void Quit() override { facts.Quit(); }
+    // The browser's first preferred language (navigator.languages, else navigator.language).
+    std::string SystemLanguage() override;
 
 private:
     desktop::DesktopAppInfo& facts;
