@@ -38,6 +38,9 @@ void Image::Register() {
         .Pictures()
         .Field("color", &Image::color)
         .Field("raycastTarget", &Image::raycastTarget)
+        .Field("hitSize", static_cast<Vec2 Image::*>(&Image::hitSize))
+        .Field("hitOffset", static_cast<Vec2 Image::*>(&Image::hitOffset))
+        .Field("hitRound", static_cast<bool Image::*>(&Image::hitRound))
         .Field("preserveAspect", &Image::preserveAspect)
         .Op("SetRaycastTarget", &Image::SetRaycastTarget);
 }
