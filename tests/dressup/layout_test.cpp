@@ -75,6 +75,7 @@ std::vector<ScreenCase> Screens() {
         {"age gate", "Menu", {gate}, {}, gate, {}},
         {"age gate notice", "Menu", {"AgeGate/Notice"}, {gate}, "AgeGate/Notice", {}},
         {"wheel", "Wheel", {"Canvas/NextButton", "Canvas/ButtonReset"}, {}, "Canvas", {}},
+        {"wheel reset question", "Wheel", {"Canvas/ButtonReset", "Canvas/ResetAsk"}, {}, "Canvas/ResetAsk", {}},
         {"wheel exit panel", "Wheel", {"Canvas/Background/MenuClose/ExitPanel"}, {}, "Canvas/Background/MenuClose/ExitPanel", {}},
         {"dress-up", "DressUp", {"Canvas/ResetButton"}, {}, "Canvas", {}},
         {"album", "DressUp", {"Canvas/AlbumPanel"}, {}, "Canvas/AlbumPanel", {}},
