@@ -79,6 +79,7 @@ std::vector<ScreenCase> Screens() {
         {"wheel exit panel", "Wheel", {"Canvas/Background/MenuClose/ExitPanel"}, {}, "Canvas/Background/MenuClose/ExitPanel", {}},
         {"dress-up", "DressUp", {"Canvas/ResetButton"}, {}, "Canvas", {}},
         {"album", "DressUp", {"Canvas/AlbumPanel"}, {}, "Canvas/AlbumPanel", {}},
+        {"bonus spin question", "DressUp", {"Canvas/BonusAsk"}, {}, "Canvas/BonusAsk", {}},
         {"full album question", "DressUp", {"Canvas/AlbumFullAsk"}, {}, "Canvas/AlbumFullAsk", {}},
         {"dress-up exit panel", "DressUp", {"Canvas/Background/MenuClose/ExitPanel"}, {}, "Canvas/Background/MenuClose/ExitPanel", {}},
     };
