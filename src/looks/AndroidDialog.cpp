@@ -109,6 +109,9 @@ void RegisterAndroidDialog() {
         .Field("RateMainText", &AndroidDialog::RateMainText)
         .Field("RateTitleText", &AndroidDialog::RateTitleText)
         .Field("DeleteMainText", &AndroidDialog::DeleteMainText)
+        .Field("PermissionTitleText", &AndroidDialog::PermissionTitleText)
+        .Field("PermissionMainText", &AndroidDialog::PermissionMainText)
+        .Op("showPermissionNotice", &AndroidDialog::showPermissionNotice)
         .EnumOp("showDialog", &AndroidDialog::showDialog, DialogTypeNames())
         .EnumOp("showFailedDialog", &AndroidDialog::showFailedDialog, DialogTypeNames());
 }

@@ -23,6 +23,10 @@ public:
     std::string PhotoFailedMainText = "Your photo could not be saved to the Gallery.";
     std::string RateFailedTitleText = "Look Not Saved";
     std::string RateFailedMainText = "Your style could not be saved to My Looks.";
+    // What the player reads when the storage permission was refused, so no photo could be stored.
+    std::string PermissionTitleText = "Photo Not Saved";
+    std::string PermissionMainText =
+        "The game may not store pictures on this device, so nothing was stored. A grown-up can allow it in the settings.";
     DialogTypes currDialogType = DialogTypes::Photo;
 
     void OnCreated() override;
@@ -33,6 +37,8 @@ public:
     // Main thread. The notice that the photo (Photo) or the look (Rate) could not be stored, with one
     // "Ok"; any other type opens nothing.
     void showFailedDialog(DialogTypes DT);
+    // Main thread. The notice that the storage permission was refused, with one "Ok".
+    void showPermissionNotice() { showNotice(PermissionTitleText, PermissionMainText); }
     // Main thread. A notice of its own with one "Ok" (a look exported, a file that is no look).
     void showNotice(const std::string& title, const std::string& message);
 
