@@ -38,7 +38,8 @@ void AndroidDialog::showDialog(DialogTypes DT) {
             Post(DT, RateTitleText, RateMainText, false, "Ok");
             break;
         case DialogTypes::Delete:
-            Post(DT, "", DeleteMainText, true, "Delete");
+            // Beside the cover, so the look the question is about stays in sight.
+            Post(DT, "", DeleteMainText, true, "Delete", rt::DialogGravity::End);
             break;
         default:
             rt::Log::Info("no dialog of type " + std::to_string(static_cast<int>(DT)));
@@ -62,7 +63,7 @@ void AndroidDialog::showNotice(const std::string& title, const std::string& mess
 }
 
 void AndroidDialog::Post(DialogTypes DT, const std::string& title, const std::string& message, bool withNo,
-                         const std::string& positiveText) {
+                         const std::string& positiveText, rt::DialogGravity gravity) {
     rt::AndroidBridge* bridge = rt::Service<rt::AndroidBridge>::Get();
     if (!bridge) {
         rt::Log::Info("no Android bridge on this platform; no dialog shown");
@@ -72,8 +73,9 @@ void AndroidDialog::Post(DialogTypes DT, const std::string& title, const std::st
     // The UI thread gets copies made here: the component's fields may change, or the component go,
     // before it builds the dialog.
     rt::Handle<AndroidDialog> self(this);
-    activity.RunOnUiThread([&activity, self, DT, title, message, withNo, positiveText] {
+    activity.RunOnUiThread([&activity, self, DT, title, message, withNo, positiveText, gravity] {
         rt::AlertDialogBuilder builder(activity);
+        builder.SetGravity(gravity);
         if (!title.empty()) builder.SetTitle(title);
         builder.SetMessage(message);
         builder.SetCancelable(true);

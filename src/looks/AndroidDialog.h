@@ -6,6 +6,7 @@
 #include "looks/DialogTypes.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
+#include "platform/services/AndroidBridge.h"
 
 class AndroidDialog : public rt::Component {
 public:
@@ -50,7 +51,7 @@ public:
 
 private:
     void Post(DialogTypes DT, const std::string& title, const std::string& message, bool withNo,
-              const std::string& positiveText);
+              const std::string& positiveText, rt::DialogGravity gravity = rt::DialogGravity::Center);
 };
 
 void RegisterAndroidDialog();
