@@ -17,6 +17,7 @@
 #include "dressup/StyleBackground.h"
 #include "dressup/GirlLook.h"
 #include "dressup/LookTools.h"
+#include "dressup/PointingHand.h"
 #include "wheels/ChosenPlate.h"
 #include "dressup/TextBoxes.h"
 #include "ads/AdBanner.h"
@@ -77,6 +78,7 @@ void RegisterGameTypes() {
     RegisterStyleBackground();
     RegisterGirlLook();
     RegisterLookTools();
+    RegisterPointingHand();
     RegisterChosenPlate();
     RegisterSerilizeElements();
     RegisterloadPhotos();

@@ -19,6 +19,7 @@ void Image::OnDraw(Renderer& renderer) {
         return;
     }
     ScreenQuad q = ObjectQuad(o);
+    q.degrees += tilt;
     if (preserveAspect && sprite.Width() > 0 && sprite.Height() > 0 && q.width > 0 && q.height > 0) {
         const float aspect = static_cast<float>(sprite.Width()) / static_cast<float>(sprite.Height());
         if (q.width / q.height > aspect) q.width = q.height * aspect;
