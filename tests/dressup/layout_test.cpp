@@ -368,6 +368,27 @@ TEST_F(DressUpLayout, NoBubbleFrameCoversAControl) {
     }
 }
 
+TEST_F(DressUpLayout, NoBubbleFrameCoversTheFace) {
+    // The doll's face with its hair beside it: canvas rows 84 (head top) to 216 (chin), 160 wide (tools/artgen/ART.md).
+    const rt::ScreenQuad q = rt::ObjectQuad(*engine->Find("Canvas/Doll"));
+    const float s = q.width / 400.f;
+    const rt::Rect face{q.center.x - 80 * s, ScreenH - (q.center.y + q.height / 2) + 84 * s, 160 * s, (216 - 84) * s};
+    rt::GameObject* bubble = nullptr;
+    for (const auto& child : engine->Find("Canvas")->Children())
+        if (child->Name() == "Bubble") bubble = child.get();
+    ASSERT_NE(bubble, nullptr);
+    auto* messege = bubble->GetComponent<Messege>();
+    for (int n = 1; n <= 5; ++n) {
+        bubble->SetActive(true);
+        messege->ShowMessege();
+        for (int f = 0; f < 8 * 24 && bubble->ActiveInHierarchy(); ++f) {
+            const rt::Rect r = rt::ObjectGuiRect(*bubble, ScreenH);
+            EXPECT_FALSE(Overlap(r, face)) << "bubble " << n << " frame " << f << " " << Show(r) << " covers the face " << Show(face);
+            engine->Frame();
+        }
+    }
+}
+
 TEST_F(DressUpLayout, NoCloudFrameCoversAControl) {
     rt::GameObject* cloud = engine->Find("Canvas/Cloud");
     ASSERT_NE(cloud, nullptr);
