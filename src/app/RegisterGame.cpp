@@ -38,6 +38,7 @@
 #include "platform/ui/Widgets.h"
 #include "shell/AgeData.h"
 #include "shell/GeneralManager.h"
+#include "shell/SceneFadeIn.h"
 #include "shell/Tranzition.h"
 #include "shell/TranzitionOutNew.h"
 #include "shell/SettingsMenu.h"
@@ -99,6 +100,7 @@ void RegisterGameTypes() {
     RegisterAdBanner();
     RegisterAdInterstitial();
     RegisterTranzition();
+    RegisterSceneFadeIn();
     RegisterTranzitionOutNew();
     RegisterSettingsMenu();
     RegisterTextHyperlink();

@@ -26,6 +26,14 @@ public:
     // Switches the overlay on, remembers the index and starts the wait.
     void LoadNextScene(int SceneID);
 
+    // The overlay fades in over this time at the start of the wait, and the next scene fades it out again
+    // (SceneFadeIn), so a scene change never cuts.
+    static constexpr double FadeSeconds = 0.3;
+    // How the scene being loaded was reached: through a plain wait (it fades in), after an interstitial (it shows at
+    // once: the ad was the break), or neither (a first scene, a scene loaded by other means).
+    enum class Arrival { None, Fade, AfterAd };
+    static Arrival Arriving;
+
 private:
     rt::Routine IndexTransition();
 };

@@ -30,6 +30,7 @@ tap Canvas/WheelRoot/SpinButton
 await active Canvas/NextButton
 tap Canvas/NextButton
 await active Canvas/PhotoBut
+await inactive FadeIn
 frames 2
 expect banner visible'
 
