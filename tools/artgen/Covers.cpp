@@ -3,7 +3,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <string>
+#include <vector>
 
 namespace artgen {
 namespace {
@@ -27,22 +29,71 @@ void VerticalGradient(cairo_t* cr, double w, double h, Rgb top, Rgb bottom) {
     cairo_pattern_destroy(g);
 }
 
-void LeftText(cairo_t* cr, const std::string& t, double x, double y, double size, Rgb c, bool bold = true, const char* face = "DejaVu Sans") {
+// Where the album draws the girl on a cover (cover pixels; tools/artgen/ART.md), and the cover's margins: every
+// text box is checked against both, so no headline hides under her or runs off the edge.
+struct TextBox {
+    std::string text;
+    double x0, y0, x1, y1;
+};
+constexpr double CoverW = 560, CoverH = 720, Margin = 22;
+constexpr TextBox DollArea{"the girl", 180, 205, 360, 680};
+constexpr double Gap = 8;
+constexpr double LeftColumn = DollArea.x0 - Gap - Margin, RightColumn = CoverW - Margin - (DollArea.x1 + Gap);
+
+struct CoverCheck {
+    std::vector<TextBox> boxes;
+    std::vector<std::string> Problems() const {
+        std::vector<std::string> out;
+        for (const TextBox& b : boxes) {
+            // A glyph's ink may start a pixel before its pen position.
+            if (b.x0 < Margin - 1 || b.x1 > CoverW - Margin + 1 || b.y0 < 0 || b.y1 > CoverH)
+                out.push_back("\"" + b.text + "\" runs past the cover's margins");
+            if (b.x0 < DollArea.x1 && DollArea.x0 < b.x1 && b.y0 < DollArea.y1 && DollArea.y0 < b.y1)
+                out.push_back("\"" + b.text + "\" lies under the girl");
+        }
+        return out;
+    }
+};
+
+void Face(cairo_t* cr, const char* face, bool bold, double size) {
     cairo_select_font_face(cr, face, CAIRO_FONT_SLANT_NORMAL, bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, size);
+}
+
+// The size, at most size, at which the text takes no more than width.
+double Fit(cairo_t* cr, const std::string& t, const char* face, bool bold, double size, double width) {
+    for (;; size -= 1) {
+        Face(cr, face, bold, size);
+        cairo_text_extents_t e;
+        cairo_text_extents(cr, t.c_str(), &e);
+        if (e.x_advance <= width || size <= 8) return size;
+    }
+}
+
+void Ink(cairo_t* cr, CoverCheck& check, const std::string& t, double x, double y, Rgb c, double outline = 0) {
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, t.c_str(), &e);
+    check.boxes.push_back({t, x + e.x_bearing - outline / 2, y + e.y_bearing - outline / 2, x + e.x_bearing + e.width + outline / 2,
+                           y + e.y_bearing + e.height + outline / 2});
     SetColour(cr, c);
     cairo_move_to(cr, x, y);
     cairo_show_text(cr, t.c_str());
 }
 
-void RightText(cairo_t* cr, const std::string& t, double x, double y, double size, Rgb c, bool bold = true) {
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, size);
+// Left-aligned at x, shrunk to fit width.
+void LeftText(cairo_t* cr, CoverCheck& check, const std::string& t, double x, double y, double size, Rgb c, double width,
+              bool bold = true) {
+    Fit(cr, t, "DejaVu Sans", bold, size, width);
+    Ink(cr, check, t, x, y, c);
+}
+
+// Right-aligned at x, shrunk to fit width.
+void RightText(cairo_t* cr, CoverCheck& check, const std::string& t, double x, double y, double size, Rgb c, double width,
+               bool bold = true) {
+    Fit(cr, t, "DejaVu Sans", bold, size, width);
     cairo_text_extents_t e;
     cairo_text_extents(cr, t.c_str(), &e);
-    SetColour(cr, c);
-    cairo_move_to(cr, x - e.x_advance, y);
-    cairo_show_text(cr, t.c_str());
+    Ink(cr, check, t, x - e.x_advance, y, c);
 }
 
 struct CoverText {
@@ -52,7 +103,8 @@ struct CoverText {
     const char* lines[6];
 };
 
-void Cover(cairo_t* cr, int style) {
+CoverCheck Cover(cairo_t* cr, int style) {
+    CoverCheck check;
     static const CoverText covers[4] = {
         {"CAMPUS", "DejaVu Sans", Hex(0xdfe8fb), Hex(0x9fb4e4), Hex(0x1f2a5a), Hex(0x1f2a5a), Hex(0xc8283c),
          {"BACK TO", "SCHOOL!", "12 plaid looks", "Blazer boss", "Pleats please", "Quiz: your club?"}},
@@ -82,17 +134,25 @@ void Cover(cairo_t* cr, int style) {
     SetColour(cr, {1, 1, 1}, 0.35);
     Ellipse(cr, w / 2, 430, 190, 260);
     cairo_fill(cr);
-    // Masthead.
-    Text(cr, t.title, w / 2, 118, style == 1 ? 124 : 112, t.titleColour, t.face, true, 6, {1, 1, 1});
-    LeftText(cr, "STYLE WHEEL MAGAZINE", 24, 30, 15, t.lineColour);
-    RightText(cr, "ISSUE 0" + std::to_string(style + 1) + "  $4.99", w - 24, 30, 15, t.lineColour);
+    // Masthead, inside the margins with its outline.
+    {
+        const double outline = 6, size = Fit(cr, t.title, t.face, true, style == 1 ? 124 : 112, w - 2 * Margin - outline - 8);
+        cairo_text_extents_t e;
+        cairo_text_extents(cr, t.title, &e);
+        const double x = w / 2 - e.width / 2 - e.x_bearing;
+        check.boxes.push_back({t.title, x + e.x_bearing - outline / 2, 118 + e.y_bearing - outline / 2,
+                               x + e.x_bearing + e.width + outline / 2, 118 + e.y_bearing + e.height + outline / 2});
+        Text(cr, t.title, w / 2, 118, size, t.titleColour, t.face, true, outline, {1, 1, 1});
+    }
+    LeftText(cr, check, "STYLE WHEEL MAGAZINE", Margin + 2, 30, 15, t.lineColour, 250);
+    RightText(cr, check, "ISSUE 0" + std::to_string(style + 1) + "  $4.99", w - Margin - 2, 30, 15, t.lineColour, 250);
     // Cover lines down both sides, leaving the middle for the girl.
-    LeftText(cr, t.lines[0], 22, 200, 38, t.accent);
-    LeftText(cr, t.lines[1], 22, 240, 38, t.accent);
-    LeftText(cr, t.lines[2], 22, 285, 20, t.lineColour, false);
-    RightText(cr, t.lines[3], w - 22, 420, 22, t.lineColour);
-    RightText(cr, t.lines[4], w - 22, 500, 20, t.lineColour, false);
-    LeftText(cr, t.lines[5], 22, 600, 20, t.lineColour);
+    LeftText(cr, check, t.lines[0], Margin, 200, 38, t.accent, LeftColumn);
+    LeftText(cr, check, t.lines[1], Margin, 240, 38, t.accent, LeftColumn);
+    LeftText(cr, check, t.lines[2], Margin, 285, 20, t.lineColour, LeftColumn, false);
+    RightText(cr, check, t.lines[3], w - Margin, 420, 22, t.lineColour, RightColumn);
+    RightText(cr, check, t.lines[4], w - Margin, 500, 20, t.lineColour, RightColumn, false);
+    LeftText(cr, check, t.lines[5], Margin, 600, 20, t.lineColour, LeftColumn);
     // Price burst and barcode.
     SetColour(cr, t.accent);
     Star(cr, w - 80, 210, 58, 44, 14);
@@ -110,6 +170,7 @@ void Cover(cairo_t* cr, int style) {
             cairo_fill(cr);
         }
     }
+    return check;
 }
 
 void Floor(cairo_t* cr, double y, Rgb a, Rgb b, bool checker) {
@@ -354,7 +415,14 @@ void MenuBackground(cairo_t* cr) {
 void AddCoverJobs(std::vector<Job>& jobs) {
     static const char* names[4] = {"school", "classy", "rock", "retro"};
     for (int s = 0; s < 4; ++s) {
-        jobs.push_back(Single(std::string("Sprites/Revista/revista-") + names[s], 560, 720, [s](cairo_t* cr) { Cover(cr, s); }));
+        const std::string path = std::string("Sprites/Revista/revista-") + names[s];
+        jobs.push_back({path, [path, s](const std::string& out) {
+                            Canvas canvas(560, 720);
+                            const std::vector<std::string> problems = Cover(canvas.Cr(), s).Problems();
+                            for (const std::string& p : problems) std::fprintf(stderr, "artgen: %s: %s\n", path.c_str(), p.c_str());
+                            if (!problems.empty()) return 0;
+                            return WritePng(canvas.Surface(), out, path) ? 1 : 0;
+                        }});
     }
     jobs.push_back(Single("Sprites/Backgrounds/bg-school", 1280, 720, SchoolBackground));
     jobs.push_back(Single("Sprites/Backgrounds/bg-classy", 1280, 720, ClassyBackground));
