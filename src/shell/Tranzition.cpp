@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Scenes.h"
+#include "platform/ui/Image.h"
 #include "shell/GeneralManager.h"
 
 
@@ -55,6 +56,9 @@ rt::Routine Tranzition::IndexTransition() {
             Arriving = Arrival::AfterAd;
             e->Scenes().LoadScene(SceneIDs);
         };
+        // Under the ad the logo is not seen; what shows between its close and the next screen is the plain curtain.
+        if (AfterAdPicture)
+            if (auto* image = Object().GetComponent<rt::Image>()) image->SetSprite(AfterAdPicture);
         interstitial->Show();
     } else {
         Arriving = Arrival::Fade;
@@ -67,5 +71,7 @@ void RegisterTranzition() {
     rt::Registry::Global()
         .Register<Tranzition>("Tranzition")
         .Field("PlayAdd", &Tranzition::PlayAdd)
+        .Field("AfterAdPicture", &Tranzition::AfterAdPicture)
+        .Pictures()
         .Op("LoadNextScene", &Tranzition::LoadNextScene);
 }

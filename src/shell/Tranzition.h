@@ -6,6 +6,7 @@
 
 #include "model/SceneRequest.h"
 #include "platform/core/Component.h"
+#include "platform/core/Sprite.h"
 #include "platform/core/Routine.h"
 
 // SceneIDs lives in the game model (SceneRequest), so that the older interstitial controller (AdMob2) reads it
@@ -14,6 +15,8 @@ class Tranzition : public rt::Component, public SceneRequest {
 public:
     // True: a 2-second wait and an interstitial may show; false: half a second and never an ad.
     bool PlayAdd = false;
+    // What the overlay shows once an interstitial has closed, while the next scene loads: no logo after an ad.
+    rt::Sprite AfterAdPicture;
 
     // SceneIDs: the build index asked for by the latest LoadNextScene; kept across scene loads.
     static void ResetStatics();

@@ -35,17 +35,26 @@ cmp() { "$DRESSUP_BIN" --compare "$out/$1.png" "$out/$2.png" --tolerance "$3" >/
 cmp going-1 going-full 4 && { echo "fade: the picture came at once, not fading in"; exit 1; }
 cmp coming-1 came 4 && { echo "fade: the new screen came at once, not from under the picture"; exit 1; }
 
-# After an interstitial the next screen shows at once.
+# After an interstitial the next screen shows at once, and the frames it takes to load show no logo.
 cat >"$out/ad.txt" <<'SCRIPT'
 frames 2
 await logged "Loaded interstitial ad" 1
 press "Play"
+frames 24
+screenshot logo.png
 await logged "Showing interstitial ad" 1
 frames 2
 close-ad
+screenshot after-ad.png
 await active Canvas/WheelRoot/SpinButton
 frames 1
 expect inactive FadeIn
 SCRIPT
 play ad --ads fill
+# Only the emblem in the middle differs (the banner is under the same strip in both).
+read -r differing box < <("$DRESSUP_BIN" --compare "$out/logo.png" "$out/after-ad.png" --tolerance 255 | sed -n 's/^\([0-9]*\) pixels differ,* *\(within \)*/\1 /p')
+[ "${differing:-0}" -gt 0 ] || { echo "fade: the logo shows after the ad"; exit 1; }
+read -r x0 y0 x1 y1 <<<"$box"
+[ "$x0" -ge 120 ] && [ "$x1" -le 200 ] && [ "$y0" -ge 50 ] && [ "$y1" -le 130 ] ||
+    { echo "fade: after the ad the screen differs outside the emblem ($box)"; exit 1; }
 echo "fade: ok"
