@@ -31,7 +31,7 @@ void AdRewardButton::OnFirstEnabled() {
         button = rt::Handle<rt::Button>(b);
         const rt::Handle<AdRewardButton> self(this);
         b->AddListener([self] {
-            if (AdRewardButton* me = self.Get()) me->Offer();
+            if (AdRewardButton* me = self.Get()) me->Tap();
         });
     } else {
         rt::Log::Info("no Button on \"" + Object().Path() + "\" to offer the reward with");
@@ -39,6 +39,16 @@ void AdRewardButton::OnFirstEnabled() {
     // Asked for ahead of the first tap, so that an ad is ready by then.
     if (AdReward* r = Reward(); r && !r->ad && !r->onTimeout) r->Request();
     Apply();
+}
+
+void AdRewardButton::Tap() {
+    if (!askFirst) {
+        Offer();
+        return;
+    }
+    if (!Usable()) return;
+    // No ad starts without a yes: a child may not know what the button does.
+    askFirst->SetActive(true);
 }
 
 void AdRewardButton::Offer() {
@@ -116,5 +126,7 @@ void AdRewardButton::OnDisabled() {
 void RegisterAdRewardButton() {
     rt::Registry::Global()
         .Register<AdRewardButton>("AdRewardButton")
-        .Field("onReward", &AdRewardButton::onReward);
+        .Field("onReward", &AdRewardButton::onReward)
+        .Field("askFirst", &AdRewardButton::askFirst)
+        .Op("Offer", &AdRewardButton::Offer);
 }

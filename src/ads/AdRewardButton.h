@@ -8,6 +8,7 @@
 #include "ads/AdReward.h"
 #include "platform/core/Component.h"
 #include "platform/core/EventBindings.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Routine.h"
 
@@ -19,8 +20,13 @@ class AdRewardButton : public rt::Component {
 public:
     // What the reward grants, bound in the scene.
     rt::EventBindings onReward;
+    // When set, a tap first shows this question ("Watch a short ad for a bonus spin?"); its yes calls Offer.
+    rt::Handle<rt::GameObject> askFirst;
 
-    // The tap of the Button on the same object (attached when first enabled): shows the rewarded ad, or makes the button unusable for the retry time.
+    // The tap of the Button on the same object (attached when first enabled): asks first when askFirst is set, else
+    // offers at once.
+    void Tap();
+    // Shows the rewarded ad, or makes the button unusable for the retry time.
     void Offer();
     // Whether a tap would offer the ad now (the button's interactable state follows it).
     bool Usable() const { return !waitingForAd && !coolingDown; }

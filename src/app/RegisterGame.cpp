@@ -20,6 +20,7 @@
 #include "dressup/StyleBackground.h"
 #include "dressup/GirlLook.h"
 #include "dressup/LookTools.h"
+#include "dressup/PointingHand.h"
 #include "wheels/ChosenPlate.h"
 #include "dressup/TextBoxes.h"
 #include "ads/AdBanner.h"
@@ -40,6 +41,7 @@
 #include "platform/ui/Widgets.h"
 #include "shell/AgeData.h"
 #include "shell/GeneralManager.h"
+#include "shell/SceneFadeIn.h"
 #include "shell/Tranzition.h"
 #include "shell/TranzitionOutNew.h"
 #include "shell/SettingsMenu.h"
@@ -81,6 +83,7 @@ void RegisterGameTypes() {
     RegisterStyleBackground();
     RegisterGirlLook();
     RegisterLookTools();
+    RegisterPointingHand();
     RegisterChosenPlate();
     RegisterSerilizeElements();
     RegisterloadPhotos();
@@ -101,6 +104,7 @@ void RegisterGameTypes() {
     RegisterAdBanner();
     RegisterAdInterstitial();
     RegisterTranzition();
+    RegisterSceneFadeIn();
     RegisterTranzitionOutNew();
     RegisterSettingsMenu();
     RegisterLanguageChoice();

@@ -39,7 +39,8 @@ void AndroidDialog::showDialog(DialogTypes DT) {
             Post(DT, RateTitleText, RateMainText, false, "dialog.ok");
             break;
         case DialogTypes::Delete:
-            Post(DT, "", DeleteMainText, true, "dialog.delete");
+            // Beside the cover, so the look the question is about stays in sight.
+            Post(DT, "", DeleteMainText, true, "dialog.delete", rt::DialogGravity::End);
             break;
         default:
             rt::Log::Info("no dialog of type " + std::to_string(static_cast<int>(DT)));
@@ -63,7 +64,7 @@ void AndroidDialog::showNotice(const std::string& title, const std::string& mess
 }
 
 void AndroidDialog::Post(DialogTypes DT, const std::string& titleId, const std::string& messageId, bool withNo,
-                         const std::string& positiveId) {
+                         const std::string& positiveId, rt::DialogGravity gravity) {
     rt::AndroidBridge* bridge = rt::Service<rt::AndroidBridge>::Get();
     if (!bridge) {
         rt::Log::Info("no Android bridge on this platform; no dialog shown");
@@ -78,8 +79,9 @@ void AndroidDialog::Post(DialogTypes DT, const std::string& titleId, const std::
     // The UI thread gets copies made here: the component's fields may change, or the component go,
     // before it builds the dialog.
     rt::Handle<AndroidDialog> self(this);
-    activity.RunOnUiThread([&activity, self, DT, title, message, withNo, positiveText, negativeText] {
+    activity.RunOnUiThread([&activity, self, DT, title, message, withNo, positiveText, negativeText, gravity] {
         rt::AlertDialogBuilder builder(activity);
+        builder.SetGravity(gravity);
         if (!title.empty()) builder.SetTitle(title);
         builder.SetMessage(message);
         builder.SetCancelable(true);
@@ -115,6 +117,9 @@ void RegisterAndroidDialog() {
         .Field("RateMainText", &AndroidDialog::RateMainText)
         .Field("RateTitleText", &AndroidDialog::RateTitleText)
         .Field("DeleteMainText", &AndroidDialog::DeleteMainText)
+        .Field("PermissionTitleText", &AndroidDialog::PermissionTitleText)
+        .Field("PermissionMainText", &AndroidDialog::PermissionMainText)
+        .Op("showPermissionNotice", &AndroidDialog::showPermissionNotice)
         .EnumOp("showDialog", &AndroidDialog::showDialog, DialogTypeNames())
         .EnumOp("showFailedDialog", &AndroidDialog::showFailedDialog, DialogTypeNames());
 }

@@ -6,6 +6,7 @@
 #include "looks/DialogTypes.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
+#include "platform/services/AndroidBridge.h"
 
 class AndroidDialog : public rt::Component {
 public:
@@ -24,6 +25,9 @@ public:
     std::string PhotoFailedMainText = "dialog.photofailed.message";
     std::string RateFailedTitleText = "dialog.lookfailed.title";
     std::string RateFailedMainText = "dialog.lookfailed.message";
+    // What the player reads when the storage permission was refused, so no photo could be stored.
+    std::string PermissionTitleText = "dialog.photofailed.title";
+    std::string PermissionMainText = "dialog.permission.message";
     DialogTypes currDialogType = DialogTypes::Photo;
 
     void OnCreated() override;
@@ -34,6 +38,8 @@ public:
     // Main thread. The notice that the photo (Photo) or the look (Rate) could not be stored, with one
     // "Ok"; any other type opens nothing.
     void showFailedDialog(DialogTypes DT);
+    // Main thread. The notice that the storage permission was refused, with one "Ok".
+    void showPermissionNotice() { showNotice(PermissionTitleText, PermissionMainText); }
     // Main thread. A notice of its own with one "Ok" (a look exported, a file that is no look); title and
     // message are ids of the language tables.
     void showNotice(const std::string& title, const std::string& message);
@@ -45,8 +51,8 @@ public:
     static void NegativeClick();
 
 private:
-    void Post(DialogTypes DT, const std::string& title, const std::string& message, bool withNo,
-              const std::string& positiveText);
+    void Post(DialogTypes DT, const std::string& titleId, const std::string& messageId, bool withNo,
+              const std::string& positiveText, rt::DialogGravity gravity = rt::DialogGravity::Center);
 };
 
 void RegisterAndroidDialog();

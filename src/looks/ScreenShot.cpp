@@ -156,7 +156,14 @@ void ScreenShot::Finish() {
 rt::Routine ScreenShot::STG(rt::Handle<ScreenShot> self) {
     rt::Permissions* permissions = rt::Service<rt::Permissions>::Get();
     if (!Granted(permissions)) {
-        if (permissions) permissions->RequestPermission(StoragePermission, {}, {});
+        // A refusal is told to the player: without it a tap on the camera does nothing they can see.
+        if (permissions)
+            permissions->RequestPermission(StoragePermission, {}, [self] {
+                if (ScreenShot* s = self.Get()) {
+                    rt::Log::Info("no permission to store pictures; the photo was not taken");
+                    s->onPermissionDenied.Invoke();
+                }
+            });
         co_await rt::Seconds(0.1);
         if (!self) co_return;
     }
@@ -213,5 +220,6 @@ void RegisterScreenShot() {
         .Field("shutterSound", &ScreenShot::shutterSound)
         .Field("onPhotoSaved", &ScreenShot::onPhotoSaved)
         .Field("onPhotoNotSaved", &ScreenShot::onPhotoNotSaved)
+        .Field("onPermissionDenied", &ScreenShot::onPermissionDenied)
         .Op("TakeScreenshot", &ScreenShot::TakeScreenshot);
 }

@@ -35,6 +35,8 @@ public:
     // Scene wiring: what follows the gallery's answer ("Photo Saved!", or a notice of its own).
     rt::EventBindings onPhotoSaved;
     rt::EventBindings onPhotoNotSaved;
+    // What follows a photo the storage permission does not allow (a notice saying why nothing was stored).
+    rt::EventBindings onPermissionDenied;
 
     // Adds TakeScreenshot to the button on this object.
     void OnFirstEnabled() override;

@@ -142,6 +142,19 @@ bool SerilizeElements::Write(const std::string& path, const Serilizer& S, Saved 
 
 void SerilizeElements::SaveDataAddElement() {
     if (DataPath.empty()) DataPath = AlbumPath();
+    if (!onAlbumFull.Empty()) {
+        const FileRead album = ReadFile(DataPath);
+        if (album.state == FileRead::State::Ok && album.data.Poze.size() >= MaxLooks) {
+            rt::Log::Info("the album is full; asking before the oldest look makes room");
+            onAlbumFull.Invoke();
+            return;
+        }
+    }
+    SaveDataMakeRoom();
+}
+
+void SerilizeElements::SaveDataMakeRoom() {
+    if (DataPath.empty()) DataPath = AlbumPath();
     rt::Handle<SerilizeElements> self(this);
     const bool asked = AppendLook(DataPath, [self](bool ok) {
         SerilizeElements* store = self.Get();
@@ -352,6 +365,8 @@ void RegisterSerilizeElements() {
     rt::Registry::Global()
         .Register<SerilizeElements>("SerilizeElements")
         .Op("SaveDataAddElement", &SerilizeElements::SaveDataAddElement)
+        .Op("SaveDataMakeRoom", &SerilizeElements::SaveDataMakeRoom)
+        .Field("onAlbumFull", &SerilizeElements::onAlbumFull)
         .Op("SaveCharacter", &SerilizeElements::SaveCharacter)
         .Field("onLookSaved", &SerilizeElements::onLookSaved)
         .Field("onLookNotSaved", &SerilizeElements::onLookNotSaved)

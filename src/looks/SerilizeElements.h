@@ -25,6 +25,9 @@ public:
     // button), and what follows one that did not (a notice of its own).
     rt::EventBindings onLookSaved;
     rt::EventBindings onLookNotSaved;
+    // What a save finds in a full album when the scene wires it: the question whether the oldest look may make room.
+    // Unwired, a save into a full album drops the oldest look at once.
+    rt::EventBindings onAlbumFull;
     // What follows the "Save girls" button once the characters file is durable (a short notice).
     rt::EventBindings onGirlsSaved;
     // The "Save look" button: greyed out while the current girl wears nothing, so no blank look is kept.
@@ -48,7 +51,10 @@ public:
     // onLookSaved once the album is durable, or onLookNotSaved (at once when the write cannot even
     // be asked for). The writes of all the operations here run off the frame, one after another in the
     // order asked; reads in between already see them.
+    // With onAlbumFull wired and the album holding MaxLooks looks already, nothing is written: onAlbumFull runs.
     void SaveDataAddElement();
+    // The answer yes to that question: the save as above, the oldest look dropped to make room.
+    void SaveDataMakeRoom();
     // Writes the four roster records to the characters file, then fires onGirlsSaved once it is durable.
     void SaveCharacter();
 

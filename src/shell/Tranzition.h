@@ -6,6 +6,7 @@
 
 #include "model/SceneRequest.h"
 #include "platform/core/Component.h"
+#include "platform/core/Sprite.h"
 #include "platform/core/Routine.h"
 
 // SceneIDs lives in the game model (SceneRequest), so that the older interstitial controller (AdMob2) reads it
@@ -14,6 +15,8 @@ class Tranzition : public rt::Component, public SceneRequest {
 public:
     // True: a 2-second wait and an interstitial may show; false: half a second and never an ad.
     bool PlayAdd = false;
+    // What the overlay shows once an interstitial has closed, while the next scene loads: no logo after an ad.
+    rt::Sprite AfterAdPicture;
 
     // SceneIDs: the build index asked for by the latest LoadNextScene; kept across scene loads.
     static void ResetStatics();
@@ -25,6 +28,14 @@ public:
 
     // Switches the overlay on, remembers the index and starts the wait.
     void LoadNextScene(int SceneID);
+
+    // The overlay fades in over this time at the start of the wait, and the next scene fades it out again
+    // (SceneFadeIn), so a scene change never cuts.
+    static constexpr double FadeSeconds = 0.3;
+    // How the scene being loaded was reached: through a plain wait (it fades in), after an interstitial (it shows at
+    // once: the ad was the break), or neither (a first scene, a scene loaded by other means).
+    enum class Arrival { None, Fade, AfterAd };
+    static Arrival Arriving;
 
 private:
     rt::Routine IndexTransition();

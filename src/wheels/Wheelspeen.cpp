@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Registry.h"
+#include "platform/ui/Image.h"
 
 float Wheelspeen::currentSpeed = 0;
 float Wheelspeen::speedDecr = 0;
@@ -37,9 +38,21 @@ void Wheelspeen::OnFirstEnabled() {
     spining = false;
 }
 
-void Wheelspeen::StartSpin() {
+void Wheelspeen::StartSpin() { Spin(false); }
+
+void Wheelspeen::StartBonusSpin() { Spin(true); }
+
+void Wheelspeen::ShowPicture() {
+    const rt::Sprite& picture = bonus ? BonusPicture : FreePicture;
+    if (!picture) return;
+    if (auto* image = Object().GetComponent<rt::Image>()) image->SetSprite(picture);
+}
+
+void Wheelspeen::Spin(bool bonusSpin) {
     if (spining) return;
     spining = true;
+    bonus = bonusSpin;
+    ShowPicture();
     currentSpeed = Object().GetEngine().Rng().Range(initialSpeedMin, initialSpeedMax);
     speedDecr = currentSpeed * WheelMotion::SlowDownPercent / 100;
     if (Prot)
@@ -92,7 +105,9 @@ void Wheelspeen::PickItem() {
     auto* view = Pers ? Pers->GetComponent<LoadCharacterDressup>() : nullptr;
     if (view) {
         KeepNumberScope keep;
-        view->LoadCloths2(ItemOf(Object().Rotation()));
+        const int item = bonus ? BonusItemOf(Object().Rotation()) : ItemOf(Object().Rotation());
+        if (bonus) rt::Log::Info("the bonus spin picked item " + std::to_string(item));
+        view->LoadCloths2(item);
     } else {
         rt::Log::Info("the item wheel's Pers has no LoadCharacterDressup to receive the item");
     }
@@ -106,5 +121,10 @@ void RegisterWheelspeen() {
         .Field("initialSpeedMax", &Wheelspeen::initialSpeedMax)
         .Field("Pers", &Wheelspeen::Pers)
         .Field("Prot", &Wheelspeen::Prot)
-        .Op("StartSpin", &Wheelspeen::StartSpin);
+        .Field("FreePicture", &Wheelspeen::FreePicture)
+        .Pictures()
+        .Field("BonusPicture", &Wheelspeen::BonusPicture)
+        .Pictures()
+        .Op("StartSpin", &Wheelspeen::StartSpin)
+        .Op("StartBonusSpin", &Wheelspeen::StartBonusSpin);
 }

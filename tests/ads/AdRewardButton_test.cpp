@@ -9,6 +9,7 @@
 #include "ads/AdRewardButton.h"
 #include "dressup/CharacterInit.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "support/ShellRig.h"
 #include "wheels/Wheelspeen.h"
 
@@ -50,15 +51,38 @@ protected:
         });
     }
 
+    // A tap on the bonus button asks first; the yes offers the ad.
+    void TapAndSayYes() {
+        const int shows = ads->rewardeds.empty() ? 0 : Ad().shows;
+        bonus->Click();
+        rt::GameObject* yes = engine->Find("Canvas/BonusAsk/Yes");
+        ASSERT_NE(yes, nullptr) << "no question before the ad";
+        EXPECT_EQ(ads->rewardeds.empty() ? 0 : Ad().shows, shows) << "an ad before the yes";
+        yes->GetComponent<rt::Button>()->Click();
+        EXPECT_EQ(engine->Find("Canvas/BonusAsk"), nullptr) << "the question stays after the yes";
+    }
+
     AdReward* reward = nullptr;
     rt::Button* bonus = nullptr;
 };
+
+TEST_F(BonusSpinTest, TheBonusAsksFirstAndNoShowsNoAd) {
+    Ad().loaded = true;
+    bonus->Click();
+    ASSERT_NE(engine->Find("Canvas/BonusAsk"), nullptr);
+    EXPECT_EQ(engine->Find("Canvas/BonusAsk/Question")->GetComponent<rt::Text>()->GetText(), "Watch a short ad for a bonus spin?");
+    EXPECT_EQ(Ad().shows, 0);
+    engine->Find("Canvas/BonusAsk/No")->GetComponent<rt::Button>()->Click();
+    EXPECT_EQ(engine->Find("Canvas/BonusAsk"), nullptr);
+    EXPECT_EQ(Ad().shows, 0);
+    EXPECT_TRUE(bonus->Interactable());
+}
 
 TEST_F(BonusSpinTest, TheScreenAsksForTheAdAndTheRewardSpinsTheItemWheelTwoFramesAfterTheStepSawIt) {
     ASSERT_EQ(ads->rewardeds.size(), 1u) << "asked for when the dress-up screen came up";
     EXPECT_TRUE(bonus->Interactable());
     Ad().loaded = true;
-    bonus->Click();
+    TapAndSayYes();
     EXPECT_EQ(Ad().shows, 1);
     EXPECT_FALSE(bonus->Interactable()) << "one offer at a time";
     EarnAndClose();
@@ -75,7 +99,7 @@ TEST_F(BonusSpinTest, TheScreenAsksForTheAdAndTheRewardSpinsTheItemWheelTwoFrame
 
 TEST_F(BonusSpinTest, ARewardWhoseScreenHasGoneIsDroppedWithALogLine) {
     Ad().loaded = true;
-    bonus->Click();
+    TapAndSayYes();
     EarnAndClose();
     Frames(1);  // the step saw the reward; it runs two frames later
     ASSERT_TRUE(engine->Scenes().LoadScene("Wheel"));
@@ -92,11 +116,12 @@ TEST_F(BonusSpinTest, ARewardWhoseScreenHasGoneIsDroppedWithALogLine) {
 }
 
 TEST_F(BonusSpinTest, WithNoAdToShowTheButtonIsNotUsableForTheRetryTime) {
-    bonus->Click();  // still loading
+    TapAndSayYes();  // still loading
     EXPECT_FALSE(bonus->Interactable());
     EXPECT_EQ(Logged("No reward ad to show: the offer waits 6 seconds"), 1);
     EXPECT_EQ(Ad().shows, 0);
-    bonus->Click();  // not usable: no second offer
+    bonus->Click();  // not usable: no second offer, and no question
+    EXPECT_EQ(engine->Find("Canvas/BonusAsk"), nullptr);
     EXPECT_EQ(Logged("No reward ad to show"), 1);
     Frames(143);
     EXPECT_FALSE(bonus->Interactable());
@@ -108,7 +133,7 @@ TEST_F(BonusSpinTest, WithNoAdToShowTheButtonIsNotUsableForTheRetryTime) {
 
 TEST_F(BonusSpinTest, AFailedShowLeavesTheButtonUsableAgainAndSpinsNothing) {
     Ad().loaded = true;
-    bonus->Click();
+    TapAndSayYes();
     ASSERT_FALSE(bonus->Interactable());
     Elsewhere([](FakeRewardedAd& ad) { ad.OnAdFailedToShow("gone"); });
     Frames(1);
@@ -118,7 +143,7 @@ TEST_F(BonusSpinTest, AFailedShowLeavesTheButtonUsableAgainAndSpinsNothing) {
     EXPECT_FALSE(Wheelspeen::spining);
     EXPECT_EQ(Logged("No reward ad to show"), 0) << "a failed show runs neither action";
     // A tap during the rewarded ad's retry wait: not available, unusable for the retry time.
-    bonus->Click();
+    TapAndSayYes();
     EXPECT_EQ(Logged("Still on timeout..."), 1);
     EXPECT_FALSE(bonus->Interactable());
 }
@@ -127,7 +152,7 @@ TEST_F(BonusSpinTest, AnOfferMadeWhileAdsWereOffAsksForTheAdForTheNextTap) {
     // As if the screen came up before the ads were on: no ad was asked for.
     reward->ad.reset();
     const std::size_t before = ads->rewardeds.size();
-    bonus->Click();
+    TapAndSayYes();
     EXPECT_EQ(ads->rewardeds.size(), before + 1);
 }
 

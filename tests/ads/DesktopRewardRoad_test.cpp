@@ -54,12 +54,20 @@ protected:
     std::unique_ptr<TestAdsSdk> sdk;
     AdReward* reward = nullptr;
     rt::Button* bonus = nullptr;
+    // The bonus button asks first; no ad starts before its yes.
+    void TapBonusAndSayYes() {
+        bonus->Click();
+        EXPECT_FALSE(reward->Showing());
+        rt::GameObject* yes = engine->Find("Canvas/BonusAsk/Yes");
+        ASSERT_NE(yes, nullptr) << "no question before the ad";
+        yes->GetComponent<rt::Button>()->Click();
+    }
 };
 
 TEST_F(DesktopRewardRoadTest, FilledRewardedAdCountsDownClosesAndSpinsTheItemWheel) {
     Start(AdsMode::Fill);
     ASSERT_TRUE(FramesUntil([&] { return reward->ad && reward->ad->IsLoaded(); }));
-    bonus->Click();
+    TapBonusAndSayYes();
     ASSERT_TRUE(reward->Showing());
     EXPECT_FALSE(sdk->CloseButton()) << "no close during the countdown";
     Frames(23);
@@ -82,7 +90,7 @@ TEST_F(DesktopRewardRoadTest, FilledRewardedAdCountsDownClosesAndSpinsTheItemWhe
 TEST_F(DesktopRewardRoadTest, FailingRewardedLoadsTimeOutAndTheButtonWaitsTheRetryTime) {
     Start(AdsMode::Fail);
     ASSERT_TRUE(FramesUntil([&] { return reward->onTimeout; }));
-    bonus->Click();
+    TapBonusAndSayYes();
     EXPECT_FALSE(bonus->Interactable());
     EXPECT_FALSE(reward->Showing());
     Frames(150);

@@ -147,6 +147,34 @@ TEST_F(Bridge, TheButtonsArePlacedForTheScreenOnlyOnceTheDialogHasBeenDrawn) {
     }
 }
 
+TEST_F(Bridge, ADialogAtTheEndStandsRightOfTheAlbumCoverWithBothButtonsInside) {
+    Activity& activity = bridge.CurrentActivity();
+    auto listener = std::make_shared<Listener>(queue, clicksOnUi, clicksOnMain);
+    activity.RunOnUiThread([&activity, listener] {
+        AlertDialogBuilder(activity)
+            .SetMessage("Are you sure you want to delete this look from the album?")
+            .SetPositiveButton("Delete", listener)
+            .SetNegativeButton("No", listener)
+            .SetGravity(DialogGravity::End)
+            .Create()
+            ->Show();
+    });
+    bridge.Host().WaitIdle();
+    queue.Drain();
+    rt::test::RecordingCanvas canvas(1280, 720);
+    overlay.Draw(canvas);
+    const DialogOverlay::Layout l = overlay.CurrentLayout();
+    // The album's cover spans x 416..864 of the 1280 x 720 screen.
+    EXPECT_GT(l.box.x, 864.f);
+    EXPECT_LE(l.box.x + l.box.w, 1280.f);
+    ASSERT_EQ(l.buttons.size(), 2u);
+    for (const Rect& b : l.buttons) {
+        EXPECT_GE(b.x, l.box.x);
+        EXPECT_LE(b.x + b.w, l.box.x + l.box.w);
+    }
+    EXPECT_LE(l.buttons[0].x + l.buttons[0].w, l.buttons[1].x) << "the buttons side by side";
+}
+
 TEST_F(Bridge, NonCancelableDialogIgnoresBackAndOutsideTaps) {
     Activity& activity = bridge.CurrentActivity();
     activity.RunOnUiThread([&activity] {

@@ -158,7 +158,11 @@ TEST_F(Dialogs, TwoSavesInOneFrameKeepTheirOrderAndEachGetsItsNotice) {
     store->SaveDataAddElement();
     CharacterInit::CC = 2;
     CharacterInit::Personaje[2]->IDP[1] = 21;
+    // The first save (still being written) filled the album: this one asks before the oldest look makes room.
     store->SaveDataAddElement();
+    ASSERT_NE(engine->Find("Canvas/AlbumFullAsk"), nullptr);
+    EXPECT_EQ(folder.PendingWrites(), 1u) << "nothing more written before the answer";
+    store->SaveDataMakeRoom();
     EXPECT_EQ(Album(), AlbumOf(10)) << "both still to be written";
     AwaitSaves();
     const Serilizer album = rt::json::Deserialize<Serilizer>(Album());

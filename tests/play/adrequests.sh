@@ -49,6 +49,7 @@ tap Canvas/Preview
 frames 2
 await logged "Loaded reward ad" 1
 tap Canvas/ItemWheel/BonusSpin
+tap Canvas/BonusAsk/Yes
 wait 5.5
 close-ad
 wait 7

@@ -35,6 +35,8 @@ screenshot restored.png
 # The reset saves the roster: girl 2 blank, the others as restored.
 tap Canvas/ButtonReset
 frames 2
+tap Canvas/ResetAsk/Yes
+frames 2
 quit
 SCRIPT
 (cd "$out" && timeout -k 5 120 "$DRESSUP_BIN" --headless --deterministic --scene Wheel --data-dir "$data" \

@@ -45,6 +45,7 @@ tap Canvas/Tabs/Tab6
 await logged "Loaded reward ad" 1
 screenshot 7-offer.png
 tap Canvas/ItemWheel/BonusSpin
+tap Canvas/BonusAsk/Yes
 frames 24
 screenshot 8-rewarded.png
 wait 4

@@ -30,6 +30,7 @@ tap Canvas/WheelRoot/SpinButton
 await active Canvas/NextButton
 tap Canvas/NextButton
 await active Canvas/PhotoBut
+await inactive FadeIn
 frames 2
 expect banner visible'
 
@@ -143,6 +144,7 @@ expect inactive Canvas/CameraFlash
 expect active Canvas/PhotoBut
 await logged "Permission android.permission.WRITE_EXTERNAL_STORAGE allowed" 1
 expect logged "Picture saved" 0
+expect dialogs 0
 tap Canvas/PhotoBut
 frames 2
 expect active Canvas/CameraFlash
@@ -152,7 +154,7 @@ SCRIPT
 play prompt --permission prompt
 test "$(pictures prompt)" -eq 1 || { echo "photo: prompt stored $(pictures prompt) pictures"; exit 1; }
 
-# --- denied: nothing is stored, no flash, the banner comes back.
+# --- denied: nothing is stored, no flash, the banner comes back, and a notice says why.
 cat >"$out/denied.txt" <<SCRIPT
 $road
 tap Canvas/PhotoBut
@@ -161,6 +163,10 @@ expect logged "Permission android.permission.WRITE_EXTERNAL_STORAGE denied" 1
 expect banner visible
 expect inactive Canvas/CameraFlash
 expect active Canvas/ItemMenu
+expect logged "no permission to store pictures; the photo was not taken" 1
+await dialog "Photo Not Saved" "The game may not store pictures on this device, so nothing was stored. A grown-up can allow it in the settings."
+press "Ok"
+frames 2
 expect dialogs 0
 quit
 SCRIPT

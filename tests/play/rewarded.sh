@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The rewarded ad offered as a bonus spin of the item wheel. With --ads fill the bonus button beside the wheel shows
-# the labelled rewarded test ad; its countdown runs in frame time, and once the reward is earned and the ad closed the
-# item wheel spins for free two frames after the frame step saw the reward, and the girl wears the picked item. With
+# The rewarded ad offered as a bonus spin of the item wheel. The bonus button asks first ("Watch a short ad for a bonus
+# spin?"): No shows nothing. With --ads fill its Yes shows the labelled rewarded test ad; its countdown runs in frame time, and once the reward is earned and the ad closed the
+# item wheel spins its bonus disc for free two frames after the frame step saw the reward, and the girl wears the picked
+# item, one of the rarer 9 to 12. With
 # --ads nofill the rewarded ad's failure and retry lines are logged and a tap leaves the button unusable for the
 # retry time.
 set -euo pipefail
@@ -49,6 +50,17 @@ expect logged "Requesting reward ad..." 1
 expect interactable Canvas/ItemWheel/BonusSpin true
 screenshot offer.png
 tap Canvas/ItemWheel/BonusSpin
+expect active Canvas/BonusAsk
+expect text Canvas/BonusAsk/Question "Watch a short ad for a bonus spin?"
+screenshot asks.png
+tap Canvas/BonusAsk/No
+frames 2
+expect inactive Canvas/BonusAsk
+expect interactable Canvas/ItemWheel/BonusSpin true
+expect logged "Reward granted" 0
+tap Canvas/ItemWheel/BonusSpin
+expect active Canvas/BonusAsk
+tap Canvas/BonusAsk/Yes
 expect interactable Canvas/ItemWheel/BonusSpin false
 frames 24
 screenshot countdown.png
@@ -76,6 +88,8 @@ screenshot spinning.png
 wait 7
 expect inactive Canvas/Blocker
 expect active Canvas/Preview/Item
+expect logged "the bonus spin picked item" 1
+screenshot bonus-picked.png
 tap Canvas/Preview
 frames 2
 tap Canvas/SaveGirls
@@ -89,7 +103,7 @@ SCRIPT
 } >"$out/fill.txt"
 play fill --ads fill
 
-for shot in offer countdown still-counting earned spinning worn; do
+for shot in offer asks countdown still-counting earned spinning worn; do
     test -s "$out/$shot.png" || { echo "rewarded: no $shot.png"; exit 1; }
 done
 # The same frames in two runs: the countdown and the spin follow frame time. The disc a frame further on differs by
@@ -102,7 +116,8 @@ play fill --ads fill
 
 roster=$(cat "$out/fill/SavesCharacter.json")
 shoes=$(sed -E 's/^\{"Poze":\[\{"IDP":\[0,0,0,0,0,0,([0-9]+),0,0,0\]\}.*$/\1/' <<<"$roster")
-[[ "$shoes" =~ ^[1-8]$ ]] || { echo "rewarded: the bonus spin put no shoes on: $roster"; exit 1; }
+# The bonus spin gives one of the rarer items the free wheel never gives.
+[[ "$shoes" =~ ^(9|1[0-2])$ ]] || { echo "rewarded: the bonus spin put on no rarer shoes: $roster"; exit 1; }
 
 {
     to_dressup nofill
@@ -112,6 +127,8 @@ expect logged "Failed to load reward ad:No fill" 1
 expect logged "Loaded reward ad" 0
 expect interactable Canvas/ItemWheel/BonusSpin true
 tap Canvas/ItemWheel/BonusSpin
+expect active Canvas/BonusAsk
+tap Canvas/BonusAsk/Yes
 expect logged "Still on timeout..." 1
 expect logged "No reward ad to show: the offer waits 6 seconds" 1
 expect interactable Canvas/ItemWheel/BonusSpin false

@@ -80,6 +80,8 @@ wait 2
 expect active Canvas/ButtonReset
 tap Canvas/ButtonReset
 frames 2
+tap Canvas/ResetAsk/Yes
+frames 2
 expect inactive Canvas/ButtonReset
 expect sprite Canvas/Character/Hair "Sprites/DRESSUP/L1-school/coafura0"
 quit

@@ -90,6 +90,32 @@ protected:
     std::unique_ptr<rt::Engine> engine;
 };
 
+TEST_F(WidgetsTest, AHitAreaTakesTapsBeyondTheSmallPictureAndOnlyThere) {
+    // A 40 px picture with a hit area of 80 x 100 moved 20 px down (y up): x 60..140, screen y 30..130.
+    rt::GameObject* o = Box("Small", {100, 100}, {40, 40});
+    rt::Button* small = AddButton(o);
+    o->GetComponent<rt::Image>()->SetHitArea({80, 100}, {0, -20});
+    int clicks = 0;
+    small->AddListener([&] { ++clicks; });
+    Frames(1);
+    struct Case {
+        rt::Vec2 at;
+        bool hits;
+    };
+    const Case cases[] = {{{100, 100}, true}, {{62, 100}, true}, {{138, 40}, true},  {{100, 128}, true},
+                          {{58, 100}, false}, {{142, 100}, false}, {{100, 132}, false}, {{100, 28}, false}};
+    for (const Case& c : cases) {
+        const int before = clicks;
+        Tap(c.at);
+        EXPECT_EQ(clicks - before, c.hits ? 1 : 0) << c.at.x << "," << c.at.y;
+    }
+    const rt::Rect r = rt::HitGuiRect(*o, 720);
+    EXPECT_EQ(r.x, 60.f);
+    EXPECT_EQ(r.y, 720.f - 130.f);
+    EXPECT_EQ(r.w, 80.f);
+    EXPECT_EQ(r.h, 100.f);
+}
+
 TEST_F(WidgetsTest, TopmostRaycastTargetGetsTheTap) {
     rt::Button* below = AddButton(Box("Below", {100, 100}, {100, 100}));
     rt::GameObject* aboveObject = Box("Above", {120, 100}, {100, 100});
@@ -234,7 +260,7 @@ TEST_F(WidgetsTest, DropdownOpensAboveEverythingAndSelectsTheTappedOption) {
     auto* dropdown = o->AddComponent<rt::Dropdown>();
     dropdown->SetOptions({"A", "B", "C"});
     // A button drawn later lies under the second option's row.
-    rt::Button* under = AddButton(Box("Under", {200, 520}, {200, 40}));
+    rt::Button* under = AddButton(Box("Under", {200, 720 - 236}, {200, 40}));
     int underClicks = 0;
     under->AddListener([&] { ++underClicks; });
     std::vector<int> heard;
@@ -243,9 +269,10 @@ TEST_F(WidgetsTest, DropdownOpensAboveEverythingAndSelectsTheTappedOption) {
 
     Tap({200, 600});
     ASSERT_TRUE(dropdown->IsOpen());
-    // Rows of the widget's height below it: row i spans GUI y 140 + 40 i .. 180 + 40 i.
-    EXPECT_EQ(dropdown->OptionRect(1).y, 180.f);
-    Tap({200, 720 - 200});
+    // Rows below it, finger-sized under a widget only 40 high: row i spans GUI y 140 + 64 i .. 204 + 64 i.
+    EXPECT_EQ(dropdown->OptionRect(1).y, 204.f);
+    EXPECT_EQ(dropdown->OptionRect(1).h, rt::Dropdown::MinRowHeight);
+    Tap({200, 720 - 236});
     EXPECT_FALSE(dropdown->IsOpen());
     EXPECT_EQ(dropdown->Value(), 1);
     EXPECT_EQ(underClicks, 0);
@@ -261,6 +288,40 @@ TEST_F(WidgetsTest, DropdownOpensAboveEverythingAndSelectsTheTappedOption) {
     // The list opens upwards when there is no room below.
     o->SetPosition({200, 30, 0});
     EXPECT_LT(dropdown->OptionRect(2).y, 720 - 30 - 20);
+}
+
+TEST_F(WidgetsTest, AHundredYearsOpenInFingerSizedRowsThatAllFitTheScreenAndNeverOverlap) {
+    rt::GameObject* o = Box("Year", {390, 390}, {220, 60});
+    o->AddComponent<rt::Image>();
+    auto* dropdown = o->AddComponent<rt::Dropdown>();
+    std::vector<std::string> years{"Year"};
+    for (int y = 2026; y >= 1926; --y) years.push_back(std::to_string(y));
+    dropdown->SetOptions(years);
+    std::vector<rt::Rect> rows;
+    for (int i = 0; i < static_cast<int>(years.size()); ++i) rows.push_back(dropdown->OptionRect(i));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const rt::Rect& r = rows[i];
+        EXPECT_GE(r.h, rt::Dropdown::MinRowHeight) << years[i];
+        EXPECT_GE(r.w, rt::Dropdown::MinColumnWidth) << years[i];
+        EXPECT_GE(r.x, 0.f) << years[i];
+        EXPECT_GE(r.y, 0.f) << years[i];
+        EXPECT_LE(r.x + r.w, 1280.f) << years[i];
+        EXPECT_LE(r.y + r.h, 720.f) << years[i];
+        for (std::size_t j = 0; j < i; ++j) {
+            const rt::Rect& s = rows[j];
+            // Neighbours may share an edge (to a rounding of the float sums), never more.
+            const float e = 0.01f;
+            EXPECT_FALSE(r.x + e < s.x + s.w && s.x + e < r.x + r.w && r.y + e < s.y + s.h && s.y + e < r.y + r.h)
+                << years[i] << " " << years[j];
+        }
+    }
+    // A tap in the middle of a row chooses that year.
+    Frames(1);
+    Tap({390, 390});
+    ASSERT_TRUE(dropdown->IsOpen());
+    const rt::Rect r = rows[21];
+    Tap({r.x + r.w / 2, 720 - (r.y + r.h / 2)});
+    EXPECT_EQ(dropdown->Value(), 21);
 }
 
 TEST_F(WidgetsTest, LinkHitTest) {

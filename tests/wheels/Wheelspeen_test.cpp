@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,13 @@ public:
     void OnEnabled() override {
         if (seen) seen->push_back(LoadCharacterDressup::KeepNumber);
     }
+};
+
+// A picture the tests can tell apart by its path.
+class Blank : public rt::TextureData {
+public:
+    int Width() const override { return 10; }
+    int Height() const override { return 10; }
 };
 
 struct Rig {
@@ -74,6 +82,41 @@ TEST_F(WheelspeenTest, SectorBordersGiveTheItemNumber) {
     for (Case c : {Case{21.5f, 2}, {65.5f, 3}, {110, 4}, {155, 5}, {200.5f, 6}, {246, 7}, {291, 8}, {338, 8},
                    {338.5f, 1}, {0, 1}, {21.4f, 1}, {65.4f, 2}, {290.9f, 7}, {359.9f, 1}}) {
         EXPECT_EQ(Wheelspeen::ItemOf(c.angle), c.item) << "angle " << c.angle;
+    }
+}
+
+TEST_F(WheelspeenTest, TheBonusDiscGivesOnlyTheRarerItemsEachOverTwoSectors) {
+    struct Case {
+        float angle;
+        int item;
+    };
+    for (Case c : {Case{0, 9}, {21.5f, 9}, {65.4f, 9}, {338.5f, 9}, {65.5f, 10}, {154.9f, 10}, {155, 11}, {245.9f, 11},
+                   {246, 12}, {338, 12}}) {
+        EXPECT_EQ(Wheelspeen::BonusItemOf(c.angle), c.item) << "angle " << c.angle;
+    }
+}
+
+TEST_F(WheelspeenTest, ABonusSpinShowsTheBonusDiscPicksARarerItemAndTheNextFreeSpinShowsTheFreeDisc) {
+    for (float speed : {9.f, 17.f, 31.f}) {
+        Restart();
+        Rig r = Build(speed, speed);
+        auto* image = r.disc->AddComponent<rt::Image>();
+        r.wheel->FreePicture = rt::Sprite("free", std::make_shared<Blank>());
+        r.wheel->BonusPicture = rt::Sprite("bonus", std::make_shared<Blank>());
+        Frames(1);
+        r.wheel->StartBonusSpin();
+        EXPECT_EQ(image->GetSprite().Path(), "bonus");
+        for (int k = 0; k < 24 * 8 && Wheelspeen::spining; ++k) engine->Frame();
+        ASSERT_FALSE(Wheelspeen::spining);
+        const float rest = r.disc->Rotation();
+        EXPECT_EQ(r.preview->ItemID, Wheelspeen::BonusItemOf(rest)) << "stopped at " << rest;
+        EXPECT_GE(r.preview->ItemID, 9);
+        EXPECT_EQ(image->GetSprite().Path(), "bonus") << "the pick stays readable at rest";
+        r.wheel->StartSpin();
+        EXPECT_EQ(image->GetSprite().Path(), "free");
+        for (int k = 0; k < 24 * 8 && Wheelspeen::spining; ++k) engine->Frame();
+        EXPECT_EQ(r.preview->ItemID, Wheelspeen::ItemOf(r.disc->Rotation()));
+        EXPECT_LE(r.preview->ItemID, 8);
     }
 }
 

@@ -3,7 +3,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <string>
+#include <vector>
 
 namespace artgen {
 namespace {
@@ -27,45 +29,91 @@ void VerticalGradient(cairo_t* cr, double w, double h, Rgb top, Rgb bottom) {
     cairo_pattern_destroy(g);
 }
 
-void LeftText(cairo_t* cr, const std::string& t, double x, double y, double size, Rgb c, bool bold = true, const char* face = "DejaVu Sans") {
+// Where the album draws the girl on a cover (cover pixels; tools/artgen/ART.md), and the cover's margins: every
+// text box is checked against both, so no headline hides under her or runs off the edge.
+struct TextBox {
+    std::string text;
+    double x0, y0, x1, y1;
+};
+constexpr double CoverW = 560, CoverH = 720, Margin = 22;
+constexpr TextBox DollArea{"the girl", 180, 205, 360, 680};
+constexpr double Gap = 8;
+constexpr double LeftColumn = DollArea.x0 - Gap - Margin, RightColumn = CoverW - Margin - (DollArea.x1 + Gap);
+
+struct CoverCheck {
+    std::vector<TextBox> boxes;
+    std::vector<std::string> Problems() const {
+        std::vector<std::string> out;
+        for (const TextBox& b : boxes) {
+            // A glyph's ink may start a pixel before its pen position.
+            if (b.x0 < Margin - 1 || b.x1 > CoverW - Margin + 1 || b.y0 < 0 || b.y1 > CoverH)
+                out.push_back("\"" + b.text + "\" runs past the cover's margins");
+            if (b.x0 < DollArea.x1 && DollArea.x0 < b.x1 && b.y0 < DollArea.y1 && DollArea.y0 < b.y1)
+                out.push_back("\"" + b.text + "\" lies under the girl");
+        }
+        return out;
+    }
+};
+
+void Face(cairo_t* cr, const char* face, bool bold, double size) {
     cairo_select_font_face(cr, face, CAIRO_FONT_SLANT_NORMAL, bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, size);
+}
+
+// The size, at most size, at which the text takes no more than width.
+double Fit(cairo_t* cr, const std::string& t, const char* face, bool bold, double size, double width) {
+    for (;; size -= 1) {
+        Face(cr, face, bold, size);
+        cairo_text_extents_t e;
+        cairo_text_extents(cr, t.c_str(), &e);
+        if (e.x_advance <= width || size <= 8) return size;
+    }
+}
+
+void Ink(cairo_t* cr, CoverCheck& check, const std::string& t, double x, double y, Rgb c, double outline = 0) {
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, t.c_str(), &e);
+    check.boxes.push_back({t, x + e.x_bearing - outline / 2, y + e.y_bearing - outline / 2, x + e.x_bearing + e.width + outline / 2,
+                           y + e.y_bearing + e.height + outline / 2});
     SetColour(cr, c);
     cairo_move_to(cr, x, y);
     cairo_show_text(cr, t.c_str());
 }
 
-void RightText(cairo_t* cr, const std::string& t, double x, double y, double size, Rgb c, bool bold = true) {
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, size);
-    cairo_text_extents_t e;
-    cairo_text_extents(cr, t.c_str(), &e);
-    SetColour(cr, c);
-    cairo_move_to(cr, x - e.x_advance, y);
-    cairo_show_text(cr, t.c_str());
+// Left-aligned at x, shrunk to fit width.
+void LeftText(cairo_t* cr, CoverCheck& check, const std::string& t, double x, double y, double size, Rgb c, double width,
+              bool bold = true) {
+    Fit(cr, t, "DejaVu Sans", bold, size, width);
+    Ink(cr, check, t, x, y, c);
 }
 
-// The covers carry no words of any language: the masthead is the magazine's name, and the cover lines are
-// drawn as bars, so one set of covers serves every language the game speaks.
+// Right-aligned at x, shrunk to fit width.
+void RightText(cairo_t* cr, CoverCheck& check, const std::string& t, double x, double y, double size, Rgb c, double width,
+               bool bold = true) {
+    Fit(cr, t, "DejaVu Sans", bold, size, width);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, t.c_str(), &e);
+    Ink(cr, check, t, x - e.x_advance, y, c);
+}
+
 struct CoverText {
     const char* title;
     const char* face;
     Rgb top, bottom, titleColour, lineColour, accent;
+    const char* lines[6];
 };
 
-// A cover line as the eye reads it from afar: a rounded bar of the line's size, left- or right-aligned.
-void LineBar(cairo_t* cr, double x, double y, double width, double size, Rgb c, bool right = false) {
-    SetColour(cr, c, 0.85);
-    RoundedRect(cr, right ? x - width : x, y - size * 0.72, width, size * 0.62, size * 0.3);
-    cairo_fill(cr);
-}
-
-void Cover(cairo_t* cr, int style) {
+CoverCheck Cover(cairo_t* cr, int style) {
+    CoverCheck check;
     static const CoverText covers[4] = {
-        {"CAMPUS", "DejaVu Sans", Hex(0xdfe8fb), Hex(0x9fb4e4), Hex(0x1f2a5a), Hex(0x1f2a5a), Hex(0xc8283c)},
-        {"ELAN", "DejaVu Serif", Hex(0xfbf1e6), Hex(0xf0c9c9), Hex(0x2b2326), Hex(0x6d1f31), Hex(0xd4af37)},
-        {"RIFF", "DejaVu Sans", Hex(0x2a2530), Hex(0x0d0b10), Hex(0xe8183a), Hex(0xf2f2f2), Hex(0xffc93d)},
-        {"GROOVY", "DejaVu Serif", Hex(0xfff1c9), Hex(0xf7b96a), Hex(0x1f8a8a), Hex(0xd2303f), Hex(0xe2a623)},
+        {"CAMPUS", "DejaVu Sans", Hex(0xdfe8fb), Hex(0x9fb4e4), Hex(0x1f2a5a), Hex(0x1f2a5a), Hex(0xc8283c),
+         {"BACK TO", "SCHOOL!", "12 plaid looks", "Blazer boss", "Pleats please", "Quiz: your club?"}},
+        {"ELAN", "DejaVu Serif", Hex(0xfbf1e6), Hex(0xf0c9c9), Hex(0x2b2326), Hex(0x6d1f31), Hex(0xd4af37),
+         {"PEARLS", "& POWER", "Timeless chic", "Gala night", "The perfect pump", "Gold rules"}},
+        {"RIFF", "DejaVu Sans", Hex(0x2a2530), Hex(0x0d0b10), Hex(0xe8183a), Hex(0xf2f2f2), Hex(0xffc93d),
+         {"LOUD &", "PROUD", "Studs forever", "Leather weather", "Tour diary", "Rip it up!"}},
+        {"GROOVY", "DejaVu Serif", Hex(0xfff1c9), Hex(0xf7b96a), Hex(0x1f8a8a), Hex(0xd2303f), Hex(0xe2a623),
+         {"DOTTY", "ABOUT YOU", "Flares are back", "Sock hop style", "Headband hacks", "Far out finds"}},
     };
     const CoverText& t = covers[style];
     const double w = 560, h = 720;
@@ -86,26 +134,31 @@ void Cover(cairo_t* cr, int style) {
     SetColour(cr, {1, 1, 1}, 0.35);
     Ellipse(cr, w / 2, 430, 190, 260);
     cairo_fill(cr);
-    // Masthead.
-    Text(cr, t.title, w / 2, 118, style == 1 ? 124 : 112, t.titleColour, t.face, true, 6, {1, 1, 1});
-    LeftText(cr, "STYLE WHEEL", 24, 30, 15, t.lineColour);
-    RightText(cr, "#0" + std::to_string(style + 1), w - 24, 30, 15, t.lineColour);
+    // Masthead, inside the margins with its outline.
+    {
+        const double outline = 6, size = Fit(cr, t.title, t.face, true, style == 1 ? 124 : 112, w - 2 * Margin - outline - 8);
+        cairo_text_extents_t e;
+        cairo_text_extents(cr, t.title, &e);
+        const double x = w / 2 - e.width / 2 - e.x_bearing;
+        check.boxes.push_back({t.title, x + e.x_bearing - outline / 2, 118 + e.y_bearing - outline / 2,
+                               x + e.x_bearing + e.width + outline / 2, 118 + e.y_bearing + e.height + outline / 2});
+        Text(cr, t.title, w / 2, 118, size, t.titleColour, t.face, true, outline, {1, 1, 1});
+    }
+    LeftText(cr, check, "STYLE WHEEL MAGAZINE", Margin + 2, 30, 15, t.lineColour, 250);
+    RightText(cr, check, "ISSUE 0" + std::to_string(style + 1) + "  $4.99", w - Margin - 2, 30, 15, t.lineColour, 250);
     // Cover lines down both sides, leaving the middle for the girl.
-    LineBar(cr, 22, 200, 150, 38, t.accent);
-    LineBar(cr, 22, 240, 120, 38, t.accent);
-    LineBar(cr, 22, 280, 130, 20, t.lineColour);
-    LineBar(cr, 22, 302, 90, 20, t.lineColour);
-    LineBar(cr, w - 22, 420, 120, 22, t.lineColour, true);
-    LineBar(cr, w - 22, 500, 140, 20, t.lineColour, true);
-    LineBar(cr, w - 22, 522, 100, 20, t.lineColour, true);
-    LineBar(cr, 22, 600, 130, 20, t.lineColour);
+    LeftText(cr, check, t.lines[0], Margin, 200, 38, t.accent, LeftColumn);
+    LeftText(cr, check, t.lines[1], Margin, 240, 38, t.accent, LeftColumn);
+    LeftText(cr, check, t.lines[2], Margin, 285, 20, t.lineColour, LeftColumn, false);
+    RightText(cr, check, t.lines[3], w - Margin, 420, 22, t.lineColour, RightColumn);
+    RightText(cr, check, t.lines[4], w - Margin, 500, 20, t.lineColour, RightColumn, false);
+    LeftText(cr, check, t.lines[5], Margin, 600, 20, t.lineColour, LeftColumn);
     // Price burst and barcode.
     SetColour(cr, t.accent);
     Star(cr, w - 80, 210, 58, 44, 14);
     cairo_fill(cr);
-    SetColour(cr, {1, 1, 1});
-    Heart(cr, w - 80, 212, 26);
-    cairo_fill(cr);
+    Text(cr, "NEW", w - 80, 205, 24, {1, 1, 1}, "DejaVu Sans", true);
+    Text(cr, "LOOKS", w - 80, 230, 18, {1, 1, 1}, "DejaVu Sans", true);
     SetColour(cr, {1, 1, 1});
     cairo_rectangle(cr, w - 110, h - 80, 90, 60);
     cairo_fill(cr);
@@ -117,6 +170,7 @@ void Cover(cairo_t* cr, int style) {
             cairo_fill(cr);
         }
     }
+    return check;
 }
 
 void Floor(cairo_t* cr, double y, Rgb a, Rgb b, bool checker) {
@@ -151,28 +205,14 @@ void Floor(cairo_t* cr, double y, Rgb a, Rgb b, bool checker) {
 }
 
 // The room's sign: a board at the top between the doll's head and the item panel, where nothing covers it.
-// It shows the room's motif, not a word, so that it reads the same in every language.
-void SignBoard(cairo_t* cr, int motif, Rgb board, Rgb frame, Rgb ink, Rgb glow) {
+void SignBoard(cairo_t* cr, const std::string& text, Rgb board, Rgb frame, Rgb ink, const char* face, Rgb glow) {
     const double x = 318, y = 8, w = 410, h = 58;
     SetColour(cr, {0, 0, 0}, 0.25);
     RoundedRect(cr, x + 3, y + 5, w, h, 14);
     cairo_fill(cr);
     PaintShape(cr, [&](cairo_t* c) { RoundedRect(c, x, y, w, h, 14); }, Fabric{board, Pattern::None, {1, 1, 1}, 0.3}, 4);
     StrokePath(cr, [&](cairo_t* c) { RoundedRect(c, x + 7, y + 7, w - 14, h - 14, 9); }, frame, 3);
-    for (int i = 0; i < 5; ++i) {
-        const double cx = x + w / 2 + (i - 2) * 64, cy = y + h / 2 + 1, big = i == 2 ? 1.25 : 1.0;
-        for (int pass = 0; pass < 2; ++pass) {
-            const double grow = pass == 0 ? 3 : 0;
-            SetColour(cr, pass == 0 ? glow : ink);
-            switch (motif) {
-            case 0: Star(cr, cx, cy, 15 * big + grow, 6.5 * big + grow, 5); break;
-            case 1: Heart(cr, cx, cy + 2, 13 * big + grow); break;
-            case 2: Star(cr, cx, cy, 16 * big + grow, 5 * big + grow, 4); break;
-            default: cairo_new_sub_path(cr); cairo_arc(cr, cx, cy, 10 * big + grow, 0, 2 * Pi); break;
-            }
-            cairo_fill(cr);
-        }
-    }
+    Text(cr, text, x + w / 2, y + 44, 34, ink, face, true, 4, glow);
 }
 
 void SchoolBackground(cairo_t* cr) {
@@ -199,7 +239,7 @@ void SchoolBackground(cairo_t* cr) {
     SetColour(cr, Hex(0xffffff), 0.5);
     cairo_rectangle(cr, 0, 552, 1280, 8);
     cairo_fill(cr);
-    SignBoard(cr, 0, Hex(0x2f5d46), Hex(0x8a5a30), {1, 1, 1}, Hex(0x1d3a2b));
+    SignBoard(cr, "STYLE 101", Hex(0x2f5d46), Hex(0x8a5a30), {1, 1, 1}, "DejaVu Sans", Hex(0x1d3a2b));
 }
 
 void ClassyBackground(cairo_t* cr) {
@@ -235,7 +275,7 @@ void ClassyBackground(cairo_t* cr) {
                    Fabric{Hex(dresses[i])}, 2);
     }
     cairo_restore(cr);
-    SignBoard(cr, 1, Hex(0x262326), Hex(0xd4af37), Hex(0xf3d98a), Hex(0x000000));
+    SignBoard(cr, "BOUTIQUE", Hex(0x262326), Hex(0xd4af37), Hex(0xf3d98a), "DejaVu Serif", Hex(0x000000));
 }
 
 void RockBackground(cairo_t* cr) {
@@ -275,11 +315,9 @@ void RockBackground(cairo_t* cr) {
         for (double y : {445.0, 530.0}) {
             PaintFlat(cr, [&](cairo_t* c) { cairo_arc(c, x + 80, y, 38, 0, 2 * Pi); }, Hex(0x111114), Hex(0x555560), 3);
         }
-        SetColour(cr, Hex(0xc9ccd2));
-        Star(cr, x + 80, 381, 11, 4, 5);
-        cairo_fill(cr);
+        Text(cr, "ROCK", x + 80, 388, 20, Hex(0xc9ccd2), "DejaVu Sans", true);
     }
-    SignBoard(cr, 2, Hex(0x111014), Hex(0xc9ccd2), Hex(0xff2d55), Hex(0x5a0a1a));
+    SignBoard(cr, "LIVE TONIGHT", Hex(0x111014), Hex(0xc9ccd2), Hex(0xff2d55), "DejaVu Sans", Hex(0x5a0a1a));
 }
 
 void RetroBackground(cairo_t* cr) {
@@ -312,7 +350,7 @@ void RetroBackground(cairo_t* cr) {
     StrokePath(cr, [](cairo_t* c) { Star(c, 640, 300, 70, 30, 5); }, Hex(0xfff36b), 14, 0.35);
     StrokePath(cr, [](cairo_t* c) { Star(c, 640, 300, 70, 30, 5); }, Hex(0xfffbd0), 5);
     cairo_restore(cr);
-    SignBoard(cr, 3, Hex(0xfffaf0), Hex(0xd2303f), Hex(0xd2303f), {1, 1, 1});
+    SignBoard(cr, "DINER", Hex(0xfffaf0), Hex(0xd2303f), Hex(0xd2303f), "DejaVu Serif", {1, 1, 1});
 }
 
 void Sunburst(cairo_t* cr, Rgb a, Rgb b, double cx, double cy) {
@@ -377,7 +415,14 @@ void MenuBackground(cairo_t* cr) {
 void AddCoverJobs(std::vector<Job>& jobs) {
     static const char* names[4] = {"school", "classy", "rock", "retro"};
     for (int s = 0; s < 4; ++s) {
-        jobs.push_back(Single(std::string("Sprites/Revista/revista-") + names[s], 560, 720, [s](cairo_t* cr) { Cover(cr, s); }));
+        const std::string path = std::string("Sprites/Revista/revista-") + names[s];
+        jobs.push_back({path, [path, s](const std::string& out) {
+                            Canvas canvas(560, 720);
+                            const std::vector<std::string> problems = Cover(canvas.Cr(), s).Problems();
+                            for (const std::string& p : problems) std::fprintf(stderr, "artgen: %s: %s\n", path.c_str(), p.c_str());
+                            if (!problems.empty()) return 0;
+                            return WritePng(canvas.Surface(), out, path) ? 1 : 0;
+                        }});
     }
     jobs.push_back(Single("Sprites/Backgrounds/bg-school", 1280, 720, SchoolBackground));
     jobs.push_back(Single("Sprites/Backgrounds/bg-classy", 1280, 720, ClassyBackground));

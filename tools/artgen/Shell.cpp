@@ -109,7 +109,8 @@ void Knob(cairo_t* cr) {
 }
 
 // Soft pink to lilac, a field of hearts and sparkles from a fixed seed, and a round emblem with a hanger.
-void Curtain(cairo_t* cr, int w, int h) {
+// emblem false: the same curtain without the round emblem, what shows between an interstitial and the next screen.
+void Curtain(cairo_t* cr, int w, int h, bool emblem = true) {
     cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, w, h);
     cairo_pattern_add_color_stop_rgb(g, 0, 1.0, 0.78, 0.88);
     cairo_pattern_add_color_stop_rgb(g, 1, 0.80, 0.70, 0.96);
@@ -130,6 +131,7 @@ void Curtain(cairo_t* cr, int w, int h) {
         else Star(cr, x, y, s, s * 0.4, 4);
         cairo_fill(cr);
     }
+    if (!emblem) return;
     const double cx = w / 2.0, cy = h / 2.0;
     SetColour(cr, Plum, 0.25);
     cairo_arc(cr, cx, cy + 8, 118, 0, 2 * Pi);
@@ -200,6 +202,7 @@ void AddShellJobs(std::vector<Job>& jobs) {
     jobs.push_back(Single("Sprites/UI/icon-music", 64, 64, [](cairo_t* cr) { NoteIcon(cr); }));
     jobs.push_back(Single("Sprites/UI/icon-sound", 64, 64, [](cairo_t* cr) { SpeakerIcon(cr); }));
     jobs.push_back(Single("Sprites/UI/tranzition", 1280, 720, [](cairo_t* cr) { Curtain(cr, 1280, 720); }));
+    jobs.push_back(Single("Sprites/UI/tranzition-plain", 1280, 720, [](cairo_t* cr) { Curtain(cr, 1280, 720, false); }));
 }
 
 }  // namespace artgen

@@ -572,6 +572,38 @@ void AddUiJobs(std::vector<Job>& jobs) {
         cairo_rectangle(cr, 0, 0, 64, 2);
         cairo_fill(cr);
     }));
+    // The pointing hand of the first-tap help: the index finger's tip at the top left corner, pointing up-left.
+    jobs.push_back(Single("Sprites/UI/hand-point", 120, 120, [](cairo_t* cr) {
+        cairo_translate(cr, 64, 64);
+        cairo_rotate(cr, -Pi / 4);
+        auto hand = [](cairo_t* c) {
+            RoundedRect(c, -9, -74, 18, 64, 9);      // index finger
+            cairo_new_sub_path(c);
+            RoundedRect(c, -22, -22, 50, 52, 16);    // palm with the curled fingers
+            cairo_new_sub_path(c);
+            RoundedRect(c, -34, -14, 22, 34, 11);    // thumb
+        };
+        const Rgb skin{1.0, 0.86, 0.74}, line{0.42, 0.16, 0.32};
+        SetColour(cr, skin);
+        hand(cr);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        cairo_fill_preserve(cr);
+        SetColour(cr, line);
+        cairo_set_line_width(cr, 4);
+        cairo_stroke(cr);
+        // The curled fingers' creases and a white cuff.
+        for (int k = 0; k < 2; ++k) {
+            cairo_move_to(cr, 12 + 0.0, -8 + 14.0 * k);
+            cairo_line_to(cr, 26, -8 + 14.0 * k);
+        }
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+        RoundedRect(cr, -22, 30, 50, 14, 5);
+        SetColour(cr, {1, 1, 1});
+        cairo_fill_preserve(cr);
+        SetColour(cr, line);
+        cairo_stroke(cr);
+    }));
     jobs.push_back(Single("Sprites/UI/white", 8, 8, [](cairo_t* cr) {
         SetColour(cr, {1, 1, 1});
         cairo_paint(cr);

@@ -145,6 +145,59 @@ void ItemWheel(cairo_t* cr) {
     cairo_pattern_destroy(hub);
 }
 
+// The bonus spin's disc: the rarer items 9 to 12, each over two sectors of the free disc (1-2, 3-4, 5-6, 7-8), in gold.
+void BonusWheel(cairo_t* cr) {
+    const double c = 250, r = 244;
+    const std::array<Rgb, 4> colours = {Hex(0xf6c343), Hex(0xe89b2e), Hex(0xf2b33d), Hex(0xd9822b)};
+    for (int k = 0; k < 4; ++k) {
+        Wedge(cr, c, c, r, ItemSectorStarts[2 * k], ItemSectorStarts[2 * k + 2]);
+        cairo_pattern_t* g = cairo_pattern_create_radial(c, c, 10, c, c, r);
+        const Rgb in = Lighter(colours[k], 0.6), out = colours[k];
+        cairo_pattern_add_color_stop_rgb(g, 0, in.r, in.g, in.b);
+        cairo_pattern_add_color_stop_rgb(g, 1, out.r, out.g, out.b);
+        cairo_set_source(cr, g);
+        cairo_fill(cr);
+        cairo_pattern_destroy(g);
+    }
+    for (int k = 0; k < 4; ++k) {
+        const double a = ItemSectorStarts[2 * k + 2];
+        StrokePath(cr, [&](cairo_t* cc) {
+            cairo_move_to(cc, c, c);
+            cairo_line_to(cc, c + r * std::sin(Rad(a)), c - r * std::cos(Rad(a)));
+        }, {1, 1, 1}, 5);
+    }
+    for (int k = 0; k < 4; ++k) {
+        const double mid = (ItemSectorStarts[2 * k] + ItemSectorStarts[2 * k + 2]) / 2;
+        cairo_save(cr);
+        cairo_translate(cr, c, c);
+        cairo_rotate(cr, Rad(mid));
+        SetColour(cr, {1, 1, 1}, 0.92);
+        cairo_arc(cr, 0, -164, 46, 0, 2 * Pi);
+        cairo_fill(cr);
+        Text(cr, std::to_string(k + 9), 0, -146, 48, Darker(colours[k], 0.5), "DejaVu Sans", true);
+        if (k + 9 == 9) {
+            // Upside down under the pointer a bare 9 reads as 6.
+            SetColour(cr, Darker(colours[k], 0.5));
+            cairo_rectangle(cr, -14, -140, 28, 5);
+            cairo_fill(cr);
+        }
+        for (int s = -1; s <= 1; ++s) {
+            SetColour(cr, {1, 1, 1}, 0.85);
+            Star(cr, 34.0 * s, -92 + 8.0 * std::abs(s), 11, 5, 5);
+            cairo_fill(cr);
+        }
+        cairo_restore(cr);
+    }
+    Rim(cr, c, r - 4, 32);
+    cairo_pattern_t* hub = cairo_pattern_create_radial(c - 8, c - 8, 4, c, c, 36);
+    cairo_pattern_add_color_stop_rgb(hub, 0, 1, 1, 1);
+    cairo_pattern_add_color_stop_rgb(hub, 1, 0.95, 0.7, 0.3);
+    cairo_arc(cr, c, c, 32, 0, 2 * Pi);
+    cairo_set_source(cr, hub);
+    cairo_fill(cr);
+    cairo_pattern_destroy(hub);
+}
+
 // A pointer whose tip, at the bottom centre, points down onto the disc.
 void Pointer(cairo_t* cr, double w, double h, Rgb colour) {
     auto shape = [&](cairo_t* c) {
@@ -168,6 +221,7 @@ void AddWheelJobs(std::vector<Job>& jobs) {
     jobs.push_back(Single("Sprites/Wheel/character-wheel-rim", 600, 600, [](cairo_t* cr) { Rim(cr, 300, 289, 40); }));
     jobs.push_back(Single("Sprites/Wheel/pointer", 80, 100, [](cairo_t* cr) { Pointer(cr, 80, 100, Hex(0xe0b84a)); }));
     jobs.push_back(Single("Sprites/Wheel/item-wheel", 500, 500, ItemWheel));
+    jobs.push_back(Single("Sprites/Wheel/item-wheel-bonus", 500, 500, BonusWheel));
     jobs.push_back(Single("Sprites/Wheel/item-pointer", 60, 80, [](cairo_t* cr) { Pointer(cr, 60, 80, Hex(0xd94f9a)); }));
 }
 

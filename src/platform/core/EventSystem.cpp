@@ -16,8 +16,23 @@ void Deliver(const Handle<Component>& target, const char* what, Fn&& fn) {
 
 }  // namespace
 
+Rect RaycastTarget::HitLocalRect(const GameObject& object) const {
+    const Vec2 size = object.Size(), pivot = object.Pivot();
+    if (!HasHitArea()) return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    const float cx = (0.5f - pivot.x) * size.x + hitOffset.x, cy = (0.5f - pivot.y) * size.y + hitOffset.y;
+    return {cx - hitSize.x / 2, cy - hitSize.y / 2, hitSize.x, hitSize.y};
+}
+
 bool RaycastTarget::RaycastHit(const GameObject& object, Vec2 point) const {
-    return object.ContainsScreenPoint(point);
+    if (!HasHitArea() && !hitRound) return object.ContainsScreenPoint(point);
+    const Rect r = HitLocalRect(object);
+    const Vec2 local = object.WorldMatrix().Inverse().Apply(point);
+    if (hitRound) {
+        if (r.w <= 0 || r.h <= 0) return false;
+        const float dx = (local.x - (r.x + r.w / 2)) / (r.w / 2), dy = (local.y - (r.y + r.h / 2)) / (r.h / 2);
+        return dx * dx + dy * dy < 1;
+    }
+    return local.x >= r.x && local.x < r.x + r.w && local.y >= r.y && local.y < r.y + r.h;
 }
 
 GameObject* EventSystem::Raycast(Vec2 point) const {

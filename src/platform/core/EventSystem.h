@@ -6,6 +6,7 @@
 #include "platform/core/Handle.h"
 #include "platform/core/Input.h"
 #include "platform/core/Math.h"
+#include "platform/core/Rect.h"
 
 namespace rt {
 
@@ -24,10 +25,28 @@ class RaycastTarget {
 public:
     virtual ~RaycastTarget() = default;
     virtual bool IsRaycastTarget() const = 0;
-    // Whether a screen point hits this target on its object; the object's rectangle by default.
+    // Whether a screen point hits this target on its object: the hit area below by default.
     virtual bool RaycastHit(const GameObject& object, Vec2 point) const;
     // Targets on the top layer (an open drop-down list) are hit before everything else.
     virtual bool RaycastOnTop() const { return false; }
+
+    // The hit area is the object's rectangle unless a scene gives `hitSize` (centred on the object and moved by
+    // `hitOffset`, y up, in the object's own units), so a small picture can still take a finger-sized tap.
+    // With `hitRound` only the ellipse inside that rectangle is hit (a round disc, not its square corners).
+    bool HasHitArea() const { return hitSize.x > 0 && hitSize.y > 0; }
+    bool HitRound() const { return hitRound; }
+    void SetHitArea(Vec2 size, Vec2 offset = {}, bool round = false) {
+        hitSize = size;
+        hitOffset = offset;
+        hitRound = round;
+    }
+    // The hit area in the object's own units: left, bottom, width, height (y up).
+    Rect HitLocalRect(const GameObject& object) const;
+
+protected:
+    Vec2 hitSize;
+    Vec2 hitOffset;
+    bool hitRound = false;
 };
 
 // Receives pointer events; found on the hit object or its nearest ancestor that has one.

@@ -27,6 +27,11 @@ DialogOverlay::Layout DialogOverlay::CurrentLayout() const {
     float buttonH = unit * 2.0f;
     float h = pad + titleH + messageH + buttonH + pad * 0.5f;
     l.box = Rect{(screenW - w) / 2, (screenH - h) / 2, w, h};
+    if (c.gravity == DialogGravity::End) {
+        // Against the right edge, as narrow as two buttons allow: the middle of the screen stays in sight.
+        w = std::min(w, unit * 11.2f);
+        l.box = Rect{screenW - w - unit * 0.2f, (screenH - h) / 2, w, h};
+    }
     l.title = Rect{l.box.x + pad, l.box.y + pad, w - 2 * pad, titleH};
     l.message = Rect{l.box.x + pad, l.title.y + titleH, w - 2 * pad, messageH};
     float right = l.box.x + w - pad * 0.5f;

@@ -19,6 +19,11 @@ AlertDialogBuilder& AlertDialogBuilder::SetCancelable(bool cancelable) {
     return *this;
 }
 
+AlertDialogBuilder& AlertDialogBuilder::SetGravity(DialogGravity gravity) {
+    content.gravity = gravity;
+    return *this;
+}
+
 AlertDialogBuilder& AlertDialogBuilder::SetPositiveButton(std::string text,
                                                           std::shared_ptr<DialogClickListener> listener) {
     content.positiveText = std::move(text);

@@ -25,6 +25,10 @@ public:
     virtual void OnClick(AlertDialog* dialog, int which) = 0;
 };
 
+// Where a dialog stands: the middle of the screen, or its right-hand side (the phone's "end" gravity), narrower, so
+// that what it asks about stays in sight beside it.
+enum class DialogGravity { Center, End };
+
 // What a dialog shows. An empty title or button text means none.
 struct DialogContent {
     std::string title;
@@ -34,6 +38,7 @@ struct DialogContent {
     std::shared_ptr<DialogClickListener> positive;
     std::string negativeText;
     std::shared_ptr<DialogClickListener> negative;
+    DialogGravity gravity = DialogGravity::Center;
 };
 
 // A created dialog. Build and show it on the UI thread.
@@ -57,6 +62,7 @@ public:
     AlertDialogBuilder& SetTitle(std::string title);
     AlertDialogBuilder& SetMessage(std::string message);
     AlertDialogBuilder& SetCancelable(bool cancelable);
+    AlertDialogBuilder& SetGravity(DialogGravity gravity);
     AlertDialogBuilder& SetPositiveButton(std::string text, std::shared_ptr<DialogClickListener> listener);
     AlertDialogBuilder& SetNegativeButton(std::string text, std::shared_ptr<DialogClickListener> listener);
     std::shared_ptr<AlertDialog> Create() const;

@@ -51,19 +51,21 @@ Rect Dropdown::OptionRect(int index) const {
     const float n = static_cast<float>(options.size());
     const float fi = static_cast<float>(index);
     const float sh = static_cast<float>(screenH), sw = static_cast<float>(screenW);
-    if (base.y + base.h * (1 + n) <= sh) return {base.x, base.y + base.h * (1 + fi), base.w, base.h};
-    if (base.y - base.h * n >= 0) return {base.x, base.y - base.h * (n - fi), base.w, base.h};
-    // Too long for a column above or below (a list of a hundred years): columns across the screen, with
-    // rows as tall as the widget or as fit, so every option can be reached by a tap.
+    // Never a row a finger cannot hit, even under a small widget.
+    const float rowH = std::max(base.h, MinRowHeight);
+    if (base.y + base.h + rowH * n <= sh) return {base.x, base.y + base.h + rowH * fi, base.w, rowH};
+    if (base.y - rowH * n >= 0) return {base.x, base.y - rowH * (n - fi), base.w, rowH};
+    // Too long for a column above or below (a list of a hundred years): columns across the screen, as many rows
+    // of at least MinRowHeight as fit, each column as wide as fits.
     const int count = static_cast<int>(options.size());
     const float usableH = sh * 0.94f, usableW = sw * 0.96f;
-    int columns = 1;
-    while (columns < count && std::ceil(n / static_cast<float>(columns)) * std::min(base.h, 28.f) > usableH) ++columns;
-    const int rows = static_cast<int>(std::ceil(n / static_cast<float>(columns)));
-    const float rowH = std::min(base.h, usableH / static_cast<float>(rows));
-    const float colW = std::min(base.w, usableW / static_cast<float>(columns));
-    const float left = (sw - colW * static_cast<float>(columns)) / 2, top = (sh - rowH * static_cast<float>(rows)) / 2;
-    return {left + colW * static_cast<float>(index / rows), top + rowH * static_cast<float>(index % rows), colW, rowH};
+    const int maxRows = std::max(1, static_cast<int>(usableH / MinRowHeight));
+    const int columns = (count + maxRows - 1) / maxRows;
+    const int rows = (count + columns - 1) / columns;
+    const float cellH = std::min(rowH, usableH / static_cast<float>(rows));
+    const float colW = std::min(std::max(base.w, MinColumnWidth), usableW / static_cast<float>(columns));
+    const float left = (sw - colW * static_cast<float>(columns)) / 2, top = (sh - cellH * static_cast<float>(rows)) / 2;
+    return {left + colW * static_cast<float>(index / rows), top + cellH * static_cast<float>(index % rows), colW, cellH};
 }
 
 bool Dropdown::RaycastHit(const GameObject& object, Vec2 point) const {

@@ -15,10 +15,13 @@
 namespace rt {
 
 // The list opens below the widget (above it when there is no room), one row per option of the
-// widget's height; a list too long for either opens in columns across the middle of the screen,
-// with rows as tall as fit. While open, the widget takes every tap on the screen.
+// widget's height (at least MinRowHeight); a list too long for either opens in columns across the middle
+// of the screen, rows of at least MinRowHeight. While open, the widget takes every tap on the screen.
 class Dropdown : public Component, public PointerHandler, public RaycastTarget {
 public:
+    // A fingertip on a phone, in canvas pixels.
+    static constexpr float MinRowHeight = 64.f;
+    static constexpr float MinColumnWidth = 100.f;
     int Value() const { return value; }
     // Clamps to the options; listeners and bindings run when the index changes (also by code).
     void SetValue(int index);

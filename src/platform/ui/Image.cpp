@@ -19,6 +19,7 @@ void Image::OnDraw(Renderer& renderer) {
         return;
     }
     ScreenQuad q = ObjectQuad(o);
+    q.degrees += tilt;
     if (preserveAspect && sprite.Width() > 0 && sprite.Height() > 0 && q.width > 0 && q.height > 0) {
         const float aspect = static_cast<float>(sprite.Width()) / static_cast<float>(sprite.Height());
         if (q.width / q.height > aspect) q.width = q.height * aspect;
@@ -38,6 +39,9 @@ void Image::Register() {
         .Pictures()
         .Field("color", &Image::color)
         .Field("raycastTarget", &Image::raycastTarget)
+        .Field("hitSize", static_cast<Vec2 Image::*>(&Image::hitSize))
+        .Field("hitOffset", static_cast<Vec2 Image::*>(&Image::hitOffset))
+        .Field("hitRound", static_cast<bool Image::*>(&Image::hitRound))
         .Field("preserveAspect", &Image::preserveAspect)
         .Op("SetRaycastTarget", &Image::SetRaycastTarget);
 }

@@ -27,6 +27,10 @@ public:
     // Multiplied onto the colour when drawn; buttons show their pressed and disabled looks with it.
     Color Tint() const { return tint; }
     void SetTint(Color t) { tint = t; }
+    // Degrees the picture is drawn turned by, about its middle, on top of its object's rotation; what the pointer
+    // hits does not turn with it (a wobble to catch the eye must not move the target).
+    float Tilt() const { return tilt; }
+    void SetTilt(float degrees) { tilt = degrees; }
 
     bool IsRaycastTarget() const override { return raycastTarget; }
     void OnDraw(Renderer& renderer) override;
@@ -37,6 +41,7 @@ private:
     Sprite sprite;
     Color color;
     Color tint;
+    float tilt = 0;
     bool raycastTarget = true;
     bool preserveAspect = false;
     bool plain = true;

@@ -70,6 +70,9 @@ void Slider::OnDraw(Renderer& renderer) {
 void Slider::Register() {
     Registry::Global()
         .Register<Slider>("Slider")
+        .Field("hitSize", static_cast<Vec2 Slider::*>(&Slider::hitSize))
+        .Field("hitOffset", static_cast<Vec2 Slider::*>(&Slider::hitOffset))
+        .Field("hitRound", static_cast<bool Slider::*>(&Slider::hitRound))
         .Field("value", &Slider::value)
         .Field("minValue", &Slider::minValue)
         .Field("maxValue", &Slider::maxValue)

@@ -58,6 +58,9 @@ void Text::Register() {
         .Field("color", &Text::color)
         .EnumField("alignment", &Text::alignment, {"Left", "Center", "Right"})
         .Field("raycastTarget", &Text::raycastTarget)
+        .Field("hitSize", static_cast<Vec2 Text::*>(&Text::hitSize))
+        .Field("hitOffset", static_cast<Vec2 Text::*>(&Text::hitOffset))
+        .Field("hitRound", static_cast<bool Text::*>(&Text::hitRound))
         .Op("SetText", &Text::SetText)
         .Op("SetTextId", &Text::SetTextId);
 }

@@ -48,6 +48,9 @@ void Toggle::OnDraw(Renderer& renderer) {
 void Toggle::Register() {
     Registry::Global()
         .Register<Toggle>("Toggle")
+        .Field("hitSize", static_cast<Vec2 Toggle::*>(&Toggle::hitSize))
+        .Field("hitOffset", static_cast<Vec2 Toggle::*>(&Toggle::hitOffset))
+        .Field("hitRound", static_cast<bool Toggle::*>(&Toggle::hitRound))
         .Field("isOn", &Toggle::isOn)
         .Field("onValueChanged", &Toggle::onValueChanged)
         .Field("interactable", &Toggle::interactable)

@@ -43,12 +43,13 @@ ScreenQuad ObjectQuad(const GameObject& object) {
     return q;
 }
 
-Rect ObjectGuiRect(const GameObject& object, int screenHeight) {
+namespace {
+
+Rect GuiBounds(const GameObject& object, const Rect& local, int screenHeight) {
     const Affine2D m = object.WorldMatrix();
-    const Vec2 size = object.Size(), pivot = object.Pivot();
-    const float left = -pivot.x * size.x, bottom = -pivot.y * size.y;
-    const Vec2 corners[4] = {m.Apply({left, bottom}), m.Apply({left + size.x, bottom}),
-                             m.Apply({left, bottom + size.y}), m.Apply({left + size.x, bottom + size.y})};
+    const float left = local.x, bottom = local.y;
+    const Vec2 corners[4] = {m.Apply({left, bottom}), m.Apply({left + local.w, bottom}),
+                             m.Apply({left, bottom + local.h}), m.Apply({left + local.w, bottom + local.h})};
     float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
     for (const Vec2& c : corners) {
         minX = std::min(minX, c.x);
@@ -57,6 +58,20 @@ Rect ObjectGuiRect(const GameObject& object, int screenHeight) {
         maxY = std::max(maxY, c.y);
     }
     return {minX, static_cast<float>(screenHeight) - maxY, maxX - minX, maxY - minY};
+}
+
+}  // namespace
+
+Rect ObjectGuiRect(const GameObject& object, int screenHeight) {
+    const Vec2 size = object.Size(), pivot = object.Pivot();
+    return GuiBounds(object, {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y}, screenHeight);
+}
+
+Rect HitGuiRect(const GameObject& object, int screenHeight) {
+    for (const auto& c : object.Components())
+        if (const auto* target = dynamic_cast<const RaycastTarget*>(c.get()); target && (target->HasHitArea() || target->HitRound()))
+            return GuiBounds(object, target->HitLocalRect(object), screenHeight);
+    return ObjectGuiRect(object, screenHeight);
 }
 
 float HierarchyAlpha(const GameObject& object) {
