@@ -228,6 +228,7 @@ struct Session {
     // Where the window's size and place are kept; empty when this run does not keep them.
     std::string windowFile;
 
+    // The game's shutdown, short of joining the workers (the session's end does that); the exit code.
     int Finish() {
         if (keyboard) engine->RemoveOverlay(keyboard.get());
         if (!windowFile.empty()) {
@@ -317,11 +318,8 @@ int Play(const app::Options& options, const app::ContentPaths& game) {
     engine.AddOverlay(session->keyboard.get());
 #ifdef __EMSCRIPTEN__
     Session* kept = session.release();
-    rt::web::RunInBrowser(engine, options.frames, options.headless, [kept] {
-        const int code = kept->Finish();
-        delete kept;
-        return code;
-    });
+    rt::web::RunInBrowser(engine, options.frames, options.headless, [kept] { return kept->Finish(); },
+                          [kept] { delete kept; });
 #endif
     engine.Run(options.frames);
     return session->Finish();

@@ -50,6 +50,13 @@ int Persist(const std::string& folder) {
     return s.error;
 }
 
+// Whether a copy into the database asked for has not been answered yet.
+bool CopyPending() {
+    Persistence& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.answered < s.asked;
+}
+
 struct Loop {
     Engine* engine = nullptr;
     // How long the newest engine frames took, in milliseconds (a ring), for the benchmark.
@@ -57,8 +64,10 @@ struct Loop {
     double frameMs[Kept] = {};
     std::int64_t maxFrames = -1;
     std::int64_t ran = 0;
-    std::function<int()> finish;
-    double quitAt = -1;  // when the quit was first seen, in the page's milliseconds
+    std::function<int()> quit;
+    std::function<void()> finish;
+    double quitAt = -1;  // when the quit began, in the page's milliseconds
+    int code = 0;
 };
 
 constexpr double QuitWaitMs = 10000;
@@ -78,23 +87,36 @@ void Step(void*) {
         ++loop.ran;
         return;
     }
-    // The saves asked for at the quit are written by workers that need this thread between frames: the
-    // loop goes on without frames until they are done (a few seconds at most), then the game finishes.
-    if (loop.quitAt < 0) loop.quitAt = emscripten_get_now();
-    if (desktop::TaskThread::AnyBusy() && emscripten_get_now() - loop.quitAt < QuitWaitMs) return;
+    // The quit asks for the last saves (the girls, the preferences); the workers writing them need this thread
+    // between frames for their file calls and their copies into the database. So the loop goes on without
+    // frames until nothing is left to write (ten seconds at most), and only then are the workers joined.
+    if (loop.quitAt < 0) {
+        loop.quitAt = emscripten_get_now();
+        loop.code = loop.quit ? loop.quit() : 0;
+        return;
+    }
+    const bool busy = desktop::TaskThread::AnyBusy() || CopyPending();
+    if (busy && emscripten_get_now() - loop.quitAt < QuitWaitMs) return;
     emscripten_cancel_main_loop();
-    const int code = loop.finish ? loop.finish() : 0;
-    EM_ASM({ if (Module.dressupQuit) Module.dressupQuit($0); }, code);
+    if (busy) {
+        // Joining a worker that still waits for this thread would hang the page: it is left as it is.
+        Log::Error("The last saves were still being written ten seconds after the quit; the page stops waiting");
+    } else if (loop.finish) {
+        loop.finish();
+    }
+    EM_ASM({ if (Module.dressupQuit) Module.dressupQuit($0); }, loop.code);
 }
 
 }  // namespace
 
 void InstallDurableSaves() { desktop::SetFolderSync(Persist); }
 
-void RunInBrowser(Engine& engine, std::int64_t maxFrames, bool unpaced, std::function<int()> finish) {
+void RunInBrowser(Engine& engine, std::int64_t maxFrames, bool unpaced, std::function<int()> quit,
+                  std::function<void()> finish) {
     Loop& loop = TheLoop();
     loop.engine = &engine;
     loop.maxFrames = maxFrames;
+    loop.quit = std::move(quit);
     loop.finish = std::move(finish);
     emscripten_set_main_loop_arg(Step, nullptr, unpaced ? 0 : static_cast<int>(engine.TargetFrameRate()), 0);
     if (unpaced) emscripten_set_main_loop_timing(EM_TIMING_SETIMMEDIATE, 1);

@@ -15,9 +15,12 @@ namespace rt::web {
 void InstallDurableSaves();
 
 // Hands the frame loop to the browser: one engine frame per callback at the engine's frame rate, until
-// the game quits or maxFrames (if >= 0) have run. Then finish runs (it returns the exit code) and the
-// page hears of it. unpaced (a script's headless run) steps a frame as soon as the page is free instead.
-// Never returns, and the stack it was called on is gone: what the loop needs lives on the heap.
-[[noreturn]] void RunInBrowser(Engine& engine, std::int64_t maxFrames, bool unpaced, std::function<int()> finish);
+// the game quits or maxFrames (if >= 0) have run. Then quit runs (the game's shutdown, which may ask for
+// writes; it returns the exit code), the loop goes on without frames until those writes are in the
+// database, finish runs (it joins the workers) and the page hears of the exit code. unpaced (a script's
+// headless run) steps a frame as soon as the page is free instead. Never returns, and the stack it was
+// called on is gone: what the loop needs lives on the heap.
+[[noreturn]] void RunInBrowser(Engine& engine, std::int64_t maxFrames, bool unpaced, std::function<int()> quit,
+                               std::function<void()> finish);
 
 }  // namespace rt::web
