@@ -113,10 +113,11 @@
     } catch (e) {
       if (e !== 'unwind' && !(e && e.name === 'ExitStatus')) { fail('The game stopped: ' + e); throw e; }
     }
-    // A game that ended before its first frame (a bad option or script) says how.
+    // A game that ended before its first frame (a bad option or script) says how; a run that only had a
+    // question to answer (--version, --compare) ends quietly.
     if (!Module.dressupRunning) {
       page.exitCode = typeof code === 'number' ? code : 1;
-      fail('The game could not start (exit code ' + page.exitCode + ').');
+      if (page.exitCode !== 0) fail('The game could not start (exit code ' + page.exitCode + ').');
     }
   };
 
