@@ -21,6 +21,7 @@
 #include "platform/core/Services.h"
 #include "platform/desktop/DataFiles.h"
 #include "platform/desktop/DesktopServices.h"
+#include "platform/sdl/SdlAudioOutput.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlPng.h"
 #include "shell/GeneralManager.h"
@@ -317,6 +318,9 @@ int Play(const app::Options& options, const app::ContentPaths& game) {
     session->keyboard = std::make_unique<app::KeyboardFocus>(engine, services.Overlays());
     engine.AddOverlay(session->keyboard.get());
 #ifdef __EMSCRIPTEN__
+    rt::web::OnSoundCameOn([audio = &backend.GetAudio()] {
+        if (auto* sdl = dynamic_cast<rt::SdlAudioOutput*>(audio)) sdl->CatchUp();
+    });
     Session* kept = session.release();
     rt::web::RunInBrowser(engine, options.frames, options.headless, [kept] { return kept->Finish(); },
                           [kept] { delete kept; });

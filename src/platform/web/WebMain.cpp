@@ -66,6 +66,7 @@ struct Loop {
     std::int64_t ran = 0;
     std::function<int()> quit;
     std::function<void()> finish;
+    std::function<void()> soundCameOn;
     double quitAt = -1;  // when the quit began, in the page's milliseconds
     int code = 0;
 };
@@ -80,6 +81,9 @@ Loop& TheLoop() {
 void Step(void*) {
     Loop& loop = TheLoop();
     if (!loop.engine->QuitRequested() && (loop.maxFrames < 0 || loop.ran < loop.maxFrames)) {
+        // The browser starts sound at the first gesture; what played silently until then catches up.
+        if (loop.soundCameOn && EM_ASM_INT({ return Module.dressupSoundCameOn ? Module.dressupSoundCameOn() : 0; }))
+            loop.soundCameOn();
         const double start = emscripten_get_now();
         loop.engine->Frame();
         loop.frameMs[loop.ran % Loop::Kept] = emscripten_get_now() - start;
@@ -110,6 +114,8 @@ void Step(void*) {
 }  // namespace
 
 void InstallDurableSaves() { desktop::SetFolderSync(Persist); }
+
+void OnSoundCameOn(std::function<void()> handler) { TheLoop().soundCameOn = std::move(handler); }
 
 void RunInBrowser(Engine& engine, std::int64_t maxFrames, bool unpaced, std::function<int()> quit,
                   std::function<void()> finish) {

@@ -14,6 +14,9 @@ namespace rt::web {
 // browser's persistent storage. Call before the services start.
 void InstallDurableSaves();
 
+// Called before the frame in which the page's sound came on (the browser allows it only after a gesture).
+void OnSoundCameOn(std::function<void()> handler);
+
 // Hands the frame loop to the browser: one engine frame per callback at the engine's frame rate, until
 // the game quits or maxFrames (if >= 0) have run. Then quit runs (the game's shutdown, which may ask for
 // writes; it returns the exit code), the loop goes on without frames until those writes are in the

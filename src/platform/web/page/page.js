@@ -29,7 +29,7 @@
     return transaction.call(this, stores, mode, options);
   };
 
-  let syncing = false, wanted = 0;
+  let syncing = false, wanted = 0, soundHeld = false;
   function copyToDatabase() {
     syncing = true;
     const upto = wanted;
@@ -70,6 +70,15 @@
       status('Loading\u2026', 1);
       if (params.has('wait')) return;  // a test starts the game itself
       window.dressupStart(args());
+    },
+    // Once, when the sound the browser held back (until a gesture) has come on.
+    dressupSoundCameOn: () => {
+      const context = Module.SDL2 && Module.SDL2.audioContext;
+      if (!context) return 0;
+      if (context.state !== 'running') { soundHeld = true; return 0; }
+      if (!soundHeld) return 0;
+      soundHeld = false;
+      return 1;
     },
     dressupPersist: (number) => {
       wanted = Math.max(wanted, number);
