@@ -60,8 +60,12 @@ bool CopyPending() {
 struct Loop {
     Engine* engine = nullptr;
     // How long the newest engine frames took, in milliseconds (a ring), for the benchmark.
-    static constexpr int Kept = 1024;
+    static constexpr int Kept = 4096;  // the busy session's 1230 frames and more
     double frameMs[Kept] = {};
+    // And from the start of the frame before to the start of each: the page's own pace, which stretches when
+    // the browser's drawing of the frames before falls behind.
+    double intervalMs[Kept] = {};
+    double lastStart = -1;
     std::int64_t maxFrames = -1;
     std::int64_t ran = 0;
     std::function<int()> quit;
@@ -87,6 +91,8 @@ void Step(void*) {
         const double start = emscripten_get_now();
         loop.engine->Frame();
         loop.frameMs[loop.ran % Loop::Kept] = emscripten_get_now() - start;
+        loop.intervalMs[loop.ran % Loop::Kept] = loop.lastStart < 0 ? 0 : start - loop.lastStart;
+        loop.lastStart = start;
         if (loop.ran == 0) EM_ASM({ Module.dressupFirstFrame = performance.now(); });
         ++loop.ran;
         return;
@@ -144,10 +150,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE void dressup_web_persisted(double number, int er
     s.changed.notify_all();
 }
 
-// The durations of the newest frames (at most max, oldest first) into out; how many were written.
-extern "C" EMSCRIPTEN_KEEPALIVE int dressup_web_frame_times(double* out, int max) {
+// The durations of the newest frames (at most max, oldest first) into out; how many were written. kind 0: the
+// engine's frame; kind 1: from the start of the frame before (0 for the first).
+extern "C" EMSCRIPTEN_KEEPALIVE int dressup_web_frame_times(double* out, int max, int kind) {
     const rt::web::Loop& loop = rt::web::TheLoop();
+    const double* ring = kind == 1 ? loop.intervalMs : loop.frameMs;
     const std::int64_t have = std::min<std::int64_t>({loop.ran, max, rt::web::Loop::Kept});
-    for (std::int64_t i = 0; i < have; ++i) out[i] = loop.frameMs[(loop.ran - have + i) % rt::web::Loop::Kept];
+    for (std::int64_t i = 0; i < have; ++i) out[i] = ring[(loop.ran - have + i) % rt::web::Loop::Kept];
     return static_cast<int>(have);
 }
