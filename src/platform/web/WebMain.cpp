@@ -1,5 +1,6 @@
 #include "platform/web/WebMain.h"
 
+#include <SDL.h>
 #include <emscripten.h>
 #include <emscripten/threading.h>
 
@@ -148,6 +149,17 @@ extern "C" EMSCRIPTEN_KEEPALIVE void dressup_web_persisted(double number, int er
         s.error = error != 0 ? EIO : 0;
     }
     s.changed.notify_all();
+}
+
+// A file the page brought in (picked or dropped) at path, handed to the game as a file dropped onto its window.
+extern "C" EMSCRIPTEN_KEEPALIVE void dressup_web_drop(const char* path) {
+    SDL_Event e{};
+    e.type = SDL_DROPFILE;
+    e.drop.file = SDL_strdup(path);
+    if (!e.drop.file || SDL_PushEvent(&e) != 1) {
+        SDL_free(e.drop.file);
+        rt::Log::Error(std::string("the file ") + path + " could not be handed to the game");
+    }
 }
 
 // The durations of the newest frames (at most max, oldest first) into out; how many were written. kind 0: the

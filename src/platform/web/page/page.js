@@ -115,6 +115,7 @@
     if (page.started) return;
     page.started = true;
     $('loading').hidden = true;
+    $('bringback').hidden = false;
     canvas.focus();
     let code;
     try {
@@ -158,6 +159,28 @@
   page.toggleFullscreen = toggleFullscreen;
   $('fullscreen').onclick = (e) => { toggleFullscreen(); e.currentTarget.blur(); canvas.focus(); };
   $('fullscreen').hidden = !document.fullscreenEnabled;
+
+  // A look file brought back, as the desktop takes one dropped onto its window: picked with the page's button or
+  // dropped onto the page. The game reads a look of 1 MB at most, so no more of a bigger file is copied than it
+  // takes to refuse it.
+  function bringBack(file) {
+    if (!page.started || !file) return;
+    const name = file.name.replace(/[\/\x00]/g, '_') || 'look.json';
+    file.slice(0, (1 << 20) + 1).arrayBuffer().then((bytes) => {
+      try { FS.mkdir('/looks'); } catch { /* there */ }
+      for (const old of FS.readdir('/looks')) if (old !== '.' && old !== '..') FS.unlink('/looks/' + old);
+      FS.writeFile('/looks/' + name, new Uint8Array(bytes));
+      Module.ccall('dressup_web_drop', null, ['string'], ['/looks/' + name]);
+    }).catch((e) => console.error('dressup: the file could not be read: ' + e));
+  }
+  page.bringBack = bringBack;
+  $('bringback').onclick = (e) => { $('lookfile').click(); e.currentTarget.blur(); canvas.focus(); };
+  $('lookfile').onchange = (e) => { bringBack(e.target.files[0]); e.target.value = ''; };
+  window.addEventListener('dragover', (e) => e.preventDefault());
+  window.addEventListener('drop', (e) => {
+    e.preventDefault();
+    if (e.dataTransfer && e.dataTransfer.files.length) bringBack(e.dataTransfer.files[0]);
+  });
 
   // The game runs one tab at a time: a second one says so and never touches the data folder.
   function load() {
