@@ -45,7 +45,7 @@ add_subdirectory(src)
 
 file(GLOB RT_WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/web/*.cpp)
 add_library(rt_web STATIC ${RT_WEB_SOURCES})
-target_link_libraries(rt_web PUBLIC rt_desktop rt_ui rt_services rt_core PRIVATE PkgConfig::SDL2)
+target_link_libraries(rt_web PUBLIC rt_desktop rt_ui rt_services rt_core)
 dressup_target_flags(rt_web)
 target_link_libraries(dressup PRIVATE rt_web)
 

@@ -321,6 +321,7 @@ int Play(const app::Options& options, const app::ContentPaths& game) {
     rt::web::OnSoundCameOn([audio = &backend.GetAudio()] {
         if (auto* sdl = dynamic_cast<rt::SdlAudioOutput*>(audio)) sdl->CatchUp();
     });
+    rt::web::OnFileBroughtIn([](const std::string& path) { return rt::SdlBackend::PushDroppedFile(path); });
     Session* kept = session.release();
     rt::web::RunInBrowser(engine, options.frames, options.headless, [kept] { return kept->Finish(); },
                           [kept] { delete kept; });

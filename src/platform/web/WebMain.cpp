@@ -1,6 +1,5 @@
 #include "platform/web/WebMain.h"
 
-#include <SDL.h>
 #include <emscripten.h>
 #include <emscripten/threading.h>
 
@@ -72,6 +71,7 @@ struct Loop {
     std::function<int()> quit;
     std::function<void()> finish;
     std::function<void()> soundCameOn;
+    std::function<bool(const std::string&)> fileBroughtIn;
     double quitAt = -1;  // when the quit began, in the page's milliseconds
     int code = 0;
 };
@@ -124,6 +124,8 @@ void InstallDurableSaves() { desktop::SetFolderSync(Persist); }
 
 void OnSoundCameOn(std::function<void()> handler) { TheLoop().soundCameOn = std::move(handler); }
 
+void OnFileBroughtIn(std::function<bool(const std::string&)> handler) { TheLoop().fileBroughtIn = std::move(handler); }
+
 void RunInBrowser(Engine& engine, std::int64_t maxFrames, bool unpaced, std::function<int()> quit,
                   std::function<void()> finish) {
     Loop& loop = TheLoop();
@@ -153,13 +155,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE void dressup_web_persisted(double number, int er
 
 // A file the page brought in (picked or dropped) at path, handed to the game as a file dropped onto its window.
 extern "C" EMSCRIPTEN_KEEPALIVE void dressup_web_drop(const char* path) {
-    SDL_Event e{};
-    e.type = SDL_DROPFILE;
-    e.drop.file = SDL_strdup(path);
-    if (!e.drop.file || SDL_PushEvent(&e) != 1) {
-        SDL_free(e.drop.file);
-        rt::Log::Error(std::string("the file ") + path + " could not be handed to the game");
-    }
+    const rt::web::Loop& loop = rt::web::TheLoop();
+    if (!loop.fileBroughtIn || !loop.fileBroughtIn(path))
+        rt::Log::Error(std::string("The file ") + path + " could not be handed to the game");
 }
 
 // The durations of the newest frames (at most max, oldest first) into out; how many were written. kind 0: the

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 namespace rt {
 class Engine;
@@ -16,6 +17,10 @@ void InstallDurableSaves();
 
 // Called before the frame in which the page's sound came on (the browser allows it only after a gesture).
 void OnSoundCameOn(std::function<void()> handler);
+
+// Called with the path of a file the page brought in (its file picker, a drop onto the page); false when the
+// game could not take it.
+void OnFileBroughtIn(std::function<bool(const std::string&)> handler);
 
 // Hands the frame loop to the browser: one engine frame per callback at the engine's frame rate, until
 // the game quits or maxFrames (if >= 0) have run. Then quit runs (the game's shutdown, which may ask for
