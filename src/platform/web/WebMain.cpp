@@ -68,7 +68,8 @@ struct Loop {
     double lastStart = -1;
     std::int64_t maxFrames = -1;
     std::int64_t ran = 0;
-    std::function<int()> quit;
+    std::vector<std::function<int()>> quitSteps;
+    std::size_t quitStep = 0;  // the next one to run
     std::function<void()> finish;
     std::function<void()> soundCameOn;
     std::function<bool(const std::string&)> fileBroughtIn;
@@ -100,14 +101,18 @@ void Step(void*) {
     }
     // The quit asks for the last saves (the girls, the preferences); the workers writing them need this thread
     // between frames for their file calls and their copies into the database. So the loop goes on without
-    // frames until nothing is left to write (ten seconds at most), and only then are the workers joined.
-    if (loop.quitAt < 0) {
-        loop.quitAt = emscripten_get_now();
-        loop.code = loop.quit ? loop.quit() : 0;
+    // frames while they write (ten seconds at most), each step of the quit once the writes before it are
+    // done, as the desktop's quit waits for them (a later write overtaking an earlier one would leave the
+    // earlier text on disk), and only then are the workers joined.
+    if (loop.quitAt < 0) loop.quitAt = emscripten_get_now();
+    const bool busy = desktop::TaskThread::AnyBusy() || CopyPending();
+    const bool late = emscripten_get_now() - loop.quitAt >= QuitWaitMs;
+    if (busy && !late) return;
+    // Past the ten seconds the steps left still run: a save written late beats one never written.
+    if (loop.quitStep < loop.quitSteps.size()) {
+        loop.code = loop.quitSteps[loop.quitStep++]();
         return;
     }
-    const bool busy = desktop::TaskThread::AnyBusy() || CopyPending();
-    if (busy && emscripten_get_now() - loop.quitAt < QuitWaitMs) return;
     emscripten_cancel_main_loop();
     if (busy) {
         // Joining a worker that still waits for this thread would hang the page: it is left as it is.
@@ -126,12 +131,12 @@ void OnSoundCameOn(std::function<void()> handler) { TheLoop().soundCameOn = std:
 
 void OnFileBroughtIn(std::function<bool(const std::string&)> handler) { TheLoop().fileBroughtIn = std::move(handler); }
 
-void RunInBrowser(Engine& engine, std::int64_t maxFrames, bool unpaced, std::function<int()> quit,
+void RunInBrowser(Engine& engine, std::int64_t maxFrames, bool unpaced, std::vector<std::function<int()>> quitSteps,
                   std::function<void()> finish) {
     Loop& loop = TheLoop();
     loop.engine = &engine;
     loop.maxFrames = maxFrames;
-    loop.quit = std::move(quit);
+    loop.quitSteps = std::move(quitSteps);
     loop.finish = std::move(finish);
     emscripten_set_main_loop_arg(Step, nullptr, unpaced ? 0 : static_cast<int>(engine.TargetFrameRate()), 0);
     if (unpaced) emscripten_set_main_loop_timing(EM_TIMING_SETIMMEDIATE, 1);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace rt {
 class Engine;
@@ -23,12 +24,12 @@ void OnSoundCameOn(std::function<void()> handler);
 void OnFileBroughtIn(std::function<bool(const std::string&)> handler);
 
 // Hands the frame loop to the browser: one engine frame per callback at the engine's frame rate, until
-// the game quits or maxFrames (if >= 0) have run. Then quit runs (the game's shutdown, which may ask for
-// writes; it returns the exit code), the loop goes on without frames until those writes are in the
-// database, finish runs (it joins the workers) and the page hears of the exit code. unpaced (a script's
-// headless run) steps a frame as soon as the page is free instead. Never returns, and the stack it was
-// called on is gone: what the loop needs lives on the heap.
-[[noreturn]] void RunInBrowser(Engine& engine, std::int64_t maxFrames, bool unpaced, std::function<int()> quit,
-                               std::function<void()> finish);
+// the game quits or maxFrames (if >= 0) have run. Then the steps of the quit run one per callback, each once
+// the writes the ones before asked for are in the database (the last step's result is the exit code), then
+// finish (it joins the workers) and the page hears of the exit code. unpaced (a script's headless run) steps a
+// frame as soon as the page is free instead. Never returns, and the stack it was called on is gone: what the
+// loop needs lives on the heap.
+[[noreturn]] void RunInBrowser(Engine& engine, std::int64_t maxFrames, bool unpaced,
+                               std::vector<std::function<int()>> quitSteps, std::function<void()> finish);
 
 }  // namespace rt::web
