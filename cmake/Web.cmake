@@ -24,7 +24,7 @@ add_library(PkgConfig::SDL2 INTERFACE IMPORTED)
 target_include_directories(PkgConfig::SDL2 INTERFACE "${DRESSUP_WEB_PREFIX}/include/SDL2" "${DRESSUP_WEB_PREFIX}/include")
 target_link_libraries(PkgConfig::SDL2 INTERFACE
   "${SDL_LIBS}/libSDL2_mixer.a" "${SDL_LIBS}/libSDL2_ttf.a" "${SDL_LIBS}/libSDL2_image.a"
-  "${SDL_LIBS}/libfreetype.a" "${SDL_LIBS}/libSDL2.a")
+  "${SDL_LIBS}/libfreetype.a" "${SDL_LIBS}/libSDL2.a" "${SDL_LIBS}/libpng16.a" "${SDL_LIBS}/libz.a")
 # Fonts come packed with the page, not from fontconfig.
 add_library(PkgConfig::FONTCONFIG INTERFACE IMPORTED)
 find_package(Threads REQUIRED)
@@ -86,7 +86,7 @@ foreach(test flows platform)
     ENVIRONMENT "DRESSUP_WEB_OUT=${WEB_TEST_OUT}/${test}")
 endforeach()
 # The desktop's play scripts, played in the browser: the same checks hold for both builds.
-foreach(stem album shell)
+foreach(stem album photo shell)
   add_test(NAME web_play_${stem} COMMAND bash ${CMAKE_SOURCE_DIR}/tests/play/${stem}.sh)
   set_tests_properties(web_play_${stem} PROPERTIES LABELS web TIMEOUT 900 RUN_SERIAL ON
     ENVIRONMENT "DRESSUP_BIN=${CMAKE_SOURCE_DIR}/tests/web/dressup-web;DRESSUP_WEB_SITE=${CMAKE_BINARY_DIR}/site;DRESSUP_SRC=${CMAKE_SOURCE_DIR};DRESSUP_OUT=${WEB_TEST_OUT}/play")

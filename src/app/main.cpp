@@ -21,6 +21,7 @@
 #include "platform/core/Services.h"
 #include "platform/desktop/DataFiles.h"
 #include "platform/desktop/DesktopServices.h"
+#include "platform/sdl/SdlAudioOutput.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlPng.h"
 #include "shell/GeneralManager.h"
@@ -203,10 +204,14 @@ int LoadFirstScene(rt::Engine& engine, const app::Options& options) {
 }
 
 // Quits in the order the game relies on: components hear OnQuit, then every object goes while the services
-// they use still exist, then the services save and finish their pictures.
-void ShutDown(rt::Engine& engine, rt::desktop::DesktopServices& services) {
+// they use still exist (both may ask for writes), then the services finish those writes, save and finish their
+// pictures. In a browser the page's thread cannot wait for the writes in between: it runs the two halves in
+// separate callbacks and lets the writes finish between them.
+void ShutDownObjects(rt::Engine& engine) {
     engine.NotifyQuit();
     engine.DestroyAll();
+}
+void ShutDownServices(rt::Engine& engine, rt::desktop::DesktopServices& services) {
     services.OnQuit();
     for (rt::Overlay* overlay : services.Overlays()) engine.RemoveOverlay(overlay);
     rt::Log::CloseFile();
@@ -229,14 +234,23 @@ struct Session {
     // Where the window's size and place are kept; empty when this run does not keep them.
     std::string windowFile;
 
-    int Finish() {
+    // The game's shutdown in two halves, short of joining the workers (the session's end does that).
+    void FinishObjects() {
         if (keyboard) engine->RemoveOverlay(keyboard.get());
         if (!windowFile.empty()) {
             const rt::WindowGeometry g = backend->Geometry();
             app::SaveWindow(windowFile, {g.x, g.y, g.width, g.height, g.fullscreen});
         }
-        ShutDown(*engine, *services);
+        ShutDownObjects(*engine);
+    }
+    // The exit code.
+    int FinishServices() {
+        ShutDownServices(*engine, *services);
         return script ? script->ExitCode() : 0;
+    }
+    int Finish() {
+        FinishObjects();
+        return FinishServices();
     }
 };
 
@@ -318,12 +332,18 @@ int Play(const app::Options& options, const app::ContentPaths& game) {
     session->keyboard = std::make_unique<app::KeyboardFocus>(engine, services.Overlays());
     engine.AddOverlay(session->keyboard.get());
 #ifdef __EMSCRIPTEN__
-    Session* kept = session.release();
-    rt::web::RunInBrowser(engine, options.frames, options.headless, [kept] {
-        const int code = kept->Finish();
-        delete kept;
-        return code;
+    rt::web::OnSoundCameOn([audio = &backend.GetAudio()] {
+        if (auto* sdl = dynamic_cast<rt::SdlAudioOutput*>(audio)) sdl->CatchUp();
     });
+    rt::web::OnFileBroughtIn([](const std::string& path) { return rt::SdlBackend::PushDroppedFile(path); });
+    Session* kept = session.release();
+    rt::web::RunInBrowser(engine, options.frames, options.headless,
+                          {[kept] {
+                               kept->FinishObjects();
+                               return 0;
+                           },
+                           [kept] { return kept->FinishServices(); }},
+                          [kept] { delete kept; });
 #endif
     engine.Run(options.frames);
     return session->Finish();

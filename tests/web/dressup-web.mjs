@@ -15,7 +15,10 @@ const site = path.resolve(process.env.DRESSUP_WEB_SITE || path.join(repo, 'build
 const cwd = process.cwd();
 const valueOf = (flag) => { const i = args.indexOf(flag); return i >= 0 ? args[i + 1] : undefined; };
 const absolute = (p) => (p ? path.resolve(cwd, p) : undefined);
-const named = [cwd, absolute(valueOf('--data-dir')), absolute(valueOf('--pictures-dir'))].filter(Boolean);
+// A comparison of two screenshots needs those two files only, not the folder it is run from.
+const compareAt = args.indexOf('--compare');
+const compared = compareAt >= 0 ? args.slice(compareAt + 1, compareAt + 3).map(absolute) : [];
+const named = (compared.length ? [] : [cwd, absolute(valueOf('--data-dir')), absolute(valueOf('--pictures-dir'))]).filter(Boolean);
 // A folder nothing can be written into here is mirrored empty and read-only.
 function writable(dir) {
   if (!fs.existsSync(dir)) return true;
@@ -25,7 +28,8 @@ function writable(dir) {
 const folders = named.filter(writable);
 const readOnly = named.filter((d) => !writable(d));
 const script = absolute(valueOf('--script'));
-const page_args = args.map((a, i) => (['--data-dir', '--pictures-dir', '--script'].includes(args[i - 1]) ? absolute(a) : a));
+const page_args = args.map((a, i) => (['--data-dir', '--pictures-dir', '--script'].includes(args[i - 1]) ||
+  (compareAt >= 0 && (i === compareAt + 1 || i === compareAt + 2)) ? absolute(a) : a));
 
 // Every file under a folder: relative path -> bytes (base64).
 function readTree(dir, into = {}, base = dir) {
@@ -58,10 +62,10 @@ try {
   await page.waitForFunction(() => window.Module && Module.calledRun, { timeout: 120000 });
   const files = {};
   for (const dir of folders) readTree(dir, files);
-  if (script && fs.existsSync(script)) files[script] = fs.readFileSync(script).toString('base64');
+  for (const file of [script, ...compared]) if (file && fs.existsSync(file)) files[file] = fs.readFileSync(file).toString('base64');
   await page.evaluate((folders, readOnly, files, cwd, list) => {
     const mkdirs = (p) => { let at = ''; for (const part of p.split('/').filter(Boolean)) { at += '/' + part; try { FS.mkdir(at); } catch { /* there */ } } };
-    for (const dir of folders) mkdirs(dir);
+    for (const dir of [cwd, ...folders]) mkdirs(dir);
     for (const dir of readOnly) { mkdirs(dir); FS.chmod(dir, 0o555); }
     for (const [file, data] of Object.entries(files)) {
       mkdirs(file.slice(0, file.lastIndexOf('/')));
@@ -102,7 +106,7 @@ try {
     if (files[file] !== data) fs.writeFileSync(file, bytes);
   }
   // Files the run removed go here too (a damaged save set aside, a deleted look).
-  for (const file of Object.keys(files)) if (file !== script && !(file in written)) fs.rmSync(file, { force: true });
+  for (const file of Object.keys(files)) if (file !== script && !compared.includes(file) && !(file in written)) fs.rmSync(file, { force: true });
 } catch (e) {
   console.error('dressup-web: ' + e.message);
   code = 1;

@@ -43,21 +43,33 @@ try {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.setViewport({ width: 1280, height: 720, hasTouch: true });
+  // Browsers start sound only after a gesture. Headless Chromium lets it run from the start, so the page's
+  // sound is held back here as a phone's browser holds it: suspended until the first touch resumes it.
+  await page.evaluateOnNewDocument(() => {
+    const Real = window.AudioContext;
+    window.AudioContext = window.webkitAudioContext = class extends Real {
+      constructor(...args) { super(...args); this.suspend(); }
+    };
+  });
   const game = new Game(page, out);
 
   step('age gate');
   await game.open(server.url);
   await game.find('object', 'AgeGate/AgePanel/Year');
-  await sleep(500);
-  await game.shot('01-agegate');
-  // Browsers start sound only after a gesture, and the page resumes it at the first one. (Headless Chromium
-  // lets it run from the start, so only the "after" can be seen here.)
   const audio = () => page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
+  await sleep(2500);
+  assert.equal(await audio(), 'suspended', 'no sound before a gesture');
+  await game.shot('01-agegate');
   for (const [list, option] of [['Year', '2006'], ['Month', 'March'], ['Day', '14']]) {
     await game.tap('object', 'AgeGate/AgePanel/' + list);
     await game.tap('option', 'AgeGate/AgePanel/' + list, option);
   }
   assert.equal(await audio(), 'running', 'the sound starts at the first tap');
+  // The music goes on from where it would be by then, not from its start.
+  const cameOn = await page.evaluate(() => dressupPage.log.filter((l) => l.startsWith('Sound came on: ')));
+  assert.equal(cameOn.length, 1, 'one looping sound (the music) caught up, once: ' + cameOn.join('; '));
+  const from = Number(/from ([\d.]+) s/.exec(cameOn[0])[1]);
+  assert.ok(from >= 2, `the music goes on from ${from} s, after the 2.5 s it played held back`);
   await game.shot('02-agegate-filled');
   await game.tap('button', 'OK');
   await game.until('the gate to go', async () => !(await game.where('object', 'AgeGate/AgePanel')));

@@ -1,7 +1,8 @@
 // What the page does for the game in headless Chromium: a photo becomes a PNG download of the canvas
 // without the interface; Yes on the exit panel ends the game on a goodbye screen; a second tab says the game
 // is open in another one and touches nothing; a page closed between a save's write and its copy into the
-// database leaves the old album readable, and "Look Saved!" never shows for a save that is not kept.
+// database leaves the old album readable, and "Look Saved!" never shows for a save that is not kept; a look file
+// picked with the page's button is worn, one that is no look refused.
 //   node tests/web/platform.mjs SITE_FOLDER
 import fs from 'node:fs';
 import path from 'node:path';
@@ -105,6 +106,40 @@ try {
     assert.equal(await second.evaluate(() => typeof window.FS), 'undefined', 'the program was never loaded');
     assert.match(await second.evaluate(() => document.getElementById('status').textContent), /open in another tab/);
     await second.screenshot({ path: path.join(out, '04-second-tab.png') });
+    await context.close();
+  }
+
+  step("a look file picked with the page's button dresses her; a file that is no look is refused");
+  {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.setViewport({ width: 1280, height: 720, hasTouch: true });
+    const game = new Game(page, out);
+    await game.page.goto(server.url + '?wait', { waitUntil: 'load' });
+    await page.waitForFunction(() => window.Module && Module.calledRun, { timeout: 120000 });
+    await page.evaluate((preferences) => new Promise((resolve) => {
+      FS.writeFile('/data/Preferences.json', preferences);
+      FS.syncfs(false, () => { window.dressupStart(['--scene', 'DressUp']); resolve(); });
+    }), preferences);
+    await game.find('object', 'Canvas/Doll/Hair');
+    await sleep(500);
+    const pick = async (name, text) => {
+      const file = path.join(out, name);
+      fs.writeFileSync(file, text);
+      const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#bringback')]);
+      await chooser.accept([file]);
+    };
+    assert.equal(await game.sprite('Canvas/Doll/Hair'), 'Sprites/DRESSUP/L1-school/coafura0', 'no hair chosen yet');
+    await pick('look.json', '{"IDP":[0,3,0,0,0,0,0,0,0,0]}');
+    await game.until('the look worn', async () => (await game.sprite('Canvas/Doll/Hair')) === 'Sprites/DRESSUP/L1-school/E-L1-coafura3');
+    await game.awaitLogged('look brought back from "/looks/look.json" onto girl 0');
+    await sleep(300);
+    await game.shot('05-look-brought-back');
+    await pick('damaged.json', '{"IDP":[0,5,0,0,0,0,0,0,0,0]}x');
+    await game.until('"Not a Look"', async () => (await game.dialog()).startsWith('Not a Look'));
+    assert.equal(await game.sprite('Canvas/Doll/Hair'), 'Sprites/DRESSUP/L1-school/E-L1-coafura3', 'the refused file changed nothing');
+    await sleep(300);
+    await game.shot('06-not-a-look');
     await context.close();
   }
 

@@ -35,14 +35,28 @@ public:
     void Stop(Voice voice) override;
     void SetVolume(Voice voice, float volume) override;
     void SetPaused(bool paused) override;
+    void Advance(double seconds) override;
+    // The device was silent while the game ran (a browser starts sound only after a gesture): each looping
+    // voice goes on from where frame time says it would be, instead of from its start.
+    void CatchUp();
 
 protected:
     void OnVoiceEnded(Voice voice) override;
 
 private:
+    struct Channel {
+        int channel = -1;
+        Mix_Chunk* source = nullptr;
+        bool loop = false;
+        double startedAt = 0;         // frame time
+        Mix_Chunk* caughtUp = nullptr;  // owned: the loop's samples rotated to start where it goes on
+    };
     void Halt(Voice voice);
+    void Release(Channel& c);
     bool open = false;
-    std::map<Voice, int> channels;
+    bool paused = false;
+    double clock = 0;
+    std::map<Voice, Channel> channels;
 };
 
 }  // namespace rt

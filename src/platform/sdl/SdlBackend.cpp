@@ -172,6 +172,15 @@ Resources& SdlBackend::GetResources() { return *resources; }
 AudioOutput& SdlBackend::GetAudio() { return *audio; }
 std::string SdlBackend::MissingGlyphs(const std::string& s) { return text->MissingGlyphs(s); }
 
+bool SdlBackend::PushDroppedFile(const std::string& path) {
+    SDL_Event e{};
+    e.type = SDL_DROPFILE;
+    e.drop.file = SDL_strdup(path.c_str());
+    if (e.drop.file && SDL_PushEvent(&e) == 1) return true;
+    SDL_free(e.drop.file);
+    return false;
+}
+
 Vec2 SdlBackend::MeasureText(const std::string& s, int pointSize) {
     return text->HasFont() ? text->Measure(s, pointSize) : Backend::MeasureText(s, pointSize);
 }

@@ -81,6 +81,9 @@ public:
     Renderer& BeginFrame() override;
     RgbImage CaptureScreen() override;
     RgbImage CaptureWindow() override;
+    // A file brought in other than onto the window (a browser page's file picker), taken as a file dropped onto
+    // it in the next frame; false when SDL's queue refused it.
+    static bool PushDroppedFile(const std::string& path);
     void Present() override;
     Resources& GetResources() override;
     AudioOutput& GetAudio() override;

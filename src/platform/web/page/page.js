@@ -29,7 +29,7 @@
     return transaction.call(this, stores, mode, options);
   };
 
-  let syncing = false, wanted = 0;
+  let syncing = false, wanted = 0, soundHeld = false;
   function copyToDatabase() {
     syncing = true;
     const upto = wanted;
@@ -71,6 +71,15 @@
       if (params.has('wait')) return;  // a test starts the game itself
       window.dressupStart(args());
     },
+    // Once, when the sound the browser held back (until a gesture) has come on.
+    dressupSoundCameOn: () => {
+      const context = Module.SDL2 && Module.SDL2.audioContext;
+      if (!context) return 0;
+      if (context.state !== 'running') { soundHeld = true; return 0; }
+      if (!soundHeld) return 0;
+      soundHeld = false;
+      return 1;
+    },
     dressupPersist: (number) => {
       wanted = Math.max(wanted, number);
       if (!syncing) copyToDatabase();
@@ -106,6 +115,7 @@
     if (page.started) return;
     page.started = true;
     $('loading').hidden = true;
+    $('bringback').hidden = false;
     canvas.focus();
     let code;
     try {
@@ -113,10 +123,11 @@
     } catch (e) {
       if (e !== 'unwind' && !(e && e.name === 'ExitStatus')) { fail('The game stopped: ' + e); throw e; }
     }
-    // A game that ended before its first frame (a bad option or script) says how.
+    // A game that ended before its first frame (a bad option or script) says how; a run that only had a
+    // question to answer (--version, --compare) ends quietly.
     if (!Module.dressupRunning) {
       page.exitCode = typeof code === 'number' ? code : 1;
-      fail('The game could not start (exit code ' + page.exitCode + ').');
+      if (page.exitCode !== 0) fail('The game could not start (exit code ' + page.exitCode + ').');
     }
   };
 
@@ -148,6 +159,28 @@
   page.toggleFullscreen = toggleFullscreen;
   $('fullscreen').onclick = (e) => { toggleFullscreen(); e.currentTarget.blur(); canvas.focus(); };
   $('fullscreen').hidden = !document.fullscreenEnabled;
+
+  // A look file brought back, as the desktop takes one dropped onto its window: picked with the page's button or
+  // dropped onto the page. The game reads a look of 1 MB at most, so no more of a bigger file is copied than it
+  // takes to refuse it.
+  function bringBack(file) {
+    if (!page.started || !file) return;
+    const name = file.name.replace(/[\/\x00]/g, '_') || 'look.json';
+    file.slice(0, (1 << 20) + 1).arrayBuffer().then((bytes) => {
+      try { FS.mkdir('/looks'); } catch { /* there */ }
+      for (const old of FS.readdir('/looks')) if (old !== '.' && old !== '..') FS.unlink('/looks/' + old);
+      FS.writeFile('/looks/' + name, new Uint8Array(bytes));
+      Module.ccall('dressup_web_drop', null, ['string'], ['/looks/' + name]);
+    }).catch((e) => console.error('dressup: the file could not be read: ' + e));
+  }
+  page.bringBack = bringBack;
+  $('bringback').onclick = (e) => { $('lookfile').click(); e.currentTarget.blur(); canvas.focus(); };
+  $('lookfile').onchange = (e) => { bringBack(e.target.files[0]); e.target.value = ''; };
+  window.addEventListener('dragover', (e) => e.preventDefault());
+  window.addEventListener('drop', (e) => {
+    e.preventDefault();
+    if (e.dataTransfer && e.dataTransfer.files.length) bringBack(e.dataTransfer.files[0]);
+  });
 
   // The game runs one tab at a time: a second one says so and never touches the data folder.
   function load() {
