@@ -71,9 +71,16 @@ target_link_options(dressup PRIVATE
 set_property(TARGET dressup APPEND PROPERTY LINK_DEPENDS ${DRESSUP_WEB_ART}/.artgen-stamp)
 # The page around the program.
 file(GLOB WEB_PAGE_FILES CONFIGURE_DEPENDS ${WEB_PAGE_DIR}/*)
+# Its words: the game's language tables as one script, so the page speaks before the game has loaded.
+file(GLOB WEB_TEXT_TABLES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/lang/*.json)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/site/texts.js
+  COMMAND ${CMAKE_COMMAND} -DOUT=${CMAKE_BINARY_DIR}/site/texts.js "-DTABLES=${WEB_TEXT_TABLES}"
+    -P ${CMAKE_SOURCE_DIR}/cmake/PageTexts.cmake
+  DEPENDS ${WEB_TEXT_TABLES} ${CMAKE_SOURCE_DIR}/cmake/PageTexts.cmake
+  VERBATIM)
 add_custom_target(web_page ALL
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${WEB_PAGE_FILES} ${CMAKE_BINARY_DIR}/site/
-  DEPENDS ${WEB_PAGE_FILES}
+  DEPENDS ${WEB_PAGE_FILES} ${CMAKE_BINARY_DIR}/site/texts.js
   VERBATIM)
 
 # Browser tests: Debian's Chromium driven from Node (scripts/web-test runs them), under their own label.

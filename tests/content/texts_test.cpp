@@ -53,6 +53,8 @@ protected:
         for (const fs::directory_entry& e : fs::recursive_directory_iterator(Sources)) {
             const std::string ext = e.path().extension().string();
             if (ext == ".cpp" || ext == ".h") sources.push_back({e.path().string(), Code(Read(e.path()))});
+            // The browser page speaks from the same tables (its script and its markup name the ids).
+            if (ext == ".js" || ext == ".html") pageSources.push_back({e.path().string(), Read(e.path())});
         }
         for (const std::string& scene : PlayerScenes) {
             std::string error;
@@ -93,7 +95,7 @@ protected:
     struct Source {
         std::string file, text;
     };
-    std::vector<Source> sources;
+    std::vector<Source> sources, pageSources;
     std::vector<std::pair<std::string, rt::Value>> scenes;
 };
 
@@ -118,13 +120,17 @@ TEST_F(TextTables, EveryIdTheGameUsesIsInTheTablesAndTheTablesHoldNoOther) {
     // Ids in the C++ sources are string literals of the tables' shape ("dialog.ok"); a file name is no id.
     const std::regex literal("\"([a-z]+(\\.[a-z0-9_]+)+)\"");
     const std::set<std::string> notIds = {"settings.json", "log.txt", "trims.json"};
-    for (const Source& s : sources)
-        for (std::sregex_iterator it(s.text.begin(), s.text.end(), literal), end; it != end; ++it) {
-            const std::string id = (*it)[1];
-            const std::string ext = id.substr(id.rfind('.'));
-            if (notIds.count(id) || ext == ".json" || ext == ".txt" || ext == ".png" || ext == ".wav") continue;
-            used.insert(id);
-        }
+    const std::set<std::string> fileKinds = {".json", ".txt", ".png", ".wav", ".js", ".css", ".html"};
+    bool pageSpeaks = false;
+    for (const std::vector<Source>* list : {&sources, &pageSources})
+        for (const Source& s : *list)
+            for (std::sregex_iterator it(s.text.begin(), s.text.end(), literal), end; it != end; ++it) {
+                const std::string id = (*it)[1];
+                if (notIds.count(id) || fileKinds.count(id.substr(id.rfind('.')))) continue;
+                used.insert(id);
+                pageSpeaks |= list == &pageSources;
+            }
+    EXPECT_TRUE(pageSpeaks) << "the browser page names no text of the tables";
     // The month names are looked up by number ("month." + n).
     bool monthsByNumber = false;
     for (const Source& s : sources) monthsByNumber |= s.text.find("\"month.\" + std::to_string") != std::string::npos;

@@ -12,6 +12,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Texts.h"
 #include "platform/desktop/AtomicFile.h"
 #include "platform/desktop/TaskThread.h"
 
@@ -75,6 +76,7 @@ struct Loop {
     std::function<bool(const std::string&)> fileBroughtIn;
     double quitAt = -1;  // when the quit began, in the page's milliseconds
     int code = 0;
+    std::uint64_t textsSpoken = ~std::uint64_t{0};  // the language tables' generation the page was told of
 };
 
 constexpr double QuitWaitMs = 10000;
@@ -96,6 +98,11 @@ void Step(void*) {
         loop.intervalMs[loop.ran % Loop::Kept] = loop.lastStart < 0 ? 0 : start - loop.lastStart;
         loop.lastStart = start;
         if (loop.ran == 0) EM_ASM({ Module.dressupFirstFrame = performance.now(); });
+        // The page's own words (its goodbye, its buttons) follow the language the game speaks.
+        if (Texts::Generation() != loop.textsSpoken) {
+            loop.textsSpoken = Texts::Generation();
+            EM_ASM({ if (Module.dressupSpeak) Module.dressupSpeak(UTF8ToString($0)); }, Texts::Language().c_str());
+        }
         ++loop.ran;
         return;
     }

@@ -7,18 +7,44 @@
   const params = new URLSearchParams(location.search);
   const page = (window.dressupPage = { log: [], exitCode: null, started: false, failed: null, persisted: 0 });
 
-  function status(text, fraction) {
+  // The page's words come from the game's own language tables (texts.js, written from them at build time):
+  // in the browser's language until the game says which it speaks, then in that one.
+  const texts = window.dressupTexts || {};
+  let language = 'en';
+  for (const tag of navigator.languages || [navigator.language || 'en']) {
+    const code = String(tag).toLowerCase().split('-')[0];
+    if (texts[code]) { language = code; break; }
+  }
+  function t(id, fields) {
+    let text = (texts[language] || {})[id] ?? (texts.en || {})[id] ?? id;
+    for (const [name, value] of Object.entries(fields || {})) text = text.split('{' + name + '}').join(String(value));
+    return text;
+  }
+  let lastStatus = null;  // [id, fields] of the status line, so a change of language says it again
+  function speak() {
+    document.documentElement.lang = language;
+    document.title = t("menu.title");
+    for (const e of document.querySelectorAll('[data-text]')) e.textContent = t(e.dataset.text);
+    for (const e of document.querySelectorAll('[data-label]')) { e.title = t(e.dataset.label); e.setAttribute('aria-label', e.title); }
+    if (lastStatus) $('status').textContent = t(lastStatus[0], lastStatus[1]);
+  }
+
+  function status(id, fraction, fields) {
+    lastStatus = [id, fields];
+    const text = t(id, fields);
     $('status').textContent = text;
     if (fraction !== undefined) $('progress').style.width = Math.round(Math.max(0, Math.min(1, fraction)) * 100) + '%';
   }
   // A download that fails says so and offers another go, never a blank page.
-  function fail(text) {
+  function fail(id, fields) {
+    const text = t(id, fields);
     console.error('dressup: ' + text);
     page.failed = text;
     $('loading').hidden = false;
-    status(text);
+    status(id, undefined, fields);
     $('retry').hidden = false;
   }
+  speak();
   $('retry').onclick = () => location.reload();
   $('again').onclick = () => location.reload();
 
@@ -53,9 +79,9 @@
     printErr: (text) => { page.log.push(text); console.warn(text); },
     setStatus: (text) => {
       const m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || '');
-      if (m) status('Loading\u2026', Number(m[1]) / Number(m[2]));
+      if (m) status("page.loading", Number(m[1]) / Number(m[2]));
     },
-    onAbort: (what) => fail('The game could not start (' + what + ').'),
+    onAbort: (what) => fail("page.nostart", { what }),
     preRun: [() => {
       FS.mkdir('/data');
       FS.mkdir('/pictures');
@@ -67,11 +93,13 @@
       });
     }],
     onRuntimeInitialized: () => {
-      status('Loading\u2026', 1);
+      status("page.loading", 1);
       if (params.has('wait')) return;  // a test starts the game itself
       window.dressupStart(args());
     },
     // Once, when the sound the browser held back (until a gesture) has come on.
+    // The game tells the language it speaks at its first frame and at each change.
+    dressupSpeak: (code) => { if (texts[code]) { language = code; speak(); } },
     dressupSoundCameOn: () => {
       const context = Module.SDL2 && Module.SDL2.audioContext;
       if (!context) return 0;
@@ -121,18 +149,18 @@
     try {
       code = Module.callMain(list || []);
     } catch (e) {
-      if (e !== 'unwind' && !(e && e.name === 'ExitStatus')) { fail('The game stopped: ' + e); throw e; }
+      if (e !== 'unwind' && !(e && e.name === 'ExitStatus')) { fail("page.stopped", { what: e }); throw e; }
     }
     // A game that ended before its first frame (a bad option or script) says how; a run that only had a
     // question to answer (--version, --compare) ends quietly.
     if (!Module.dressupRunning) {
       page.exitCode = typeof code === 'number' ? code : 1;
-      if (page.exitCode !== 0) fail('The game could not start (exit code ' + page.exitCode + ').');
+      if (page.exitCode !== 0) fail("page.nostart", { what: page.exitCode });
     }
   };
 
   window.addEventListener('error', (e) => {
-    if (!page.started) fail('The game could not be downloaded. Check the connection and try again.');
+    if (!page.started) fail("page.nodownload");
   });
 
   // The phone's back key: a history entry is kept so the first back stays on the page and reaches the game.
@@ -186,7 +214,7 @@
   function load() {
     const script = document.createElement('script');
     script.src = 'dressup.js';
-    script.onerror = () => fail('The game could not be downloaded. Check the connection and try again.');
+    script.onerror = () => fail("page.nodownload");
     document.body.appendChild(script);
   }
   if (navigator.locks && navigator.locks.request) {
@@ -194,7 +222,7 @@
       if (!lock) {
         page.secondTab = true;
         $('progress').parentNode.hidden = true;
-        status('The game is already open in another tab. Close it there, then try again here.');
+        status("page.othertab");
         $('retry').hidden = false;
         return undefined;
       }

@@ -1,0 +1,16 @@
+# Writes OUT, a script that gives the page the language tables TABLES (content/lang/<code>.json) as
+# window.dressupTexts = {"<code>": {...}, ...}. A table is JSON, and so already a script's object.
+set(body "")
+foreach(table ${TABLES})
+  get_filename_component(code ${table} NAME_WE)
+  file(READ ${table} text)
+  string(JSON kind ERROR_VARIABLE problem TYPE "${text}")
+  if(problem OR NOT kind STREQUAL "OBJECT")
+    message(FATAL_ERROR "${table} is no JSON object: ${problem}")
+  endif()
+  if(body)
+    string(APPEND body ",\n")
+  endif()
+  string(APPEND body "\"${code}\": ${text}")
+endforeach()
+file(WRITE ${OUT} "// Written at build time from content/lang/*.json.\nwindow.dressupTexts = {\n${body}};\n")
