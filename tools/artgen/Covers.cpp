@@ -30,15 +30,14 @@ void VerticalGradient(cairo_t* cr, double w, double h, Rgb top, Rgb bottom) {
 }
 
 // Where the album draws the girl on a cover (cover pixels; tools/artgen/ART.md), and the cover's margins: every
-// text box is checked against both, so no headline hides under her or runs off the edge.
+// text box is checked against both, so no name hides under her or runs off the edge. The cover lines are words
+// the game draws over the art in the player's language (the album panel of the dress-up scene).
 struct TextBox {
     std::string text;
     double x0, y0, x1, y1;
 };
 constexpr double CoverW = 560, CoverH = 720, Margin = 22;
 constexpr TextBox DollArea{"the girl", 180, 205, 360, 680};
-constexpr double Gap = 8;
-constexpr double LeftColumn = DollArea.x0 - Gap - Margin, RightColumn = CoverW - Margin - (DollArea.x1 + Gap);
 
 struct CoverCheck {
     std::vector<TextBox> boxes;
@@ -96,24 +95,20 @@ void RightText(cairo_t* cr, CoverCheck& check, const std::string& t, double x, d
     Ink(cr, check, t, x - e.x_advance, y, c);
 }
 
+// No words of any language: the masthead and the top line are names and numbers.
 struct CoverText {
     const char* title;
     const char* face;
     Rgb top, bottom, titleColour, lineColour, accent;
-    const char* lines[6];
 };
 
 CoverCheck Cover(cairo_t* cr, int style) {
     CoverCheck check;
     static const CoverText covers[4] = {
-        {"CAMPUS", "DejaVu Sans", Hex(0xdfe8fb), Hex(0x9fb4e4), Hex(0x1f2a5a), Hex(0x1f2a5a), Hex(0xc8283c),
-         {"BACK TO", "SCHOOL!", "12 plaid looks", "Blazer boss", "Pleats please", "Quiz: your club?"}},
-        {"ELAN", "DejaVu Serif", Hex(0xfbf1e6), Hex(0xf0c9c9), Hex(0x2b2326), Hex(0x6d1f31), Hex(0xd4af37),
-         {"PEARLS", "& POWER", "Timeless chic", "Gala night", "The perfect pump", "Gold rules"}},
-        {"RIFF", "DejaVu Sans", Hex(0x2a2530), Hex(0x0d0b10), Hex(0xe8183a), Hex(0xf2f2f2), Hex(0xffc93d),
-         {"LOUD &", "PROUD", "Studs forever", "Leather weather", "Tour diary", "Rip it up!"}},
-        {"GROOVY", "DejaVu Serif", Hex(0xfff1c9), Hex(0xf7b96a), Hex(0x1f8a8a), Hex(0xd2303f), Hex(0xe2a623),
-         {"DOTTY", "ABOUT YOU", "Flares are back", "Sock hop style", "Headband hacks", "Far out finds"}},
+        {"CAMPUS", "DejaVu Sans", Hex(0xdfe8fb), Hex(0x9fb4e4), Hex(0x1f2a5a), Hex(0x1f2a5a), Hex(0xc8283c)},
+        {"ELAN", "DejaVu Serif", Hex(0xfbf1e6), Hex(0xf0c9c9), Hex(0x2b2326), Hex(0x6d1f31), Hex(0xd4af37)},
+        {"RIFF", "DejaVu Sans", Hex(0x2a2530), Hex(0x0d0b10), Hex(0xe8183a), Hex(0xf2f2f2), Hex(0xffc93d)},
+        {"GROOVY", "DejaVu Serif", Hex(0xfff1c9), Hex(0xf7b96a), Hex(0x1f8a8a), Hex(0xd2303f), Hex(0xe2a623)},
     };
     const CoverText& t = covers[style];
     const double w = 560, h = 720;
@@ -144,21 +139,16 @@ CoverCheck Cover(cairo_t* cr, int style) {
                                x + e.x_bearing + e.width + outline / 2, 118 + e.y_bearing + e.height + outline / 2});
         Text(cr, t.title, w / 2, 118, size, t.titleColour, t.face, true, outline, {1, 1, 1});
     }
-    LeftText(cr, check, "STYLE WHEEL MAGAZINE", Margin + 2, 30, 15, t.lineColour, 250);
-    RightText(cr, check, "ISSUE 0" + std::to_string(style + 1) + "  $4.99", w - Margin - 2, 30, 15, t.lineColour, 250);
-    // Cover lines down both sides, leaving the middle for the girl.
-    LeftText(cr, check, t.lines[0], Margin, 200, 38, t.accent, LeftColumn);
-    LeftText(cr, check, t.lines[1], Margin, 240, 38, t.accent, LeftColumn);
-    LeftText(cr, check, t.lines[2], Margin, 285, 20, t.lineColour, LeftColumn, false);
-    RightText(cr, check, t.lines[3], w - Margin, 420, 22, t.lineColour, RightColumn);
-    RightText(cr, check, t.lines[4], w - Margin, 500, 20, t.lineColour, RightColumn, false);
-    LeftText(cr, check, t.lines[5], Margin, 600, 20, t.lineColour, LeftColumn);
-    // Price burst and barcode.
+    // The publisher's name and the issue's number; a price would need a currency per country.
+    LeftText(cr, check, "STYLE WHEEL", Margin + 2, 30, 15, t.lineColour, 250);
+    RightText(cr, check, "#0" + std::to_string(style + 1), w - Margin - 2, 30, 15, t.lineColour, 250);
+    // Burst with a heart, and barcode.
     SetColour(cr, t.accent);
     Star(cr, w - 80, 210, 58, 44, 14);
     cairo_fill(cr);
-    Text(cr, "NEW", w - 80, 205, 24, {1, 1, 1}, "DejaVu Sans", true);
-    Text(cr, "LOOKS", w - 80, 230, 18, {1, 1, 1}, "DejaVu Sans", true);
+    SetColour(cr, {1, 1, 1});
+    Heart(cr, w - 80, 212, 26);
+    cairo_fill(cr);
     SetColour(cr, {1, 1, 1});
     cairo_rectangle(cr, w - 110, h - 80, 90, 60);
     cairo_fill(cr);
