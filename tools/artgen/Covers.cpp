@@ -195,14 +195,28 @@ void Floor(cairo_t* cr, double y, Rgb a, Rgb b, bool checker) {
 }
 
 // The room's sign: a board at the top between the doll's head and the item panel, where nothing covers it.
-void SignBoard(cairo_t* cr, const std::string& text, Rgb board, Rgb frame, Rgb ink, const char* face, Rgb glow) {
+// It shows the room's motif, not a word, so that it reads the same in every language.
+void SignBoard(cairo_t* cr, int motif, Rgb board, Rgb frame, Rgb ink, Rgb glow) {
     const double x = 318, y = 8, w = 410, h = 58;
     SetColour(cr, {0, 0, 0}, 0.25);
     RoundedRect(cr, x + 3, y + 5, w, h, 14);
     cairo_fill(cr);
     PaintShape(cr, [&](cairo_t* c) { RoundedRect(c, x, y, w, h, 14); }, Fabric{board, Pattern::None, {1, 1, 1}, 0.3}, 4);
     StrokePath(cr, [&](cairo_t* c) { RoundedRect(c, x + 7, y + 7, w - 14, h - 14, 9); }, frame, 3);
-    Text(cr, text, x + w / 2, y + 44, 34, ink, face, true, 4, glow);
+    for (int i = 0; i < 5; ++i) {
+        const double cx = x + w / 2 + (i - 2) * 64, cy = y + h / 2 + 1, big = i == 2 ? 1.25 : 1.0;
+        for (int pass = 0; pass < 2; ++pass) {
+            const double grow = pass == 0 ? 3 : 0;
+            SetColour(cr, pass == 0 ? glow : ink);
+            switch (motif) {
+            case 0: Star(cr, cx, cy, 15 * big + grow, 6.5 * big + grow, 5); break;
+            case 1: Heart(cr, cx, cy + 2, 13 * big + grow); break;
+            case 2: Star(cr, cx, cy, 16 * big + grow, 5 * big + grow, 4); break;
+            default: cairo_new_sub_path(cr); cairo_arc(cr, cx, cy, 10 * big + grow, 0, 2 * Pi); break;
+            }
+            cairo_fill(cr);
+        }
+    }
 }
 
 void SchoolBackground(cairo_t* cr) {
@@ -229,7 +243,7 @@ void SchoolBackground(cairo_t* cr) {
     SetColour(cr, Hex(0xffffff), 0.5);
     cairo_rectangle(cr, 0, 552, 1280, 8);
     cairo_fill(cr);
-    SignBoard(cr, "STYLE 101", Hex(0x2f5d46), Hex(0x8a5a30), {1, 1, 1}, "DejaVu Sans", Hex(0x1d3a2b));
+    SignBoard(cr, 0, Hex(0x2f5d46), Hex(0x8a5a30), {1, 1, 1}, Hex(0x1d3a2b));
 }
 
 void ClassyBackground(cairo_t* cr) {
@@ -265,7 +279,7 @@ void ClassyBackground(cairo_t* cr) {
                    Fabric{Hex(dresses[i])}, 2);
     }
     cairo_restore(cr);
-    SignBoard(cr, "BOUTIQUE", Hex(0x262326), Hex(0xd4af37), Hex(0xf3d98a), "DejaVu Serif", Hex(0x000000));
+    SignBoard(cr, 1, Hex(0x262326), Hex(0xd4af37), Hex(0xf3d98a), Hex(0x000000));
 }
 
 void RockBackground(cairo_t* cr) {
@@ -305,9 +319,11 @@ void RockBackground(cairo_t* cr) {
         for (double y : {445.0, 530.0}) {
             PaintFlat(cr, [&](cairo_t* c) { cairo_arc(c, x + 80, y, 38, 0, 2 * Pi); }, Hex(0x111114), Hex(0x555560), 3);
         }
-        Text(cr, "ROCK", x + 80, 388, 20, Hex(0xc9ccd2), "DejaVu Sans", true);
+        SetColour(cr, Hex(0xc9ccd2));
+        Star(cr, x + 80, 381, 11, 4, 5);
+        cairo_fill(cr);
     }
-    SignBoard(cr, "LIVE TONIGHT", Hex(0x111014), Hex(0xc9ccd2), Hex(0xff2d55), "DejaVu Sans", Hex(0x5a0a1a));
+    SignBoard(cr, 2, Hex(0x111014), Hex(0xc9ccd2), Hex(0xff2d55), Hex(0x5a0a1a));
 }
 
 void RetroBackground(cairo_t* cr) {
@@ -340,7 +356,7 @@ void RetroBackground(cairo_t* cr) {
     StrokePath(cr, [](cairo_t* c) { Star(c, 640, 300, 70, 30, 5); }, Hex(0xfff36b), 14, 0.35);
     StrokePath(cr, [](cairo_t* c) { Star(c, 640, 300, 70, 30, 5); }, Hex(0xfffbd0), 5);
     cairo_restore(cr);
-    SignBoard(cr, "DINER", Hex(0xfffaf0), Hex(0xd2303f), Hex(0xd2303f), "DejaVu Serif", {1, 1, 1});
+    SignBoard(cr, 3, Hex(0xfffaf0), Hex(0xd2303f), Hex(0xd2303f), {1, 1, 1});
 }
 
 void Sunburst(cairo_t* cr, Rgb a, Rgb b, double cx, double cy) {
