@@ -30,7 +30,8 @@ void VerticalGradient(cairo_t* cr, double w, double h, Rgb top, Rgb bottom) {
 }
 
 // Where the album draws the girl on a cover (cover pixels; tools/artgen/ART.md), and the cover's margins: every
-// text box is checked against both, so no name hides under her or runs off the edge. The cover lines are words
+// text box is checked against both and against the others, so no name hides under her, under another or runs off
+// the edge. The cover lines are words
 // the game draws over the art in the player's language (the album panel of the dress-up scene).
 struct TextBox {
     std::string text;
@@ -50,6 +51,12 @@ struct CoverCheck {
             if (b.x0 < DollArea.x1 && DollArea.x0 < b.x1 && b.y0 < DollArea.y1 && DollArea.y0 < b.y1)
                 out.push_back("\"" + b.text + "\" lies under the girl");
         }
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+                const TextBox &a = boxes[i], &b = boxes[j];
+                if (a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1)
+                    out.push_back("\"" + a.text + "\" and \"" + b.text + "\" overlap");
+            }
         return out;
     }
 };
@@ -131,7 +138,7 @@ CoverCheck Cover(cairo_t* cr, int style) {
     cairo_fill(cr);
     // Masthead, inside the margins with its outline.
     {
-        const double outline = 6, size = Fit(cr, t.title, t.face, true, style == 1 ? 124 : 112, w - 2 * Margin - outline - 8);
+        const double outline = 6, size = Fit(cr, t.title, t.face, true, 112, w - 2 * Margin - outline - 8);
         cairo_text_extents_t e;
         cairo_text_extents(cr, t.title, &e);
         const double x = w / 2 - e.width / 2 - e.x_bearing;
