@@ -20,8 +20,20 @@ void LoadRevista::LoadRevistaFD(const TCharacter& Pers) {
     const int style = Pers.IDP[9];
     if (style < 0 || style >= static_cast<int>(ImaginiBG.size())) return;
     rt::Resources& resources = Object().GetEngine().GetResources();
-    if (auto* cover = Object().GetComponent<rt::Image>())
-        cover->SetSprite(resources.LoadSprite("Sprites/Revista/" + ImaginiBG[static_cast<std::size_t>(style)]));
+    const std::string& background = ImaginiBG[static_cast<std::size_t>(style)];
+    if (auto* cover = Object().GetComponent<rt::Image>()) cover->SetSprite(resources.LoadSprite("Sprites/Revista/" + background));
+    // The cover lines are words, drawn over the art in the player's language: each background's lines sit in
+    // the child named like it, and only that one shows.
+    bool lines = false;
+    for (int i = 1; i < Object().ChildCount(); ++i) {
+        rt::GameObject* child = Object().Child(i);
+        for (const std::string& name : ImaginiBG)
+            if (child->Name() == name) {
+                child->SetActive(name == background);
+                lines |= name == background;
+            }
+    }
+    if (!lines) rt::Log::Info("the cover \"" + Object().Name() + "\" has no lines for \"" + background + "\"");
     // The view's layers start at the body (child 0): the look's own girl, not the current one.
     if (rt::GameObject* body = girl->ChildCount() > 0 ? girl->Child(0) : nullptr)
         if (auto* image = body->GetComponent<rt::Image>())

@@ -16,7 +16,8 @@ public:
     // Kept for scenes that bind it; the cover follows the look it draws instead.
     void LoadRevistaF(int ID);
     // Draws Pers on the cover: LoadSpecific of the view on child 0, the girl's own body, and the
-    // cover of her style (slot 9). A style outside 0 to 3 keeps the cover and body as they were.
+    // cover of her style (slot 9) with its lines, the child named like the background (the others hidden).
+    // A style outside 0 to 3 keeps the cover, lines and body as they were.
     void LoadRevistaFD(const TCharacter& Pers);
 };
 

@@ -6,6 +6,7 @@
 #include "looks/LooksRig.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "platform/core/JsonRecords.h"
 
 namespace rt::test {
@@ -21,6 +22,13 @@ protected:
     bool Interactable(const std::string& path) const {
         auto* b = engine->Find(path)->GetComponent<Button>();
         return b && b->Interactable();
+    }
+    // The cover's groups of lines that show: the one of the background in use.
+    std::vector<std::string> ShownLines() const {
+        std::vector<std::string> shown;
+        for (const auto& child : engine->Find("Canvas/AlbumPanel/Cover")->Children())
+            if (child->Name().rfind("revista-", 0) == 0 && child->ActiveSelf()) shown.push_back(child->Name());
+        return shown;
     }
     void Open() {
         Viewer()->ShowAlbum();
@@ -44,6 +52,8 @@ TEST_F(AlbumViewer, OpensOnTheNewestLookOnTheCoverOfItsStyleAndPagesBothWaysWith
     EXPECT_EQ(CoverHair(), HairOf(2));
     EXPECT_EQ(engine->Find("Canvas/AlbumPanel/Cover")->GetComponent<Image>()->GetSprite().Path(),
               "Sprites/Revista/revista-rock");
+    EXPECT_EQ(ShownLines(), (std::vector<std::string>{"revista-rock"}));
+    EXPECT_EQ(engine->Find("Canvas/AlbumPanel/Cover/revista-rock/Line4")->GetComponent<Text>()->TextId(), "cover.rock.4");
     EXPECT_EQ(engine->Find("Canvas/AlbumPanel/Cover/Girl/Body")->GetComponent<Image>()->GetSprite().Path(),
               "Sprites/DRESSUP/L3-rock/body");
     std::vector<int> shown;
@@ -51,6 +61,8 @@ TEST_F(AlbumViewer, OpensOnTheNewestLookOnTheCoverOfItsStyleAndPagesBothWaysWith
         Viewer()->NextElement();
         shown.push_back(loadPhotos::CurrentPhoto);
         EXPECT_EQ(CoverHair(), HairOf(loadPhotos::CurrentPhoto));
+        static const char* lines[] = {"revista-school", "revista-classy", "revista-rock"};
+        EXPECT_EQ(ShownLines(), (std::vector<std::string>{lines[loadPhotos::CurrentPhoto]}));
     }
     EXPECT_EQ(shown, (std::vector<int>{1, 0, 2}));
     Viewer()->PrevElement();

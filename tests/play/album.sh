@@ -71,6 +71,9 @@ expect logged "2" 1
 expect sprite Canvas/AlbumPanel/Cover "Sprites/Revista/revista-rock"
 expect sprite Canvas/AlbumPanel/Cover/Girl/Body "Sprites/DRESSUP/L3-rock/body"
 expect sprite Canvas/AlbumPanel/Cover/Girl/Hair "$(hair 2)"
+expect active Canvas/AlbumPanel/Cover/revista-rock
+expect inactive Canvas/AlbumPanel/Cover/revista-school
+expect text Canvas/AlbumPanel/Cover/revista-rock/Line4 "Leather weather"
 expect interactable Canvas/AlbumPanel/Next true
 expect interactable Canvas/AlbumPanel/Prev true
 screenshot three-newest.png
@@ -79,6 +82,9 @@ frames 1
 expect logged "1" 1
 expect sprite Canvas/AlbumPanel/Cover "Sprites/Revista/revista-classy"
 expect sprite Canvas/AlbumPanel/Cover/Girl/Hair "$(hair 1)"
+expect active Canvas/AlbumPanel/Cover/revista-classy
+expect inactive Canvas/AlbumPanel/Cover/revista-rock
+expect text Canvas/AlbumPanel/Cover/revista-classy/Line5 "The perfect pump"
 tap Canvas/AlbumPanel/Next
 frames 1
 expect logged "0" 1

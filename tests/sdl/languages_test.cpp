@@ -17,6 +17,7 @@
 #include "platform/core/Scenes.h"
 #include "platform/core/Texts.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/ui/Widgets.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Text.h"
 #include "shell/GoToLink.h"
@@ -64,11 +65,18 @@ protected:
         const rt::TextLayout& l = text.Layout();
         const rt::Vec2 box = o.Size();
         for (const std::string& line : l.lines) {
-            if (backend->MeasureText(line, l.pointSize).x > box.x + 0.5f || l.height > box.y + 0.5f)
+            if (backend->MeasureText(line, l.pointSize, text.Bold()).x > box.x + 0.5f || l.height > box.y + 0.5f)
                 return o.Path() + " (" + text.TextId() + "): \"" + line + "\" at " + std::to_string(l.pointSize) +
                        " pt in " + std::to_string(int(box.x)) + " x " + std::to_string(int(box.y)) + "\n";
         }
         return "";
+    }
+    // The album's cover, in its closed panel.
+    rt::GameObject* Cover() {
+        rt::GameObject* found = nullptr;
+        for (const auto& root : engine->Roots())
+            Walk(*root, [&](rt::GameObject& o) { if (o.Path() == "Canvas/AlbumPanel/Cover") found = &o; });
+        return found;
     }
     std::unique_ptr<rt::SdlBackend> backend;
     std::unique_ptr<rt::Engine> engine;
@@ -157,6 +165,75 @@ TEST_F(Languages, EveryLabelFitsItsBoxInEveryLanguageAtAReadableSize) {
         }
     }
     EXPECT_GT(labels, 5 * 60);
+}
+
+// The magazine cover's lines, drawn by the game over the art: where the album draws the girl on the cover, and
+// its side margins (cover pixels from the top left, as in the art contract).
+struct CoverBox {
+    float x0, y0, x1, y1;
+};
+constexpr float CoverW = 560, CoverH = 720, CoverMargin = 22;
+constexpr CoverBox GirlArea{180, 205, 360, 680};
+
+// What of a cover line lies under the girl, past a margin, or breaks into a second line; "" when nothing.
+std::string MisplacedCoverLine(rt::GameObject& cover, rt::GameObject& line, rt::Text& text) {
+    const rt::Rect c = rt::ObjectGuiRect(cover, 720), r = rt::ObjectGuiRect(line, 720);
+    const float scale = CoverW / c.w;
+    const rt::TextLayout& l = text.Layout();
+    // The drawn block in cover pixels: aligned in its box horizontally, centred vertically.
+    const float bx0 = (r.x - c.x) * scale, bx1 = bx0 + r.w * scale, cy = (r.y - c.y + r.h / 2) * scale;
+    const float w = l.width, h = l.height;
+    CoverBox b{bx0, cy - h / 2, bx0 + w, cy + h / 2};
+    if (text.Alignment() == rt::TextAlign::Right) b = {bx1 - w, b.y0, bx1, b.y1};
+    if (text.Alignment() == rt::TextAlign::Center) b = {(bx0 + bx1 - w) / 2, b.y0, (bx0 + bx1 + w) / 2, b.y1};
+    std::string out;
+    const std::string what = line.Path() + " \"" + text.GetText() + "\" at " + std::to_string(l.pointSize) + " pt [" +
+                             std::to_string(int(b.x0)) + ".." + std::to_string(int(b.x1)) + " x " + std::to_string(int(b.y0)) +
+                             ".." + std::to_string(int(b.y1)) + "]";
+    if (b.x0 < CoverMargin - 0.5f || b.x1 > CoverW - CoverMargin + 0.5f || b.y0 < 0 || b.y1 > CoverH)
+        out += what + " runs past the cover's margins\n";
+    if (b.x0 < GirlArea.x1 && GirlArea.x0 < b.x1 && b.y0 < GirlArea.y1 && GirlArea.y0 < b.y1)
+        out += what + " lies under the girl\n";
+    if (l.lines.size() != 1) out += what + " breaks into " + std::to_string(l.lines.size()) + " lines\n";
+    return out;
+}
+
+TEST_F(Languages, NoCoverLineLiesUnderTheGirlOrPastTheMarginsInAnyLanguage) {
+    for (const std::string& code : rt::Texts::Languages()) {
+        SCOPED_TRACE(code);
+        rt::Texts::SetLanguage(code);
+        ASSERT_TRUE(engine->Scenes().LoadNow("DressUp").Ok());
+        engine->Frame();
+        rt::GameObject* cover = Cover();
+        ASSERT_NE(cover, nullptr);
+        std::string problems;
+        int lines = 0;
+        for (const char* style : {"school", "classy", "rock", "retro"}) {
+            rt::GameObject* group = cover->FindChild(std::string("revista-") + style);
+            ASSERT_NE(group, nullptr) << style;
+            Walk(*group, [&](rt::GameObject& o) {
+                if (rt::Text* text = o.GetComponent<rt::Text>()) {
+                    ++lines;
+                    EXPECT_EQ(text->TextId().rfind(std::string("cover.") + style + ".", 0), 0u) << o.Path();
+                    problems += MisplacedCoverLine(*cover, o, *text);
+                }
+            });
+        }
+        EXPECT_EQ(lines, 4 * 6);
+        EXPECT_EQ(problems, "");
+    }
+    // The check bites: a line moved onto the girl, and one too long for its column, are both reported.
+    rt::Texts::SetLanguage("en");
+    rt::GameObject* cover = Cover();
+    rt::GameObject* line = cover->FindChild("revista-school")->FindChild("Line6");
+    rt::Text* text = line->GetComponent<rt::Text>();
+    const rt::Vec3 was = line->LocalPosition();
+    line->SetLocalPosition({0, was.y, was.z});
+    EXPECT_NE(MisplacedCoverLine(*cover, *line, *text).find("lies under the girl"), std::string::npos);
+    line->SetLocalPosition(was);
+    EXPECT_EQ(MisplacedCoverLine(*cover, *line, *text), "");
+    text->SetText("SUPERCALIFRAGILISTIC EXPIALIDOCIOUS SUPERCALIFRAGILISTIC EXPIALIDOCIOUS");
+    EXPECT_NE(MisplacedCoverLine(*cover, *line, *text).find("breaks into 2 lines"), std::string::npos);
 }
 
 }  // namespace

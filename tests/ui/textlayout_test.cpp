@@ -76,7 +76,7 @@ public:
     void FillRect(const rt::Rect&, rt::Color) override {}
     void DrawText(const std::string& t, const rt::Rect&, int, rt::Color, rt::TextAlign) override { wrapped.push_back(t); }
     void DrawTextLines(const std::string& t, const rt::Rect& r, int size, float sx, float sy, rt::Color,
-                       rt::TextAlign) override {
+                       rt::TextAlign, bool) override {
         calls.push_back({t, r, size, sx, sy});
     }
     void DrawQuad(const rt::Sprite&, rt::Vec2, float, float, float, rt::Color) override {}

@@ -30,15 +30,15 @@ void VerticalGradient(cairo_t* cr, double w, double h, Rgb top, Rgb bottom) {
 }
 
 // Where the album draws the girl on a cover (cover pixels; tools/artgen/ART.md), and the cover's margins: every
-// text box is checked against both, so no headline hides under her or runs off the edge.
+// text box is checked against both and against the others, so no name hides under her, under another or runs off
+// the edge. The cover lines are words
+// the game draws over the art in the player's language (the album panel of the dress-up scene).
 struct TextBox {
     std::string text;
     double x0, y0, x1, y1;
 };
 constexpr double CoverW = 560, CoverH = 720, Margin = 22;
 constexpr TextBox DollArea{"the girl", 180, 205, 360, 680};
-constexpr double Gap = 8;
-constexpr double LeftColumn = DollArea.x0 - Gap - Margin, RightColumn = CoverW - Margin - (DollArea.x1 + Gap);
 
 struct CoverCheck {
     std::vector<TextBox> boxes;
@@ -51,6 +51,12 @@ struct CoverCheck {
             if (b.x0 < DollArea.x1 && DollArea.x0 < b.x1 && b.y0 < DollArea.y1 && DollArea.y0 < b.y1)
                 out.push_back("\"" + b.text + "\" lies under the girl");
         }
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+                const TextBox &a = boxes[i], &b = boxes[j];
+                if (a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1)
+                    out.push_back("\"" + a.text + "\" and \"" + b.text + "\" overlap");
+            }
         return out;
     }
 };
@@ -96,24 +102,20 @@ void RightText(cairo_t* cr, CoverCheck& check, const std::string& t, double x, d
     Ink(cr, check, t, x - e.x_advance, y, c);
 }
 
+// No words of any language: the masthead and the top line are names and numbers.
 struct CoverText {
     const char* title;
     const char* face;
     Rgb top, bottom, titleColour, lineColour, accent;
-    const char* lines[6];
 };
 
 CoverCheck Cover(cairo_t* cr, int style) {
     CoverCheck check;
     static const CoverText covers[4] = {
-        {"CAMPUS", "DejaVu Sans", Hex(0xdfe8fb), Hex(0x9fb4e4), Hex(0x1f2a5a), Hex(0x1f2a5a), Hex(0xc8283c),
-         {"BACK TO", "SCHOOL!", "12 plaid looks", "Blazer boss", "Pleats please", "Quiz: your club?"}},
-        {"ELAN", "DejaVu Serif", Hex(0xfbf1e6), Hex(0xf0c9c9), Hex(0x2b2326), Hex(0x6d1f31), Hex(0xd4af37),
-         {"PEARLS", "& POWER", "Timeless chic", "Gala night", "The perfect pump", "Gold rules"}},
-        {"RIFF", "DejaVu Sans", Hex(0x2a2530), Hex(0x0d0b10), Hex(0xe8183a), Hex(0xf2f2f2), Hex(0xffc93d),
-         {"LOUD &", "PROUD", "Studs forever", "Leather weather", "Tour diary", "Rip it up!"}},
-        {"GROOVY", "DejaVu Serif", Hex(0xfff1c9), Hex(0xf7b96a), Hex(0x1f8a8a), Hex(0xd2303f), Hex(0xe2a623),
-         {"DOTTY", "ABOUT YOU", "Flares are back", "Sock hop style", "Headband hacks", "Far out finds"}},
+        {"CAMPUS", "DejaVu Sans", Hex(0xdfe8fb), Hex(0x9fb4e4), Hex(0x1f2a5a), Hex(0x1f2a5a), Hex(0xc8283c)},
+        {"ELAN", "DejaVu Serif", Hex(0xfbf1e6), Hex(0xf0c9c9), Hex(0x2b2326), Hex(0x6d1f31), Hex(0xd4af37)},
+        {"RIFF", "DejaVu Sans", Hex(0x2a2530), Hex(0x0d0b10), Hex(0xe8183a), Hex(0xf2f2f2), Hex(0xffc93d)},
+        {"GROOVY", "DejaVu Serif", Hex(0xfff1c9), Hex(0xf7b96a), Hex(0x1f8a8a), Hex(0xd2303f), Hex(0xe2a623)},
     };
     const CoverText& t = covers[style];
     const double w = 560, h = 720;
@@ -136,7 +138,7 @@ CoverCheck Cover(cairo_t* cr, int style) {
     cairo_fill(cr);
     // Masthead, inside the margins with its outline.
     {
-        const double outline = 6, size = Fit(cr, t.title, t.face, true, style == 1 ? 124 : 112, w - 2 * Margin - outline - 8);
+        const double outline = 6, size = Fit(cr, t.title, t.face, true, 112, w - 2 * Margin - outline - 8);
         cairo_text_extents_t e;
         cairo_text_extents(cr, t.title, &e);
         const double x = w / 2 - e.width / 2 - e.x_bearing;
@@ -144,21 +146,16 @@ CoverCheck Cover(cairo_t* cr, int style) {
                                x + e.x_bearing + e.width + outline / 2, 118 + e.y_bearing + e.height + outline / 2});
         Text(cr, t.title, w / 2, 118, size, t.titleColour, t.face, true, outline, {1, 1, 1});
     }
-    LeftText(cr, check, "STYLE WHEEL MAGAZINE", Margin + 2, 30, 15, t.lineColour, 250);
-    RightText(cr, check, "ISSUE 0" + std::to_string(style + 1) + "  $4.99", w - Margin - 2, 30, 15, t.lineColour, 250);
-    // Cover lines down both sides, leaving the middle for the girl.
-    LeftText(cr, check, t.lines[0], Margin, 200, 38, t.accent, LeftColumn);
-    LeftText(cr, check, t.lines[1], Margin, 240, 38, t.accent, LeftColumn);
-    LeftText(cr, check, t.lines[2], Margin, 285, 20, t.lineColour, LeftColumn, false);
-    RightText(cr, check, t.lines[3], w - Margin, 420, 22, t.lineColour, RightColumn);
-    RightText(cr, check, t.lines[4], w - Margin, 500, 20, t.lineColour, RightColumn, false);
-    LeftText(cr, check, t.lines[5], Margin, 600, 20, t.lineColour, LeftColumn);
-    // Price burst and barcode.
+    // The publisher's name and the issue's number; a price would need a currency per country.
+    LeftText(cr, check, "STYLE WHEEL", Margin + 2, 30, 15, t.lineColour, 250);
+    RightText(cr, check, "#0" + std::to_string(style + 1), w - Margin - 2, 30, 15, t.lineColour, 250);
+    // Burst with a heart, and barcode.
     SetColour(cr, t.accent);
     Star(cr, w - 80, 210, 58, 44, 14);
     cairo_fill(cr);
-    Text(cr, "NEW", w - 80, 205, 24, {1, 1, 1}, "DejaVu Sans", true);
-    Text(cr, "LOOKS", w - 80, 230, 18, {1, 1, 1}, "DejaVu Sans", true);
+    SetColour(cr, {1, 1, 1});
+    Heart(cr, w - 80, 212, 26);
+    cairo_fill(cr);
     SetColour(cr, {1, 1, 1});
     cairo_rectangle(cr, w - 110, h - 80, 90, 60);
     cairo_fill(cr);
@@ -205,14 +202,28 @@ void Floor(cairo_t* cr, double y, Rgb a, Rgb b, bool checker) {
 }
 
 // The room's sign: a board at the top between the doll's head and the item panel, where nothing covers it.
-void SignBoard(cairo_t* cr, const std::string& text, Rgb board, Rgb frame, Rgb ink, const char* face, Rgb glow) {
+// It shows the room's motif, not a word, so that it reads the same in every language.
+void SignBoard(cairo_t* cr, int motif, Rgb board, Rgb frame, Rgb ink, Rgb glow) {
     const double x = 318, y = 8, w = 410, h = 58;
     SetColour(cr, {0, 0, 0}, 0.25);
     RoundedRect(cr, x + 3, y + 5, w, h, 14);
     cairo_fill(cr);
     PaintShape(cr, [&](cairo_t* c) { RoundedRect(c, x, y, w, h, 14); }, Fabric{board, Pattern::None, {1, 1, 1}, 0.3}, 4);
     StrokePath(cr, [&](cairo_t* c) { RoundedRect(c, x + 7, y + 7, w - 14, h - 14, 9); }, frame, 3);
-    Text(cr, text, x + w / 2, y + 44, 34, ink, face, true, 4, glow);
+    for (int i = 0; i < 5; ++i) {
+        const double cx = x + w / 2 + (i - 2) * 64, cy = y + h / 2 + 1, big = i == 2 ? 1.25 : 1.0;
+        for (int pass = 0; pass < 2; ++pass) {
+            const double grow = pass == 0 ? 3 : 0;
+            SetColour(cr, pass == 0 ? glow : ink);
+            switch (motif) {
+            case 0: Star(cr, cx, cy, 15 * big + grow, 6.5 * big + grow, 5); break;
+            case 1: Heart(cr, cx, cy + 2, 13 * big + grow); break;
+            case 2: Star(cr, cx, cy, 16 * big + grow, 5 * big + grow, 4); break;
+            default: cairo_new_sub_path(cr); cairo_arc(cr, cx, cy, 10 * big + grow, 0, 2 * Pi); break;
+            }
+            cairo_fill(cr);
+        }
+    }
 }
 
 void SchoolBackground(cairo_t* cr) {
@@ -239,7 +250,7 @@ void SchoolBackground(cairo_t* cr) {
     SetColour(cr, Hex(0xffffff), 0.5);
     cairo_rectangle(cr, 0, 552, 1280, 8);
     cairo_fill(cr);
-    SignBoard(cr, "STYLE 101", Hex(0x2f5d46), Hex(0x8a5a30), {1, 1, 1}, "DejaVu Sans", Hex(0x1d3a2b));
+    SignBoard(cr, 0, Hex(0x2f5d46), Hex(0x8a5a30), {1, 1, 1}, Hex(0x1d3a2b));
 }
 
 void ClassyBackground(cairo_t* cr) {
@@ -275,7 +286,7 @@ void ClassyBackground(cairo_t* cr) {
                    Fabric{Hex(dresses[i])}, 2);
     }
     cairo_restore(cr);
-    SignBoard(cr, "BOUTIQUE", Hex(0x262326), Hex(0xd4af37), Hex(0xf3d98a), "DejaVu Serif", Hex(0x000000));
+    SignBoard(cr, 1, Hex(0x262326), Hex(0xd4af37), Hex(0xf3d98a), Hex(0x000000));
 }
 
 void RockBackground(cairo_t* cr) {
@@ -315,9 +326,11 @@ void RockBackground(cairo_t* cr) {
         for (double y : {445.0, 530.0}) {
             PaintFlat(cr, [&](cairo_t* c) { cairo_arc(c, x + 80, y, 38, 0, 2 * Pi); }, Hex(0x111114), Hex(0x555560), 3);
         }
-        Text(cr, "ROCK", x + 80, 388, 20, Hex(0xc9ccd2), "DejaVu Sans", true);
+        SetColour(cr, Hex(0xc9ccd2));
+        Star(cr, x + 80, 381, 11, 4, 5);
+        cairo_fill(cr);
     }
-    SignBoard(cr, "LIVE TONIGHT", Hex(0x111014), Hex(0xc9ccd2), Hex(0xff2d55), "DejaVu Sans", Hex(0x5a0a1a));
+    SignBoard(cr, 2, Hex(0x111014), Hex(0xc9ccd2), Hex(0xff2d55), Hex(0x5a0a1a));
 }
 
 void RetroBackground(cairo_t* cr) {
@@ -350,7 +363,7 @@ void RetroBackground(cairo_t* cr) {
     StrokePath(cr, [](cairo_t* c) { Star(c, 640, 300, 70, 30, 5); }, Hex(0xfff36b), 14, 0.35);
     StrokePath(cr, [](cairo_t* c) { Star(c, 640, 300, 70, 30, 5); }, Hex(0xfffbd0), 5);
     cairo_restore(cr);
-    SignBoard(cr, "DINER", Hex(0xfffaf0), Hex(0xd2303f), Hex(0xd2303f), "DejaVu Serif", {1, 1, 1});
+    SignBoard(cr, 3, Hex(0xfffaf0), Hex(0xd2303f), Hex(0xd2303f), {1, 1, 1});
 }
 
 void Sunburst(cairo_t* cr, Rgb a, Rgb b, double cx, double cy) {

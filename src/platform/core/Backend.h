@@ -34,9 +34,9 @@ public:
     virtual Resources& GetResources() = 0;
     // Sound output; the default plays nothing and tracks voices by frame time.
     virtual AudioOutput& GetAudio();
-    // Width and height in pixels of one line of UTF-8 text at pointSize as DrawText would draw it.
-    // The default estimates from the point size (no font needed), for backends without text.
-    virtual Vec2 MeasureText(const std::string& text, int pointSize);
+    // Width and height in pixels of one line of UTF-8 text at pointSize as DrawText would draw it, in the
+    // bold face when bold. The default estimates from the point size (no font needed), for backends without text.
+    virtual Vec2 MeasureText(const std::string& text, int pointSize, bool bold = false);
 
 private:
     std::unique_ptr<AudioOutput> fallbackAudio;

@@ -26,9 +26,10 @@ public:
                           TextAlign align = TextAlign::Left) = 0;
     // Draws text already broken into lines ('\n' only, never wrapped again) as it looks at pointSize,
     // scaled by scaleX and scaleY, aligned horizontally and centred vertically in rect. Labels that grow
-    // and shrink keep their line breaks this way. The default draws at a scaled point size.
+    // and shrink keep their line breaks this way; bold draws the font's bold face. The default draws at a
+    // scaled point size, in the regular face.
     virtual void DrawTextLines(const std::string& lines, const Rect& rect, int pointSize, float scaleX, float scaleY,
-                               Color color, TextAlign align = TextAlign::Left);
+                               Color color, TextAlign align = TextAlign::Left, bool bold = false);
 };
 
 }  // namespace rt

@@ -181,8 +181,8 @@ bool SdlBackend::PushDroppedFile(const std::string& path) {
     return false;
 }
 
-Vec2 SdlBackend::MeasureText(const std::string& s, int pointSize) {
-    return text->HasFont() ? text->Measure(s, pointSize) : Backend::MeasureText(s, pointSize);
+Vec2 SdlBackend::MeasureText(const std::string& s, int pointSize, bool bold) {
+    return text->HasFont() ? text->Measure(s, pointSize, bold) : Backend::MeasureText(s, pointSize, bold);
 }
 
 bool SdlBackend::IsFullscreen() const {
@@ -467,8 +467,8 @@ void SdlBackend::DrawText(const std::string& s, const Rect& rect, int pointSize,
 }
 
 void SdlBackend::DrawTextLines(const std::string& lines, const Rect& rect, int pointSize, float scaleX, float scaleY,
-                               Color color, TextAlign align) {
-    text->DrawLines(lines, rect, pointSize, scaleX, scaleY, color, align);
+                               Color color, TextAlign align, bool bold) {
+    text->DrawLines(lines, rect, pointSize, scaleX, scaleY, color, align, bold);
 }
 
 RgbImage SdlBackend::CaptureScreen() {

@@ -87,7 +87,7 @@ public:
     void Present() override;
     Resources& GetResources() override;
     AudioOutput& GetAudio() override;
-    Vec2 MeasureText(const std::string& text, int pointSize) override;
+    Vec2 MeasureText(const std::string& text, int pointSize, bool bold = false) override;
     // The characters of text that the game's font cannot draw (SdlText::MissingGlyphs).
     std::string MissingGlyphs(const std::string& text);
 
@@ -142,7 +142,7 @@ private:
     void FillRect(const Rect& rect, Color color) override;
     void DrawText(const std::string& text, const Rect& rect, int pointSize, Color color, TextAlign align) override;
     void DrawTextLines(const std::string& lines, const Rect& rect, int pointSize, float scaleX, float scaleY, Color color,
-                       TextAlign align) override;
+                       TextAlign align, bool bold) override;
     void DrawQuad(const Sprite& sprite, Vec2 center, float w, float h, float degrees, Color color) override;
     void Push(const SdlTexture& texture, SdlRectF dst, float angle, Color color);
 

@@ -52,6 +52,8 @@ SdlText::SdlText(SDL_Renderer* renderer, const std::string& family, SdlDrawList&
     }
     fontFile = FindFontFile(family);
     if (fontFile.empty()) Log::Error("text: no font found for \"" + family + "\"");
+    boldFile = FindFontFile(family + ":bold");
+    if (boldFile.empty()) boldFile = fontFile;
 }
 
 SdlText::~SdlText() {
@@ -61,20 +63,23 @@ SdlText::~SdlText() {
         if (font) TTF_CloseFont(font);
 }
 
-TTF_Font* SdlText::Font(int pointSize) {
+TTF_Font* SdlText::Font(int pointSize, bool bold) {
     pointSize = std::clamp(pointSize, 4, 400);
-    if (auto it = fonts.find(pointSize); it != fonts.end()) return it->second;
-    TTF_Font* font = fontFile.empty() ? nullptr : TTF_OpenFont(fontFile.c_str(), pointSize);
+    if (auto it = fonts.find({pointSize, bold}); it != fonts.end()) return it->second;
+    const std::string& file = bold ? boldFile : fontFile;
+    TTF_Font* font = file.empty() ? nullptr : TTF_OpenFont(file.c_str(), pointSize);
     if (!font && !reportedMissing) {
         reportedMissing = true;
-        Log::Error("text: cannot open the font \"" + fontFile + "\": " + TTF_GetError());
+        Log::Error("text: cannot open the font \"" + file + "\": " + TTF_GetError());
     }
-    fonts[pointSize] = font;
+    // Where the family has no bold file of its own (the browser packs one font), the regular one is emboldened.
+    if (font && bold && boldFile == fontFile) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+    fonts[{pointSize, bold}] = font;
     return font;
 }
 
-Vec2 SdlText::Measure(const std::string& text, int pointSize) {
-    TTF_Font* font = Font(pointSize);
+Vec2 SdlText::Measure(const std::string& text, int pointSize, bool bold) {
+    TTF_Font* font = Font(pointSize, bold);
     if (!font) return {0, static_cast<float>(pointSize)};
     int w = 0, h = 0;
     if (text.empty() || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return {0, static_cast<float>(TTF_FontLineSkip(font))};
@@ -97,10 +102,10 @@ std::string SdlText::MissingGlyphs(const std::string& text) {
     return missing;
 }
 
-SdlText::Entry* SdlText::Rendered(const std::string& text, int pointSize, int wrap, TextAlign align) {
-    TTF_Font* font = Font(pointSize);
+SdlText::Entry* SdlText::Rendered(const std::string& text, int pointSize, int wrap, TextAlign align, bool bold) {
+    TTF_Font* font = Font(pointSize, bold);
     if (!font) return nullptr;
-    auto key = std::make_tuple(text, pointSize, wrap, static_cast<int>(align));
+    auto key = std::make_tuple(text, pointSize, wrap, static_cast<int>(align), bold);
     auto it = cache.find(key);
     if (it == cache.end()) {
         TTF_SetFontWrappedAlign(font, align == TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
@@ -151,9 +156,9 @@ void SdlText::Draw(const std::string& text, const Rect& rect, int pointSize, Col
 }
 
 void SdlText::DrawLines(const std::string& lines, const Rect& rect, int pointSize, float scaleX, float scaleY,
-                        Color color, TextAlign align) {
+                        Color color, TextAlign align, bool bold) {
     if (lines.empty() || color.a <= 0 || scaleX <= 0 || scaleY <= 0) return;
-    if (Entry* e = Rendered(lines, pointSize, 0, align))
+    if (Entry* e = Rendered(lines, pointSize, 0, align, bold))
         Blit(*e, rect, static_cast<float>(e->width) * scaleX, static_cast<float>(e->height) * scaleY, color, align);
 }
 

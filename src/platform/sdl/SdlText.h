@@ -19,7 +19,8 @@ namespace rt {
 
 class SdlText {
 public:
-    // family is a fontconfig pattern ("DejaVu Sans"). Without any font, text draws nothing (logged once).
+    // family is a fontconfig pattern ("DejaVu Sans"); its bold face is the family's own bold file, or the
+    // regular face emboldened where there is none. Without any font, text draws nothing (logged once).
     // Drawn strings go into the frame's list out, in canvas pixels.
     SdlText(SDL_Renderer* renderer, const std::string& family, SdlDrawList& out);
     ~SdlText();
@@ -30,8 +31,8 @@ public:
     void Draw(const std::string& text, const Rect& rect, int pointSize, Color color, TextAlign align);
     // Draws lines broken at '\n' only, rendered once at pointSize and scaled when drawn.
     void DrawLines(const std::string& lines, const Rect& rect, int pointSize, float scaleX, float scaleY, Color color,
-                   TextAlign align);
-    Vec2 Measure(const std::string& text, int pointSize);
+                   TextAlign align, bool bold = false);
+    Vec2 Measure(const std::string& text, int pointSize, bool bold = false);
     // The characters of UTF-8 text that the font has no glyph for (each once, in order; line breaks and
     // tabs are not drawn and count as present). Without a font, every character.
     std::string MissingGlyphs(const std::string& text);
@@ -47,15 +48,16 @@ private:
         int height = 0;
         std::uint64_t lastUsed = 0;
     };
-    TTF_Font* Font(int pointSize);
+    TTF_Font* Font(int pointSize, bool bold = false);
     // The cached texture of text at a point size, wrapped at wrap pixels (0: at '\n' only).
-    Entry* Rendered(const std::string& text, int pointSize, int wrap, TextAlign align);
+    Entry* Rendered(const std::string& text, int pointSize, int wrap, TextAlign align, bool bold = false);
     void Blit(Entry& e, const Rect& rect, float w, float h, Color color, TextAlign align);
     SDL_Renderer* renderer;
     SdlDrawList& out;
     std::string fontFile;
-    std::map<int, TTF_Font*> fonts;
-    std::map<std::tuple<std::string, int, int, int>, Entry> cache;
+    std::string boldFile;
+    std::map<std::pair<int, bool>, TTF_Font*> fonts;
+    std::map<std::tuple<std::string, int, int, int, bool>, Entry> cache;
     std::uint64_t frame = 0;
     bool reportedMissing = false;
 };

@@ -28,8 +28,9 @@ const TextLayout& Text::Layout() {
     const Vec2 box = Object().Size();
     if (text != laidText || fontSize != laidSize || box.x != laidBox.x || box.y != laidBox.y) {
         Backend& backend = Object().GetEngine().GetBackend();
-        layout = LayOutText(text, box.x, box.y, fontSize,
-                            [&backend](const std::string& line, int size) { return backend.MeasureText(line, size); });
+        layout = LayOutText(text, box.x, box.y, fontSize, [&backend, this](const std::string& line, int size) {
+            return backend.MeasureText(line, size, bold);
+        });
         laidText = text;
         laidSize = fontSize;
         laidBox = box;
@@ -46,7 +47,7 @@ void Text::OnDraw(Renderer& renderer) {
     const ScreenQuad q = ObjectQuad(Object());
     const float sx = box.x > 0 ? q.width / box.x : 1, sy = box.y > 0 ? q.height / box.y : 1;
     if (sx <= 0 || sy <= 0) return;
-    renderer.DrawTextLines(l.Joined(), ObjectGuiRect(Object(), renderer.Height()), l.pointSize, sx, sy, c, alignment);
+    renderer.DrawTextLines(l.Joined(), ObjectGuiRect(Object(), renderer.Height()), l.pointSize, sx, sy, c, alignment, bold);
 }
 
 void Text::Register() {
@@ -57,6 +58,7 @@ void Text::Register() {
         .Field("fontSize", &Text::fontSize)
         .Field("color", &Text::color)
         .EnumField("alignment", &Text::alignment, {"Left", "Center", "Right"})
+        .Field("bold", &Text::bold)
         .Field("raycastTarget", &Text::raycastTarget)
         .Field("hitSize", static_cast<Vec2 Text::*>(&Text::hitSize))
         .Field("hitOffset", static_cast<Vec2 Text::*>(&Text::hitOffset))

@@ -32,6 +32,8 @@ public:
     void SetColor(Color c) { color = c; }
     TextAlign Alignment() const { return alignment; }
     void SetAlignment(TextAlign a) { alignment = a; }
+    // Drawn and measured in the font's bold face.
+    bool Bold() const { return bold; }
 
     bool IsRaycastTarget() const override { return raycastTarget; }
     void OnDraw(Renderer& renderer) override;
@@ -45,6 +47,7 @@ private:
     int fontSize = 24;
     Color color{0, 0, 0, 1};
     TextAlign alignment = TextAlign::Left;
+    bool bold = false;
     bool raycastTarget = false;
     TextLayout layout;
     // What the layout was made for; any change lays the text out again.
