@@ -2,11 +2,11 @@
 // every id in use in the tables, and no word for the player left in a scene file or in the C++ sources.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -36,6 +36,37 @@ std::string Code(const std::string& source) {
         out += (comment == std::string::npos ? line : line.substr(0, comment)) + "\n";
     }
     return out;
+}
+
+// Every "quoted" string of the tables' id shape, a lower-case word and then dotted parts of lower-case letters,
+// digits and underscores ("dialog.ok", "month.1"), found as a search would find it: a quote that opens no id
+// may close one.
+bool IdShaped(const std::string& s) {
+    const std::size_t dot = s.find('.');
+    if (dot == 0 || dot == std::string::npos || s.back() == '.' || s.find("..") != std::string::npos) return false;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        const bool ok = i < dot ? std::islower(c) : (std::islower(c) || std::isdigit(c) || c == '_' || c == '.');
+        if (!ok) return false;
+    }
+    return true;
+}
+
+std::vector<std::string> QuotedIds(const std::string& text) {
+    std::vector<std::string> ids;
+    std::size_t open = text.find('"');
+    while (open != std::string::npos) {
+        const std::size_t close = text.find('"', open + 1);
+        if (close == std::string::npos) break;
+        const std::string inside = text.substr(open + 1, close - open - 1);
+        if (IdShaped(inside)) {
+            ids.push_back(inside);
+            open = text.find('"', close + 1);
+        } else {
+            open = close;
+        }
+    }
+    return ids;
 }
 
 const fs::path Content = DRESSUP_CONTENT_DIR;
@@ -118,14 +149,13 @@ TEST_F(TextTables, EveryTableHasExactlyTheIdsOfTheEnglishOneAndNoEmptyText) {
 TEST_F(TextTables, EveryIdTheGameUsesIsInTheTablesAndTheTablesHoldNoOther) {
     std::set<std::string> used = SceneIds();
     // Ids in the C++ sources are string literals of the tables' shape ("dialog.ok"); a file name is no id.
-    const std::regex literal("\"([a-z]+(\\.[a-z0-9_]+)+)\"");
+
     const std::set<std::string> notIds = {"settings.json", "log.txt", "trims.json"};
     const std::set<std::string> fileKinds = {".json", ".txt", ".png", ".wav", ".js", ".css", ".html"};
     bool pageSpeaks = false;
     for (const std::vector<Source>* list : {&sources, &pageSources})
         for (const Source& s : *list)
-            for (std::sregex_iterator it(s.text.begin(), s.text.end(), literal), end; it != end; ++it) {
-                const std::string id = (*it)[1];
+            for (const std::string& id : QuotedIds(s.text)) {
                 if (notIds.count(id) || fileKinds.count(id.substr(id.rfind('.')))) continue;
                 used.insert(id);
                 pageSpeaks |= list == &pageSources;
