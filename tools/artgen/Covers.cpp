@@ -31,14 +31,14 @@ void VerticalGradient(cairo_t* cr, double w, double h, Rgb top, Rgb bottom) {
 
 // Where the album draws the girl on a cover (cover pixels; tools/artgen/ART.md), and the cover's margins: every
 // text box is checked against both and against the others, so no name hides under her, under another or runs off
-// the edge. The cover lines are words
-// the game draws over the art in the player's language (the album panel of the dress-up scene).
+// the edge. The cover lines are words the game draws over the art in the player's language (the album panel of
+// the dress-up scene).
 struct TextBox {
     std::string text;
     double x0, y0, x1, y1;
 };
 constexpr double CoverW = 560, CoverH = 720, Margin = 22;
-constexpr TextBox DollArea{"the girl", 180, 205, 360, 680};
+const TextBox DollArea{"the girl", 180, 205, 360, 680};
 
 struct CoverCheck {
     std::vector<TextBox> boxes;
