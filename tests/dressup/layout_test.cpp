@@ -176,24 +176,30 @@ const rt::GameObject* HandlerObject(const rt::GameObject* hit) {
     return nullptr;
 }
 
+// The game on its shipped content, speaking language, with scene loaded (and the statics of the last one reset).
+std::unique_ptr<rt::Engine> OpenScene(const std::string& scene, const std::string& language) {
+    app::RegisterGameTypes();
+    rt::Log::SetEcho(false);
+    CharacterInit::ResetStatics();
+    rt::EngineOptions o;
+    o.deterministic = true;
+    o.pace = false;
+    o.contentRoots = {DRESSUP_CONTENT_DIR};
+    o.resourceRoots = {DRESSUP_GEN_DIR, std::string(DRESSUP_CONTENT_DIR) + "/text"};
+    auto engine = std::make_unique<rt::Engine>(o);
+    rt::Texts::SetLanguage(language);
+    EXPECT_EQ(rt::Texts::Language(), language);
+    engine->Scenes().LoadBuildList();
+    const rt::SceneReport report = engine->Scenes().LoadNow(scene);
+    EXPECT_TRUE(report.Ok()) << scene << ": " << report.ToString();
+    return engine;
+}
+
 class ScreenLayout : public ::testing::Test {
 protected:
-    void SetUp() override {
-        app::RegisterGameTypes();
-        rt::Log::SetEcho(false);
-    }
     void TearDown() override { CharacterInit::ResetStatics(); }
     std::unique_ptr<rt::Engine> Open(const ScreenCase& s) {
-        CharacterInit::ResetStatics();
-        rt::EngineOptions o;
-        o.deterministic = true;
-        o.pace = false;
-        o.contentRoots = {DRESSUP_CONTENT_DIR};
-        o.resourceRoots = {DRESSUP_GEN_DIR, std::string(DRESSUP_CONTENT_DIR) + "/text"};
-        auto engine = std::make_unique<rt::Engine>(o);
-        engine->Scenes().LoadBuildList();
-        const rt::SceneReport report = engine->Scenes().LoadNow(s.scene);
-        EXPECT_TRUE(report.Ok()) << report.ToString();
+        auto engine = OpenScene(s.scene, "en");
         for (int i = 0; i < 3; ++i) engine->Frame();
         for (const char* p : s.close)
             if (rt::GameObject* o = FindAny(*engine, p)) o->SetActive(false);
@@ -289,20 +295,8 @@ TEST_F(ScreenLayout, EveryLabelStaysInsideTheCanvas) {
 class DressUpLayout : public ::testing::TestWithParam<std::string> {
 protected:
     void SetUp() override {
-        app::RegisterGameTypes();
-        rt::Log::SetEcho(false);
-        CharacterInit::ResetStatics();
-        rt::EngineOptions o;
-        o.deterministic = true;
-        o.pace = false;
-        o.contentRoots = {DRESSUP_CONTENT_DIR};
-        o.resourceRoots = {DRESSUP_GEN_DIR, std::string(DRESSUP_CONTENT_DIR) + "/text"};
-        engine = std::make_unique<rt::Engine>(o);
-        rt::Texts::SetLanguage(GetParam());
-        ASSERT_EQ(rt::Texts::Language(), GetParam());
-        engine->Scenes().LoadBuildList();
-        const rt::SceneReport report = engine->Scenes().LoadNow("DressUp");
-        ASSERT_TRUE(report.Ok()) << report.ToString();
+        engine = OpenScene("DressUp", GetParam());
+        ASSERT_FALSE(HasFailure());
         for (int i = 0; i < 3; ++i) engine->Frame();
         // Every control a player taps, as the scene lays it out. Item buttons count where they show:
         // the first page of the strip.
@@ -486,20 +480,8 @@ TEST_P(DressUpLayout, TheRoomSignShowsBesideTheHeadAndTheTabs) {
 class WheelLayout : public ::testing::TestWithParam<std::string> {
 protected:
     void SetUp() override {
-        app::RegisterGameTypes();
-        rt::Log::SetEcho(false);
-        CharacterInit::ResetStatics();
-        rt::EngineOptions o;
-        o.deterministic = true;
-        o.pace = false;
-        o.contentRoots = {DRESSUP_CONTENT_DIR};
-        o.resourceRoots = {DRESSUP_GEN_DIR, std::string(DRESSUP_CONTENT_DIR) + "/text"};
-        engine = std::make_unique<rt::Engine>(o);
-        rt::Texts::SetLanguage(GetParam());
-        ASSERT_EQ(rt::Texts::Language(), GetParam());
-        engine->Scenes().LoadBuildList();
-        const rt::SceneReport report = engine->Scenes().LoadNow("Wheel");
-        ASSERT_TRUE(report.Ok()) << report.ToString();
+        engine = OpenScene("Wheel", GetParam());
+        ASSERT_FALSE(HasFailure());
         engine->Frame();
         rt::GameObject* canvas = engine->Roots().front().get();
         for (const auto& child : canvas->Children())
