@@ -96,25 +96,39 @@ void Rim(cairo_t* cr, double c, double r, int bulbs) {
     }
 }
 
+// A sector of a spinning disc, lit from its centre; a white spoke at angle a; the disc's round hub.
+void LitWedge(cairo_t* cr, double c, double r, double a0, double a1, Rgb colour, double light) {
+    Wedge(cr, c, c, r, a0, a1);
+    cairo_pattern_t* g = cairo_pattern_create_radial(c, c, 10, c, c, r);
+    const Rgb in = Lighter(colour, light), out = colour;
+    cairo_pattern_add_color_stop_rgb(g, 0, in.r, in.g, in.b);
+    cairo_pattern_add_color_stop_rgb(g, 1, out.r, out.g, out.b);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+}
+
+void Spoke(cairo_t* cr, double c, double r, double a) {
+    StrokePath(cr, [&](cairo_t* cc) {
+        cairo_move_to(cc, c, c);
+        cairo_line_to(cc, c + r * std::sin(Rad(a)), c - r * std::cos(Rad(a)));
+    }, {1, 1, 1}, 5);
+}
+
+void Hub(cairo_t* cr, double c, Rgb outer) {
+    cairo_pattern_t* hub = cairo_pattern_create_radial(c - 8, c - 8, 4, c, c, 36);
+    cairo_pattern_add_color_stop_rgb(hub, 0, 1, 1, 1);
+    cairo_pattern_add_color_stop_rgb(hub, 1, outer.r, outer.g, outer.b);
+    cairo_arc(cr, c, c, 32, 0, 2 * Pi);
+    cairo_set_source(cr, hub);
+    cairo_fill(cr);
+    cairo_pattern_destroy(hub);
+}
+
 void ItemWheel(cairo_t* cr) {
     const double c = 250, r = 244;
-    for (int k = 0; k < 8; ++k) {
-        Wedge(cr, c, c, r, ItemSectorStarts[k], ItemSectorStarts[k + 1]);
-        cairo_pattern_t* g = cairo_pattern_create_radial(c, c, 10, c, c, r);
-        const Rgb in = Lighter(ItemSectorColours[k], 0.5), out = ItemSectorColours[k];
-        cairo_pattern_add_color_stop_rgb(g, 0, in.r, in.g, in.b);
-        cairo_pattern_add_color_stop_rgb(g, 1, out.r, out.g, out.b);
-        cairo_set_source(cr, g);
-        cairo_fill(cr);
-        cairo_pattern_destroy(g);
-    }
-    for (int k = 0; k < 8; ++k) {
-        const double a = ItemSectorStarts[k + 1];
-        StrokePath(cr, [&](cairo_t* cc) {
-            cairo_move_to(cc, c, c);
-            cairo_line_to(cc, c + r * std::sin(Rad(a)), c - r * std::cos(Rad(a)));
-        }, {1, 1, 1}, 5);
-    }
+    for (int k = 0; k < 8; ++k) LitWedge(cr, c, r, ItemSectorStarts[k], ItemSectorStarts[k + 1], ItemSectorColours[k], 0.5);
+    for (int k = 0; k < 8; ++k) Spoke(cr, c, r, ItemSectorStarts[k + 1]);
     for (int k = 0; k < 8; ++k) {
         const double mid = (ItemSectorStarts[k] + ItemSectorStarts[k + 1]) / 2;
         cairo_save(cr);
@@ -136,36 +150,15 @@ void ItemWheel(cairo_t* cr) {
         cairo_restore(cr);
     }
     Rim(cr, c, r - 4, 32);
-    cairo_pattern_t* hub = cairo_pattern_create_radial(c - 8, c - 8, 4, c, c, 36);
-    cairo_pattern_add_color_stop_rgb(hub, 0, 1, 1, 1);
-    cairo_pattern_add_color_stop_rgb(hub, 1, 0.85, 0.55, 0.75);
-    cairo_arc(cr, c, c, 32, 0, 2 * Pi);
-    cairo_set_source(cr, hub);
-    cairo_fill(cr);
-    cairo_pattern_destroy(hub);
+    Hub(cr, c, {0.85, 0.55, 0.75});
 }
 
 // The bonus spin's disc: the rarer items 9 to 12, each over two sectors of the free disc (1-2, 3-4, 5-6, 7-8), in gold.
 void BonusWheel(cairo_t* cr) {
     const double c = 250, r = 244;
     const std::array<Rgb, 4> colours = {Hex(0xf6c343), Hex(0xe89b2e), Hex(0xf2b33d), Hex(0xd9822b)};
-    for (int k = 0; k < 4; ++k) {
-        Wedge(cr, c, c, r, ItemSectorStarts[2 * k], ItemSectorStarts[2 * k + 2]);
-        cairo_pattern_t* g = cairo_pattern_create_radial(c, c, 10, c, c, r);
-        const Rgb in = Lighter(colours[k], 0.6), out = colours[k];
-        cairo_pattern_add_color_stop_rgb(g, 0, in.r, in.g, in.b);
-        cairo_pattern_add_color_stop_rgb(g, 1, out.r, out.g, out.b);
-        cairo_set_source(cr, g);
-        cairo_fill(cr);
-        cairo_pattern_destroy(g);
-    }
-    for (int k = 0; k < 4; ++k) {
-        const double a = ItemSectorStarts[2 * k + 2];
-        StrokePath(cr, [&](cairo_t* cc) {
-            cairo_move_to(cc, c, c);
-            cairo_line_to(cc, c + r * std::sin(Rad(a)), c - r * std::cos(Rad(a)));
-        }, {1, 1, 1}, 5);
-    }
+    for (int k = 0; k < 4; ++k) LitWedge(cr, c, r, ItemSectorStarts[2 * k], ItemSectorStarts[2 * k + 2], colours[k], 0.6);
+    for (int k = 0; k < 4; ++k) Spoke(cr, c, r, ItemSectorStarts[2 * k + 2]);
     for (int k = 0; k < 4; ++k) {
         const double mid = (ItemSectorStarts[2 * k] + ItemSectorStarts[2 * k + 2]) / 2;
         cairo_save(cr);
@@ -189,13 +182,7 @@ void BonusWheel(cairo_t* cr) {
         cairo_restore(cr);
     }
     Rim(cr, c, r - 4, 32);
-    cairo_pattern_t* hub = cairo_pattern_create_radial(c - 8, c - 8, 4, c, c, 36);
-    cairo_pattern_add_color_stop_rgb(hub, 0, 1, 1, 1);
-    cairo_pattern_add_color_stop_rgb(hub, 1, 0.95, 0.7, 0.3);
-    cairo_arc(cr, c, c, 32, 0, 2 * Pi);
-    cairo_set_source(cr, hub);
-    cairo_fill(cr);
-    cairo_pattern_destroy(hub);
+    Hub(cr, c, {0.95, 0.7, 0.3});
 }
 
 // A pointer whose tip, at the bottom centre, points down onto the disc.
