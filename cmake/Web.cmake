@@ -99,8 +99,9 @@ foreach(stem album photo shell)
     ENVIRONMENT "DRESSUP_BIN=${CMAKE_SOURCE_DIR}/tests/web/dressup-web;DRESSUP_WEB_SITE=${CMAKE_BINARY_DIR}/site;DRESSUP_SRC=${CMAKE_SOURCE_DIR};DRESSUP_OUT=${WEB_TEST_OUT}/play")
 endforeach()
 # The same scenes as the desktop build draws them (its release build's run of the same script).
-set(DESKTOP_RELEASE ${CMAKE_SOURCE_DIR}/build/release)
-add_test(NAME web_compare_album COMMAND bash ${CMAKE_SOURCE_DIR}/tests/web/compare.sh ${DESKTOP_RELEASE}/src/dressup
-  ${DESKTOP_RELEASE}/play-out ${WEB_TEST_OUT}/play album
+set(DRESSUP_WEB_DESKTOP ${CMAKE_SOURCE_DIR}/build/release CACHE PATH
+  "A desktop build folder whose play tests ran: the browser's screenshots are compared with its own")
+add_test(NAME web_compare_album COMMAND bash ${CMAKE_SOURCE_DIR}/tests/web/compare.sh ${DRESSUP_WEB_DESKTOP}/src/dressup
+  ${DRESSUP_WEB_DESKTOP}/play-out ${WEB_TEST_OUT}/play album
   three-newest three-oldest delete-dialog five-after-delete last-deleted look-saved)
 set_tests_properties(web_compare_album PROPERTIES LABELS web DEPENDS web_play_album SKIP_RETURN_CODE 77)
