@@ -1,5 +1,7 @@
 #include "platform/core/Registry.h"
 
+#include <algorithm>
+
 namespace rt {
 
 Registry& Registry::Global() {
@@ -12,6 +14,14 @@ TypeInfo& Registry::Add(const std::string& name, std::function<std::unique_ptr<C
     info.name = name;
     info.make = std::move(make);
     return info;
+}
+
+void Registry::AddReset(void (*reset)()) {
+    if (std::find(resets.begin(), resets.end(), reset) == resets.end()) resets.push_back(reset);
+}
+
+void Registry::ResetStatics() const {
+    for (void (*reset)() : resets) reset();
 }
 
 const TypeInfo* Registry::Find(const std::string& name) const {
