@@ -149,7 +149,7 @@ struct Game {
         // What the dialog thread brings arrives on the same frame of every run, as in the game's own
         // deterministic runs: the busy session then has the same frames every time.
         d.frameSynced = deterministic;
-        services = std::make_unique<rt::desktop::DesktopServices>(d, png, engine->Queue());
+        services = std::make_unique<rt::desktop::DesktopServices>(d, png, rt::MainQueue());
         // Dialogs and test ads drawn above the scene, as the app has them.
         for (rt::Overlay* overlay : services->Overlays()) engine->AddOverlay(overlay);
         engine->Scenes().LoadBuildList();

@@ -5,17 +5,22 @@
 #include <string>
 
 #include "dressup/CharacterInit.h"
+#include "dressup/DressupTypes.h"
+#include "looks/LooksTypes.h"
 #include "looks/SerilizeElements.h"
 #include "model/LookFile.h"
 #include "model/WearingRules.h"
 #include "platform/core/JsonRecords.h"
 #include "platform/core/Log.h"
+#include "platform/core/Registry.h"
 #include "platform/core/Services.h"
 #include "support/Check.h"
 #include "support/MemoryFolder.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     rt::Log::SetEcho(false);
+    RegisterDressupTypes();
+    RegisterLooksTypes();
     return 0;
 }
 
@@ -23,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     fuzz::MemoryFolder folder;
     rt::Service<rt::DataFolder>::Set(&folder);
-    CharacterInit::ResetStatics();
+    rt::Registry::Global().ResetStatics();
     for (int n = 0; n < 4; ++n) CharacterInit::ResetChar(n);  // as the dress-up scene starts
     folder.files[SerilizeElements::AlbumPath()] = bytes;
     folder.files[SerilizeElements::CharactersPath()] = bytes;

@@ -2,20 +2,11 @@
 #include <cstdint>
 #include <string>
 
-#include "ads/AdBanner.h"
-#include "ads/AdInterstitial.h"
-#include "ads/AdMob.h"
 #include "app/RegisterGame.h"
-#include "dressup/CharacterInit.h"
-#include "dressup/LoadCharacterDressup.h"
-#include "dressup/SelectMenuScript.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Registry.h"
 #include "platform/core/Scenes.h"
-#include "shell/AgeData.h"
-#include "shell/GeneralManager.h"
-#include "wheels/WheelSpinLS.h"
-#include "wheels/Wheelspeen.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     rt::Log::SetEcho(false);
@@ -25,16 +16,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // Each input starts from the game's initial class-wide state, so a finding replays alone.
-    CharacterInit::ResetStatics();
-    SelectMenuScript::ResetStatics();
-    LoadCharacterDressup::ResetStatics();
-    Wheelspeen::ResetStatics();
-    WheelSpinLS::ResetStatics();
-    GeneralManager::ResetStatics();
-    AgeData::ResetStatics();
-    AdMob::ResetStatics();
-    AdBanner::ResetStatics();
-    AdInterstitial::ResetStatics();
+    rt::Registry::Global().ResetStatics();
     rt::EngineOptions options;
     options.deterministic = true;
     options.pace = false;

@@ -82,7 +82,7 @@ void AdBanner::Request() {
 
     // The SDK calls these on its own thread: they log and hand the rest to the main thread, where the banner
     // they were made for is checked against the current one.
-    rt::MainThreadQueue* queue = &Object().GetEngine().Queue();
+    rt::MainThreadQueue* queue = &rt::MainQueue();
     const rt::Handle<rt::Component> self(this);
     const std::weak_ptr<rt::BannerView> view = ad;
     ad->OnAdLoaded = [queue, self, view] {

@@ -33,7 +33,7 @@ void AdMob2::RequestInterstitial() {
     if (!interstitial) return;
     // Attached before the load starts, so that an answer that comes quickly is not missed. On the SDK's thread the
     // handlers log; the close hands its scene steps to the main thread.
-    rt::MainThreadQueue* queue = &Object().GetEngine().Queue();
+    rt::MainThreadQueue* queue = &rt::MainQueue();
     const rt::Handle<rt::Component> self(this);
     interstitial->OnAdLoaded = [] { rt::Log::Info("HandleAdLoaded event received"); };
     interstitial->OnAdFailedToLoad = [](const std::string& message) {

@@ -45,7 +45,7 @@ void BannerControl2::RequestBanner() {
     BannerBackdrop::BannerHeight = bannerView->GetHeightInPixels() + 10;
     // The SDK calls these on its own thread: they hand the work to the main thread, where the class-wide values
     // live, and only for the banner they were made for.
-    rt::MainThreadQueue* queue = &Object().GetEngine().Queue();
+    rt::MainThreadQueue* queue = &rt::MainQueue();
     const rt::Handle<rt::Component> self(this);
     const std::weak_ptr<rt::BannerView> view = bannerView;
     auto onMain = [queue, self, view](void (BannerControl2::*handler)()) {

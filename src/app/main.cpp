@@ -287,7 +287,7 @@ int Play(const app::Options& options, const app::ContentPaths& game) {
 #endif
     try {
         session->services = std::make_unique<rt::desktop::DesktopServices>(ServiceOptionsFor(options, game),
-                                                                           session->png, engine.Queue());
+                                                                           session->png, rt::MainQueue());
     } catch (const rt::desktop::DataFolderInUse& e) {
         std::cerr << "dressup: " << e.what() << "; only one game at a time can use a data folder\n";
         return 3;

@@ -4,8 +4,8 @@
 #include "model/Roster.h"
 #include "platform/core/Component.h"
 
-// The roster itself (Personaje, CC, ResetChar, Current) lives in the game model, so that the look store
-// and the wheels share it without depending on this component.
+// The roster itself (Personaje, CC, ResetChar, Current) lives in the game model, where the look file and the
+// wearing rules check a girl's index; components reach it by this class's names (CharacterInit::CC).
 class CharacterInit : public rt::Component, public Roster {
 public:
     void OnFirstEnabled() override;

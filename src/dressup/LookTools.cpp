@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "dressup/CharacterInit.h"
 #include "dressup/LoadCharacterDressup.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
@@ -22,7 +23,7 @@ void LookTools::ResetStatics() {
 namespace {
 
 TCharacter* Record(int girl) {
-    return Roster::IsCharacter(girl) ? Roster::Personaje[static_cast<std::size_t>(girl)].get() : nullptr;
+    return CharacterInit::IsCharacter(girl) ? CharacterInit::Personaje[static_cast<std::size_t>(girl)].get() : nullptr;
 }
 
 }  // namespace
@@ -43,7 +44,7 @@ void LookTools::Replace(int girl, const TCharacter& r) {
     }
     const TCharacter before = *now;
     // A copy of its own: whoever holds the old record (or the one given) keeps it unchanged.
-    Roster::Personaje[static_cast<std::size_t>(girl)] = std::make_shared<TCharacter>(r);
+    CharacterInit::Personaje[static_cast<std::size_t>(girl)] = std::make_shared<TCharacter>(r);
     Changed(girl, before);
 }
 
@@ -62,14 +63,15 @@ bool LookTools::Covered() const {
 
 void LookTools::OnStep() {
     if (!Covered()) {
-        if (rt::Input::GetKeyDown(rt::Key::Undo)) Undo();
-        if (rt::Input::GetKeyDown(rt::Key::Redo)) Redo();
+        const rt::Engine& engine = Object().GetEngine();
+        if (engine.KeyDown(rt::Key::Undo)) Undo();
+        if (engine.KeyDown(rt::Key::Redo)) Redo();
     }
     SetButtons();
 }
 
 void LookTools::SetButtons() {
-    const int cc = Roster::CC;
+    const int cc = CharacterInit::CC;
     const TCharacter* now = Record(cc);
     const bool girl = now != nullptr;
     const auto g = static_cast<std::size_t>(girl ? cc : 0);
@@ -89,27 +91,27 @@ void LookTools::Redraw() {
 }
 
 void LookTools::Undo() {
-    const int cc = Roster::CC;
+    const int cc = CharacterInit::CC;
     TCharacter* now = Record(cc);
     if (!now) return;
     std::optional<TCharacter> back = History[static_cast<std::size_t>(cc)].Undo(*now);
     if (!back) return;
-    Roster::Personaje[static_cast<std::size_t>(cc)] = std::make_shared<TCharacter>(*back);
+    CharacterInit::Personaje[static_cast<std::size_t>(cc)] = std::make_shared<TCharacter>(*back);
     Redraw();
 }
 
 void LookTools::Redo() {
-    const int cc = Roster::CC;
+    const int cc = CharacterInit::CC;
     TCharacter* now = Record(cc);
     if (!now) return;
     std::optional<TCharacter> forward = History[static_cast<std::size_t>(cc)].Redo(*now);
     if (!forward) return;
-    Roster::Personaje[static_cast<std::size_t>(cc)] = std::make_shared<TCharacter>(*forward);
+    CharacterInit::Personaje[static_cast<std::size_t>(cc)] = std::make_shared<TCharacter>(*forward);
     Redraw();
 }
 
 void LookTools::AsSheCameIn() {
-    const int cc = Roster::CC;
+    const int cc = CharacterInit::CC;
     const TCharacter* now = Record(cc);
     if (!now) return;
     const auto& came = CameIn[static_cast<std::size_t>(cc)];
@@ -122,7 +124,7 @@ void LookTools::AsSheCameIn() {
 }
 
 void LookTools::SurpriseLook() {
-    const int cc = Roster::CC;
+    const int cc = CharacterInit::CC;
     const TCharacter* now = Record(cc);
     if (!now) return;
     Replace(cc, WearingRules::Surprise(*now, Locked, Object().GetEngine().Rng()));

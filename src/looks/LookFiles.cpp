@@ -2,16 +2,15 @@
 
 #include <algorithm>
 
+#include "dressup/CharacterInit.h"
 #include "dressup/LoadCharacterDressup.h"
 #include "dressup/LookTools.h"
 #include "looks/AndroidDialog.h"
 #include "looks/ScreenShot.h"
 #include "looks/SerilizeElements.h"
 #include "model/LookFile.h"
-#include "model/Roster.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FileText.h"
-#include "platform/core/Input.h"
 #include "platform/core/JsonRecords.h"
 #include "platform/core/Log.h"
 #include "platform/core/Registry.h"
@@ -59,7 +58,8 @@ std::optional<Cut> CutOf(const std::string& root, const std::string& path) {
 }  // namespace
 
 void LookFiles::OnStep() {
-    for (const std::string& path : rt::Input::DroppedFiles()) BringBack(path);
+    const std::vector<std::string> dropped = Object().GetEngine().GetInput().dropped;
+    for (const std::string& path : dropped) BringBack(path);
 }
 
 void LookFiles::Notice(const std::string& title, const std::string& message) {
@@ -171,7 +171,7 @@ std::optional<rt::RgbaImage> LookFiles::Picture() const {
 }
 
 void LookFiles::Export() {
-    const TCharacter* now = Roster::Current();
+    const TCharacter* now = CharacterInit::Current();
     rt::Gallery* gallery = rt::Service<rt::Gallery>::Get();
     rt::Calendar* calendar = rt::Service<rt::Calendar>::Get();
     std::optional<rt::RgbaImage> picture = now ? Picture() : std::nullopt;
@@ -181,7 +181,7 @@ void LookFiles::Export() {
         return;
     }
     TCharacter look = *now;
-    look.IDP[Slot::Wearer] = Roster::CC;
+    look.IDP[Slot::Wearer] = CharacterInit::CC;
     // Named like the photos: the picture and the look sort together with them.
     std::string name = ScreenShot::FileName(calendar->Now());
     name.erase(name.size() - 4);
@@ -207,12 +207,12 @@ bool LookFiles::BringBack(const std::string& path) {
         return false;
     }
     const int girl = look->IDP[Slot::Wearer];
-    if (!Roster::Personaje[static_cast<std::size_t>(girl)]) {
+    if (!CharacterInit::Personaje[static_cast<std::size_t>(girl)]) {
         rt::Log::Info("\"" + path + "\" not brought back: girl " + std::to_string(girl) + " has no roster record yet");
         Notice(RefusedTitleText, RefusedMainText);
         return false;
     }
-    Roster::CC = girl;
+    CharacterInit::CC = girl;
     LookTools::Replace(girl, *look);
     SerilizeElements::SaveCharacterS();
     rt::Log::Info("look brought back from \"" + path + "\" onto girl " + std::to_string(girl));

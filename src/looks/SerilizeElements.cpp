@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "model/Roster.h"
+#include "dressup/CharacterInit.h"
 #include "model/Slots.h"
 #include "platform/ui/Button.h"
 #include "platform/services/DataFolder.h"
@@ -172,17 +172,17 @@ void SerilizeElements::SaveDataMakeRoom() {
 }
 
 bool SerilizeElements::AppendLook(const std::string& path, Saved done) {
-    TCharacter* current = Roster::Current();
+    TCharacter* current = CharacterInit::Current();
     if (!current) {
         rt::Log::Info("no current girl to save a look of (character " +
-                      std::to_string(Roster::CC) + ")");
+                      std::to_string(CharacterInit::CC) + ")");
         return false;
     }
     std::optional<Serilizer> album = AlbumToRewrite(path, "saving a look", "look not saved");
     if (!album) return false;
-    current->IDP[Slot::Wearer] = Roster::CC;
+    current->IDP[Slot::Wearer] = CharacterInit::CC;
     if (album->Poze.size() > MaxLooks - 1) album->Poze.erase(album->Poze.begin());
-    album->Poze.push_back(Roster::Personaje[static_cast<std::size_t>(Roster::CC)]);
+    album->Poze.push_back(CharacterInit::Personaje[static_cast<std::size_t>(CharacterInit::CC)]);
     return Write(path, *album, std::move(done));
 }
 
@@ -220,9 +220,9 @@ void SerilizeElements::ResetStatics() { stored.reset(); }
 
 std::optional<SerilizeElements::RosterSlots> SerilizeElements::Snapshot() {
     RosterSlots slots{};
-    for (std::size_t j = 0; j < Roster::Personaje.size(); ++j) {
-        if (!Roster::Personaje[j]) return std::nullopt;
-        slots[j] = Roster::Personaje[j]->IDP;
+    for (std::size_t j = 0; j < CharacterInit::Personaje.size(); ++j) {
+        if (!CharacterInit::Personaje[j]) return std::nullopt;
+        slots[j] = CharacterInit::Personaje[j]->IDP;
     }
     return slots;
 }
@@ -236,13 +236,13 @@ void SerilizeElements::SaveCharacter() {
 
 bool SerilizeElements::SaveCharacterS(Saved done) {
     Serilizer roster;
-    for (std::size_t j = 0; j < Roster::Personaje.size(); ++j) {
-        if (!Roster::Personaje[j]) {
+    for (std::size_t j = 0; j < CharacterInit::Personaje.size(); ++j) {
+        if (!CharacterInit::Personaje[j]) {
             rt::Log::Info("roster record " + std::to_string(j) +
                           " is not set up; characters file not written");
             return false;
         }
-        roster.Poze.push_back(Roster::Personaje[j]);
+        roster.Poze.push_back(CharacterInit::Personaje[j]);
     }
     const std::string path = CharactersPath();
     // A damaged or unreadable file goes aside first, as the album's does: one bad value must not cost
@@ -270,7 +270,9 @@ void SerilizeElements::SaveCharacterIfChanged() {
 
 void SerilizeElements::OnStep() {
     if (rt::Button* save = saveLook ? saveLook->GetComponent<rt::Button>() : nullptr) {
-        const TCharacter* current = Roster::IsCharacter(Roster::CC) ? Roster::Personaje[static_cast<std::size_t>(Roster::CC)].get() : nullptr;
+        const int cc = CharacterInit::CC;
+        const TCharacter* current =
+            CharacterInit::IsCharacter(cc) ? CharacterInit::Personaje[static_cast<std::size_t>(cc)].get() : nullptr;
         bool dressed = false;
         for (int slot = 1; current && slot <= 8; ++slot) dressed = dressed || current->IDP[static_cast<std::size_t>(slot)] != 0;
         save->SetInteractable(dressed);
@@ -298,10 +300,10 @@ void SerilizeElements::LoadCharacter() {
     const std::string path = CharactersPath();
     FileRead file = ReadFile(path);
     if (file.state == FileRead::State::Ok) {
-        for (std::size_t j = 0; j < Roster::Personaje.size() && j < file.data.Poze.size(); ++j)
-            Roster::Personaje[j] = file.data.Poze[j];
+        for (std::size_t j = 0; j < CharacterInit::Personaje.size() && j < file.data.Poze.size(); ++j)
+            CharacterInit::Personaje[j] = file.data.Poze[j];
         // Only a file of all four girls is what the roster now holds; a shorter one is rewritten whole.
-        if (file.data.Poze.size() == Roster::Personaje.size()) stored = Snapshot();
+        if (file.data.Poze.size() == CharacterInit::Personaje.size()) stored = Snapshot();
         return;
     }
     LogReadFailure("restoring the girls", path, file);
@@ -310,9 +312,9 @@ void SerilizeElements::LoadCharacter() {
     const auto records = SalvageRecords(file.text);
     std::string restored, kept;
     auto note = [](std::string& list, std::size_t j) { list += (list.empty() ? "" : ", ") + std::to_string(j); };
-    for (std::size_t j = 0; j < Roster::Personaje.size(); ++j) {
+    for (std::size_t j = 0; j < CharacterInit::Personaje.size(); ++j) {
         if (j < records.size() && records[j]) {
-            Roster::Personaje[j] = records[j];
+            CharacterInit::Personaje[j] = records[j];
             note(restored, j);
         } else {
             note(kept, j);

@@ -7,8 +7,8 @@
 #include "ads/AdMob.h"
 #include "looks/LoadRevista.h"
 #include "looks/SerilizeElements.h"
+#include "dressup/CharacterInit.h"
 #include "dressup/LookTools.h"
-#include "model/Roster.h"
 #include "model/WearingRules.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Log.h"
@@ -191,8 +191,9 @@ void loadPhotos::WearThis() {
     }
     const TCharacter look = *Seriz.Poze[static_cast<std::size_t>(CurrentPhoto)];
     int girl = look.IDP[Slot::Wearer];
-    if (!Roster::IsCharacter(girl)) girl = Roster::CC;
-    const TCharacter* record = Roster::IsCharacter(girl) ? Roster::Personaje[static_cast<std::size_t>(girl)].get() : nullptr;
+    if (!CharacterInit::IsCharacter(girl)) girl = CharacterInit::CC;
+    const TCharacter* record =
+        CharacterInit::IsCharacter(girl) ? CharacterInit::Personaje[static_cast<std::size_t>(girl)].get() : nullptr;
     if (!record) {
         rt::Log::Info("no roster record for girl " + std::to_string(girl) + " to wear look " +
                       std::to_string(CurrentPhoto));
@@ -203,7 +204,7 @@ void loadPhotos::WearThis() {
     if (left > 0)
         rt::Log::Info("look " + std::to_string(CurrentPhoto) + " worn as far as it is valid; " +
                       std::to_string(left) + " of its slots left as they were");
-    Roster::CC = girl;
+    CharacterInit::CC = girl;
     LookTools::Replace(girl, worn);
     SerilizeElements::SaveCharacterS();
     HideAlbum();

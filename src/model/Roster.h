@@ -1,5 +1,6 @@
 // The roster of four girls and the current girl's index, shared by the dress-up screens, the look store
-// and the wheels. CharacterInit carries it under its own name: CharacterInit::Personaje, CharacterInit::CC.
+// and the wheels. CharacterInit carries it under the design's names, CharacterInit::Personaje and
+// CharacterInit::CC, and every component reads and writes it by those; Roster is its name inside the model.
 #pragma once
 
 #include <array>

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "dressup/CharacterInit.h"
 #include "dressup/LoadCharacterDressup.h"
 #include "looks/SerilizeElements.h"
-#include "model/Roster.h"
 #include "model/TCharacter.h"
 #include "wheels/WheelMotion.h"
 #include "platform/ui/AnimationPlayer.h"
@@ -75,15 +75,15 @@ void WheelSpinLS::OnFirstEnabled() {
     Directions = DirectionLeft::stop;
     // A roster nobody has filled yet (first run, no characters file) starts blank, so that every
     // later look-up of the current girl finds a record.
-    for (auto& record : Roster::Personaje)
+    for (auto& record : CharacterInit::Personaje)
         if (!record) record = std::make_shared<TCharacter>();
     SerilizeElements::LoadCharacter();
-    if (!Roster::IsCharacter(Roster::CC)) {
-        rt::Log::Info("current character index " + std::to_string(Roster::CC) + " reset to 0");
-        Roster::CC = 0;
+    if (!CharacterInit::IsCharacter(CharacterInit::CC)) {
+        rt::Log::Info("current character index " + std::to_string(CharacterInit::CC) + " reset to 0");
+        CharacterInit::CC = 0;
     }
     ShowReset = false;
-    const TCharacter* record = Roster::Current();
+    const TCharacter* record = CharacterInit::Current();
     if (record && WearsAnything(*record)) {
         ShowReset = true;
         if (ButtonReset) ButtonReset->SetActive(true);
@@ -91,9 +91,9 @@ void WheelSpinLS::OnFirstEnabled() {
     } else if (ButtonReset) {
         ButtonReset->SetActive(false);
     }
-    Object().Rotate(RestAngle(Roster::CC));
+    Object().Rotate(RestAngle(CharacterInit::CC));
     if (Chosen) {
-        PlayLabels(Roster::CC);
+        PlayLabels(CharacterInit::CC);
         if (NextButton) NextButton->SetActive(true);
     }
 }
@@ -144,7 +144,7 @@ void WheelSpinLS::GetElementAndUpdate() {
 }
 
 void WheelSpinLS::ChangeSceneN(int i) {
-    if (!Roster::IsCharacter(i)) {
+    if (!CharacterInit::IsCharacter(i)) {
         rt::Log::Info("no character " + std::to_string(i) + " to choose");
         return;
     }
@@ -152,7 +152,7 @@ void WheelSpinLS::ChangeSceneN(int i) {
         rt::Log::Info("character " + std::to_string(i) + " not chosen: the wheel is spinning");
         return;
     }
-    Roster::CC = i;
+    CharacterInit::CC = i;
     Chosen = true;
     if (NextButton)
         NextButton->SetActive(true);
@@ -198,7 +198,7 @@ void WheelSpinLS::GoToNormal() {
 }
 
 void WheelSpinLS::ResetButton() {
-    TCharacter* record = Roster::Current();
+    TCharacter* record = CharacterInit::Current();
     if (!record) return;
     record->IDP.fill(0);
     if (ButtonReset) ButtonReset->SetActive(false);
@@ -220,7 +220,7 @@ void WheelSpinLS::PlayLabels(int active) {
 
 void WheelSpinLS::UpdateResetButton() {
     ShowReset = false;
-    const TCharacter* record = Roster::Current();
+    const TCharacter* record = CharacterInit::Current();
     if (record && WearsAnything(*record)) ShowReset = true;
     if (ButtonReset) ButtonReset->SetActive(ShowReset);
 }

@@ -7,7 +7,6 @@
 
 #include "ads/AdReward.h"
 #include "ads/AdRewardButton.h"
-#include "dressup/CharacterInit.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "support/ShellRig.h"
@@ -23,8 +22,6 @@ class BonusSpinTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        Wheelspeen::ResetStatics();
-        CharacterInit::ResetStatics();
         prefs.SetInt("Age", 20);
         Boot("Menu");
         Travel("DressUp");
@@ -33,11 +30,6 @@ protected:
         ASSERT_TRUE(reward && b);
         bonus = b->GetComponent<rt::Button>();
         Log::StartCapture();
-    }
-    void TearDown() override {
-        ShellTest::TearDown();
-        Wheelspeen::ResetStatics();
-        CharacterInit::ResetStatics();
     }
     FakeRewardedAd& Ad() { return *ads->rewardeds.back(); }
     void Elsewhere(std::function<void(FakeRewardedAd&)> event) {

@@ -6,7 +6,6 @@
 #include <thread>
 
 #include "ads/AdReward.h"
-#include "dressup/CharacterInit.h"
 #include "platform/desktop/TestAdsSdk.h"
 #include "platform/ui/Button.h"
 #include "support/ShellRig.h"
@@ -21,8 +20,6 @@ using rt::test::ShellTest;
 class DesktopRewardRoadTest : public ShellTest {
 protected:
     void Start(AdsMode mode) {
-        Wheelspeen::ResetStatics();
-        CharacterInit::ResetStatics();
         sdk = std::make_unique<TestAdsSdk>(mode, std::chrono::milliseconds(1), std::chrono::milliseconds(1000));
         sdk->SetScreenSize(1280, 720);
         rt::Service<rt::AdsSdk>::Set(sdk.get());
@@ -39,8 +36,7 @@ protected:
         if (sdk) engine->RemoveOverlay(sdk.get());
         ShellTest::TearDown();
         sdk.reset();
-        Wheelspeen::ResetStatics();
-        CharacterInit::ResetStatics();
+        rt::Registry::Global().ResetStatics();
     }
     template <class Pred>
     bool FramesUntil(Pred pred, int limit = 3000) {

@@ -83,13 +83,13 @@ TEST(MainThreadQueue, EntryForADestroyedComponentIsDropped) {
     rt::GameObject* o = engine.CreateObject("O");
     const rt::Handle<rt::Component> c(o->AddComponent<rt::Component>());
     bool ran = false;
-    engine.Queue().Post(c, [&] { ran = true; });
+    rt::MainQueue().Post(c, [&] { ran = true; });
     o->Destroy();
     engine.Frame();  // the drain comes first in a frame, destruction last
     EXPECT_TRUE(ran);
     ran = false;
     ASSERT_FALSE(c);
-    engine.Queue().Post(c, [&] { ran = true; });
+    rt::MainQueue().Post(c, [&] { ran = true; });
     engine.Frame();
     EXPECT_FALSE(ran);
 }

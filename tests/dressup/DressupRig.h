@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "app/RegisterGame.h"
 #include "dressup/CharacterInit.h"
 #include "dressup/LoadCharacterDressup.h"
 #include "dressup/LookTools.h"
@@ -20,6 +21,7 @@
 #include "platform/core/Engine.h"
 #include "platform/ui/Image.h"
 #include "platform/core/Log.h"
+#include "platform/core/Registry.h"
 #include "platform/ui/ParticleSystem.h"
 
 class DressupTest : public ::testing::Test {
@@ -37,18 +39,13 @@ protected:
         o.contentRoots = {DRESSUP_CONTENT_DIR};
         engine = std::make_unique<rt::Engine>(o, backend);
         engine->SetTargetFrameRate(24);
-        CharacterInit::ResetStatics();
-        LoadCharacterDressup::ResetStatics();
-        SelectMenuScript::ResetStatics();
-        LookTools::ResetStatics();
+        app::RegisterGameTypes();
+        rt::Registry::Global().ResetStatics();
         for (auto& record : CharacterInit::Personaje) record = std::make_shared<TCharacter>();
     }
     void Stop() {
         engine.reset();
-        CharacterInit::ResetStatics();
-        LoadCharacterDressup::ResetStatics();
-        SelectMenuScript::ResetStatics();
-        LookTools::ResetStatics();
+        rt::Registry::Global().ResetStatics();
         rt::Log::SetEcho(true);
     }
     // A fresh engine and class-wide state for the next case of a table.

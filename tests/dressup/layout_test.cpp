@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "app/RegisterGame.h"
-#include "dressup/CharacterInit.h"
 #include "dressup/LoadCharacterDressup.h"
 #include "dressup/Messege.h"
 #include "platform/ui/AnimationPlayer.h"
@@ -18,6 +17,7 @@
 #include "platform/core/EventSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Registry.h"
 #include "platform/core/Scenes.h"
 #include "platform/core/Texts.h"
 #include "platform/ui/Text.h"
@@ -180,7 +180,7 @@ const rt::GameObject* HandlerObject(const rt::GameObject* hit) {
 std::unique_ptr<rt::Engine> OpenScene(const std::string& scene, const std::string& language) {
     app::RegisterGameTypes();
     rt::Log::SetEcho(false);
-    CharacterInit::ResetStatics();
+    rt::Registry::Global().ResetStatics();
     rt::EngineOptions o;
     o.deterministic = true;
     o.pace = false;
@@ -197,7 +197,7 @@ std::unique_ptr<rt::Engine> OpenScene(const std::string& scene, const std::strin
 
 class ScreenLayout : public ::testing::Test {
 protected:
-    void TearDown() override { CharacterInit::ResetStatics(); }
+    void TearDown() override { rt::Registry::Global().ResetStatics(); }
     std::unique_ptr<rt::Engine> Open(const ScreenCase& s) {
         auto engine = OpenScene(s.scene, "en");
         for (int i = 0; i < 3; ++i) engine->Frame();
@@ -318,7 +318,7 @@ protected:
             if (child->Name() == "ResetButton") controls.push_back({"Canvas/ResetButton", rt::ObjectGuiRect(*child, ScreenH)});
         ASSERT_EQ(controls.back().path, "Canvas/ResetButton");
     }
-    void TearDown() override { CharacterInit::ResetStatics(); }
+    void TearDown() override { rt::Registry::Global().ResetStatics(); }
 
     // Fails for every control that the object or any active child covers in this frame.
     void ExpectClear(rt::GameObject& o, const std::string& when) {
@@ -488,7 +488,7 @@ protected:
             if (child->Name() == "NextButton" || child->Name() == "ButtonReset") child->SetActive(true);
         engine->Frame();
     }
-    void TearDown() override { CharacterInit::ResetStatics(); }
+    void TearDown() override { rt::Registry::Global().ResetStatics(); }
     Named At(const std::string& path) {
         rt::GameObject* o = engine->Find(path);
         EXPECT_NE(o, nullptr) << path;

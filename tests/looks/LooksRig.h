@@ -24,12 +24,6 @@ class LooksTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        CharacterInit::ResetStatics();
-        loadPhotos::ResetStatics();
-        AndroidDialog::ResetStatics();
-        LoadCharacterDressup::ResetStatics();
-        LookTools::ResetStatics();
-        SerilizeElements::ResetStatics();
         Service<Gallery>::Set(&gallery);
         Service<Permissions>::Set(&permissions);
         Service<AndroidBridge>::Set(&bridge);
@@ -41,10 +35,8 @@ protected:
         Service<AndroidBridge>::Set(nullptr);
         Service<Permissions>::Set(nullptr);
         Service<Gallery>::Set(nullptr);
-        CharacterInit::ResetStatics();
-        loadPhotos::ResetStatics();
-        AndroidDialog::ResetStatics();
-        LookTools::ResetStatics();
+        // What the drain above ran may have touched class-wide state again.
+        Registry::Global().ResetStatics();
     }
     // An album of n looks; look k wears hair k + 1 and was worn by girl k % 4.
     static std::string AlbumOf(int n) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/RegisterGame.h"
 #include "platform/ui/Button.h"
 #include "dressup/CharacterInit.h"
 #include "looks/SerilizeElements.h"
@@ -16,6 +17,7 @@
 #include "platform/core/JsonRecords.h"
 #include "platform/core/MainThreadQueue.h"
 #include "platform/core/Log.h"
+#include "platform/core/Registry.h"
 #include "platform/core/Services.h"
 #include "support/MemoryDataFolder.h"
 
@@ -33,15 +35,14 @@ protected:
         engine = std::make_unique<rt::Engine>(o);
         folder = std::make_unique<rt::test::MemoryDataFolder>();
         rt::Service<rt::DataFolder>::Set(folder.get());
-        CharacterInit::ResetStatics();
-        SerilizeElements::ResetStatics();
+        app::RegisterGameTypes();
+        rt::Registry::Global().ResetStatics();
         for (auto& r : CharacterInit::Personaje) r = std::make_shared<TCharacter>();
     }
     void TearDown() override {
         engine.reset();
         rt::Service<rt::DataFolder>::Set(nullptr);
-        CharacterInit::ResetStatics();
-        SerilizeElements::ResetStatics();
+        rt::Registry::Global().ResetStatics();
         rt::Log::SetEcho(true);
     }
     SerilizeElements* Store() {

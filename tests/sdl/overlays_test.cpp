@@ -55,7 +55,7 @@ protected:
         opts.dataDir = (dir / "data").string();
         opts.picturesDir = (dir / "pictures").string();
         opts.adsLatency = std::chrono::milliseconds(20);
-        services = std::make_unique<rt::desktop::DesktopServices>(opts, png, engine->Queue());
+        services = std::make_unique<rt::desktop::DesktopServices>(opts, png, rt::MainQueue());
         for (rt::Overlay* o : services->Overlays()) engine->AddOverlay(o);
         rt::GameObject* bg = engine->CreateObject("Background");
         bg->SetPosition({640, 360, 0});

@@ -1,5 +1,5 @@
-// A deterministic 24 fps headless engine with the start-up road's services wired to doubles, and the class-wide
-// state of the shell and ads components reset around each case.
+// A deterministic 24 fps headless engine with the start-up road's services wired to doubles, and the game's
+// class-wide state reset around each case.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -24,6 +24,7 @@
 #include "platform/services/DataFolder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Registry.h"
 #include "platform/services/Preferences.h"
 #include "platform/core/Scenes.h"
 #include "platform/core/Services.h"
@@ -40,25 +41,12 @@
 
 namespace rt::test {
 
-inline void ResetShellStatics() {
-    GeneralManager::ResetStatics();
-    AgeData::ResetStatics();
-    AdMob::ResetStatics();
-    AdBanner::ResetStatics();
-    AdInterstitial::ResetStatics();
-    BannerControl2::ResetStatics();
-    AdMob2::ResetStatics();
-    Tranzition::ResetStatics();
-    SettingsMenu::ResetStatics();
-    CanvasScript::ResetStatics();
-}
-
 class ShellTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Log::SetEcho(false);
         app::RegisterGameTypes();
-        ResetShellStatics();
+        Registry::Global().ResetStatics();
         // Tables of cases run TearDown and SetUp between cases: each starts from an empty store and SDK.
         prefs.DeleteAll();
         ads = std::make_unique<FakeAdsSdk>();
@@ -79,7 +67,7 @@ protected:
     }
     void TearDown() override {
         engine.reset();
-        ResetShellStatics();
+        Registry::Global().ResetStatics();
         Service<AdsSdk>::Set(nullptr);
         Service<DataFolder>::Set(nullptr);
         Service<Calendar>::Set(nullptr);

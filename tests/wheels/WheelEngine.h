@@ -5,11 +5,13 @@
 
 #include <memory>
 
+#include "app/RegisterGame.h"
 #include "dressup/CharacterInit.h"
 #include "dressup/LoadCharacterDressup.h"
 #include "model/TCharacter.h"
 #include "platform/services/DataFolder.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Registry.h"
 #include "platform/core/Services.h"
 #include "support/MemoryDataFolder.h"
 #include "wheels/WheelSpinLS.h"
@@ -26,17 +28,14 @@ protected:
         engine = std::make_unique<rt::Engine>(o);
         engine->SetTargetFrameRate(24);
         rt::Service<rt::DataFolder>::Set(&folder);
-        WheelSpinLS::ResetStatics();
-        Wheelspeen::ResetStatics();
-        CharacterInit::ResetStatics();
-        LoadCharacterDressup::ResetStatics();
+        app::RegisterGameTypes();
+        rt::Registry::Global().ResetStatics();
         for (auto& record : CharacterInit::Personaje) record = std::make_shared<TCharacter>();
     }
     void TearDown() override {
         engine.reset();
         rt::Service<rt::DataFolder>::Set(nullptr);
-        CharacterInit::ResetStatics();
-        LoadCharacterDressup::ResetStatics();
+        rt::Registry::Global().ResetStatics();
     }
     // A fresh engine and state for the next case of a table.
     void Restart() {

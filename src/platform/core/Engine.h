@@ -111,7 +111,6 @@ public:
     Resources& GetResources() { return backend->GetResources(); }
     int ScreenWidth() const { return backend->ScreenWidth(); }
     int ScreenHeight() const { return backend->ScreenHeight(); }
-    MainThreadQueue& Queue() { return MainQueue(); }
     SceneManager& Scenes() { return *scenes; }
     const EngineOptions& Options() const { return options; }
 
@@ -153,7 +152,6 @@ private:
     void Resume(RoutineEntry& entry);
     void ActivateSubtree(GameObject& o, bool parentActive);
     void DestroyNow(GameObject& o);
-    void DispatchPointer();
     std::vector<Component*> ActiveComponents() const;
 
     EngineOptions options;

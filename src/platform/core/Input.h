@@ -44,14 +44,4 @@ struct InputState {
     }
 };
 
-// Key tests for game code; read the running engine's input of this frame.
-class Input {
-public:
-    // The key went down in this frame (and no overlay consumed it).
-    static bool GetKeyDown(Key key);
-    static Vec2 PointerPosition();
-    // The files dropped onto the window in this frame (none where nothing can be dropped).
-    static std::vector<std::string> DroppedFiles();
-};
-
 }  // namespace rt

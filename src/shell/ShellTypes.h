@@ -1,0 +1,5 @@
+// Registration of the application shell's component types (and, with them, their class-wide state's resets).
+#pragma once
+
+// Registers every component type of this folder with the global registry.
+void RegisterShellTypes();
