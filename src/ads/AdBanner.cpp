@@ -1,10 +1,9 @@
 #include "ads/AdBanner.h"
 
 #include "ads/AdMob.h"
+#include "ads/OnMain.h"
 #include "platform/services/AppInfo.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/core/MainThreadQueue.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Services.h"
 
@@ -80,37 +79,27 @@ void AdBanner::Request() {
     if (hidden) ad->Hide();
     const rt::AdRequest request = AdMob::BuildRequest();
 
-    // The SDK calls these on its own thread: they log and hand the rest to the main thread, where the banner
-    // they were made for is checked against the current one.
-    rt::MainThreadQueue* queue = &Object().GetEngine().Queue();
-    const rt::Handle<rt::Component> self(this);
-    const std::weak_ptr<rt::BannerView> view = ad;
-    ad->OnAdLoaded = [queue, self, view] {
+    // The SDK calls these on its own thread: they log and hand the rest to the main thread.
+    const OnMain<AdBanner, rt::BannerView> onMain(*this, ad);
+    ad->OnAdLoaded = [handle = onMain(&AdBanner::HandleLoaded)] {
         rt::Log::Info("Loaded banner ad");
-        queue->Post(self, [self, view] {
-            auto* banner = static_cast<AdBanner*>(self.Get());
-            if (auto v = view.lock(); banner && v) banner->HandleLoaded(v);
-        });
+        handle();
     };
-    ad->OnAdFailedToLoad = [queue, self, view](const std::string& message) {
+    ad->OnAdFailedToLoad = [handle = onMain(&AdBanner::HandleFailed)](const std::string& message) {
         rt::Log::Info("Failed to load banner ad: " + message);
-        queue->Post(self, [self, view] {
-            auto* banner = static_cast<AdBanner*>(self.Get());
-            if (auto v = view.lock(); banner && v) banner->HandleFailed(v);
-        });
+        handle();
     };
     ad->LoadAd(request);
 }
 
-void AdBanner::HandleLoaded(const std::shared_ptr<rt::BannerView>& view) {
-    if (view != ad) return;
+void AdBanner::HandleLoaded() {
     loaded = true;
-    bannerHeight = view->GetHeightInPixels();
+    bannerHeight = ad->GetHeightInPixels();
     SetHidden(hidden);
 }
 
-void AdBanner::HandleFailed(const std::shared_ptr<rt::BannerView>& view) {
-    if (view != ad || onTimeout) return;
+void AdBanner::HandleFailed() {
+    if (onTimeout) return;
     if (!IsActiveAndEnabled()) {
         retryWhenEnabled = true;
         return;

@@ -55,9 +55,9 @@ private:
     bool Show();
     void DestroyAd();
     rt::Routine TimeoutAd();
-    // Main thread, from the queue: the SDK's events for the banner it was made for.
-    void HandleLoaded(const std::shared_ptr<rt::BannerView>& view);
-    void HandleFailed(const std::shared_ptr<rt::BannerView>& view);
+    // Main thread, from the queue: the SDK's events for the current banner.
+    void HandleLoaded();
+    void HandleFailed();
 
     bool loaded = false;
     std::uint64_t timeoutRoutine = 0;
