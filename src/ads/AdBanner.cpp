@@ -98,24 +98,7 @@ void AdBanner::HandleLoaded() {
     SetHidden(hidden);
 }
 
-void AdBanner::HandleFailed() {
-    if (onTimeout) return;
-    if (!IsActiveAndEnabled()) {
-        retryWhenEnabled = true;
-        return;
-    }
-    timeoutRoutine = StartRoutine(TimeoutAd());
-}
-
-rt::Routine AdBanner::TimeoutAd() {
-    rt::Log::Info("Timing out banner...");
-    onTimeout = true;
-    co_await rt::Seconds(timeoutSeconds);
-    rt::Log::Info("Finish timeout for banner");
-    onTimeout = false;
-    timeoutRoutine = 0;
-    Request();
-}
+void AdBanner::HandleFailed() { timeout.Start(); }
 
 void AdBanner::OnGui(rt::Canvas& canvas) {
     if (hidden || !ad || !loaded) return;
@@ -123,20 +106,9 @@ void AdBanner::OnGui(rt::Canvas& canvas) {
     canvas.DrawSprite(blackTex, rt::Rect{0, h - bannerHeight, w, bannerHeight});
 }
 
-void AdBanner::OnEnabled() {
-    if (!retryWhenEnabled) return;
-    retryWhenEnabled = false;
-    timeoutRoutine = StartRoutine(TimeoutAd());
-}
+void AdBanner::OnEnabled() { timeout.OnEnabled(); }
 
-void AdBanner::OnDisabled() {
-    // Deactivation ends the retry wait; without this the banner would stay on timeout and never ask again.
-    if (!onTimeout) return;
-    StopRoutine(timeoutRoutine);
-    timeoutRoutine = 0;
-    onTimeout = false;
-    retryWhenEnabled = true;
-}
+void AdBanner::OnDisabled() { timeout.OnDisabled(); }
 
 void AdBanner::OnQuit() { DestroyAd(); }
 
