@@ -1,10 +1,9 @@
 #include "ads/AdBanner.h"
 
 #include "ads/AdMob.h"
+#include "ads/OnMain.h"
 #include "platform/services/AppInfo.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/core/MainThreadQueue.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Services.h"
 
@@ -80,53 +79,26 @@ void AdBanner::Request() {
     if (hidden) ad->Hide();
     const rt::AdRequest request = AdMob::BuildRequest();
 
-    // The SDK calls these on its own thread: they log and hand the rest to the main thread, where the banner
-    // they were made for is checked against the current one.
-    rt::MainThreadQueue* queue = &rt::MainQueue();
-    const rt::Handle<rt::Component> self(this);
-    const std::weak_ptr<rt::BannerView> view = ad;
-    ad->OnAdLoaded = [queue, self, view] {
+    // The SDK calls these on its own thread: they log and hand the rest to the main thread.
+    const OnMain<AdBanner, rt::BannerView> onMain(*this, ad);
+    ad->OnAdLoaded = [handle = onMain(&AdBanner::HandleLoaded)] {
         rt::Log::Info("Loaded banner ad");
-        queue->Post(self, [self, view] {
-            auto* banner = static_cast<AdBanner*>(self.Get());
-            if (auto v = view.lock(); banner && v) banner->HandleLoaded(v);
-        });
+        handle();
     };
-    ad->OnAdFailedToLoad = [queue, self, view](const std::string& message) {
+    ad->OnAdFailedToLoad = [handle = onMain(&AdBanner::HandleFailed)](const std::string& message) {
         rt::Log::Info("Failed to load banner ad: " + message);
-        queue->Post(self, [self, view] {
-            auto* banner = static_cast<AdBanner*>(self.Get());
-            if (auto v = view.lock(); banner && v) banner->HandleFailed(v);
-        });
+        handle();
     };
     ad->LoadAd(request);
 }
 
-void AdBanner::HandleLoaded(const std::shared_ptr<rt::BannerView>& view) {
-    if (view != ad) return;
+void AdBanner::HandleLoaded() {
     loaded = true;
-    bannerHeight = view->GetHeightInPixels();
+    bannerHeight = ad->GetHeightInPixels();
     SetHidden(hidden);
 }
 
-void AdBanner::HandleFailed(const std::shared_ptr<rt::BannerView>& view) {
-    if (view != ad || onTimeout) return;
-    if (!IsActiveAndEnabled()) {
-        retryWhenEnabled = true;
-        return;
-    }
-    timeoutRoutine = StartRoutine(TimeoutAd());
-}
-
-rt::Routine AdBanner::TimeoutAd() {
-    rt::Log::Info("Timing out banner...");
-    onTimeout = true;
-    co_await rt::Seconds(timeoutSeconds);
-    rt::Log::Info("Finish timeout for banner");
-    onTimeout = false;
-    timeoutRoutine = 0;
-    Request();
-}
+void AdBanner::HandleFailed() { timeout.Start(); }
 
 void AdBanner::OnGui(rt::Canvas& canvas) {
     if (hidden || !ad || !loaded) return;
@@ -134,20 +106,9 @@ void AdBanner::OnGui(rt::Canvas& canvas) {
     canvas.DrawSprite(blackTex, rt::Rect{0, h - bannerHeight, w, bannerHeight});
 }
 
-void AdBanner::OnEnabled() {
-    if (!retryWhenEnabled) return;
-    retryWhenEnabled = false;
-    timeoutRoutine = StartRoutine(TimeoutAd());
-}
+void AdBanner::OnEnabled() { timeout.OnEnabled(); }
 
-void AdBanner::OnDisabled() {
-    // Deactivation ends the retry wait; without this the banner would stay on timeout and never ask again.
-    if (!onTimeout) return;
-    StopRoutine(timeoutRoutine);
-    timeoutRoutine = 0;
-    onTimeout = false;
-    retryWhenEnabled = true;
-}
+void AdBanner::OnDisabled() { timeout.OnDisabled(); }
 
 void AdBanner::OnQuit() { DestroyAd(); }
 

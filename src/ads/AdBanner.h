@@ -2,17 +2,16 @@
 // retried after a failed load, with a backdrop strip drawn under it while it shows.
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "ads/RetryWait.h"
 #include "platform/services/AdsSdk.h"
 #include "platform/core/Canvas.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Routine.h"
 #include "platform/core/Resources.h"
 
 class AdBanner : public rt::Component {
@@ -54,14 +53,12 @@ public:
 private:
     bool Show();
     void DestroyAd();
-    rt::Routine TimeoutAd();
-    // Main thread, from the queue: the SDK's events for the banner it was made for.
-    void HandleLoaded(const std::shared_ptr<rt::BannerView>& view);
-    void HandleFailed(const std::shared_ptr<rt::BannerView>& view);
+    // Main thread, from the queue: the SDK's events for the current banner.
+    void HandleLoaded();
+    void HandleFailed();
 
     bool loaded = false;
-    std::uint64_t timeoutRoutine = 0;
-    bool retryWhenEnabled = false;
+    RetryWait timeout{*this, timeoutSeconds, onTimeout, "banner", [this] { Request(); }};
 };
 
 void RegisterAdBanner();

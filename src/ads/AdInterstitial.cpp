@@ -90,7 +90,7 @@ void AdInterstitial::Close() {
 
 void AdInterstitial::OnStep() {
     if (flags->flagClose.load()) closeRoutine = StartRoutine(OnAdClosed());
-    if (flags->flagTimeout.load()) timeoutRoutine = StartRoutine(TimeoutAd());
+    if (flags->flagTimeout.exchange(false)) timeout.Start();
 }
 
 rt::Routine AdInterstitial::OnAdClosed() {
@@ -103,42 +103,23 @@ rt::Routine AdInterstitial::OnAdClosed() {
     Close();
 }
 
-rt::Routine AdInterstitial::TimeoutAd() {
-    flags->flagTimeout = false;
-    rt::Log::Info("Timing out interstitial ad...");
-    onTimeout = true;
-    co_await rt::Seconds(timeoutSeconds);
-    rt::Log::Info("Finish timeout for interstitial ad");
-    onTimeout = false;
-    timeoutRoutine = 0;
-    Request();
-}
-
 void AdInterstitial::OnEnabled() {
     if (closeWhenEnabled) {
         closeWhenEnabled = false;
         closeRoutine = StartRoutine(OnAdClosed());
     }
-    if (retryWhenEnabled) {
-        retryWhenEnabled = false;
-        timeoutRoutine = StartRoutine(TimeoutAd());
-    }
+    timeout.OnEnabled();
 }
 
 void AdInterstitial::OnDisabled() {
-    // Deactivation ends the routines; a cut close would leave its caller waiting and a cut wait would leave
-    // the interstitial on timeout for good, so both resume when enabled again.
+    // Deactivation ends the routines; a cut close would leave its caller waiting, so it resumes when enabled
+    // again, as the retry wait does.
     if (closeRoutine) {
         StopRoutine(closeRoutine);
         closeRoutine = 0;
         closeWhenEnabled = true;
     }
-    if (onTimeout) {
-        StopRoutine(timeoutRoutine);
-        timeoutRoutine = 0;
-        onTimeout = false;
-        retryWhenEnabled = true;
-    }
+    timeout.OnDisabled();
 }
 
 void AdInterstitial::OnQuit() {

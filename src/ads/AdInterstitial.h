@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "ads/RetryWait.h"
 #include "platform/services/AdsSdk.h"
 #include "platform/core/Component.h"
 #include "platform/core/Routine.h"
@@ -47,11 +48,9 @@ public:
 private:
     void Close();
     rt::Routine OnAdClosed();
-    rt::Routine TimeoutAd();
 
-    std::uint64_t timeoutRoutine = 0;
+    RetryWait timeout{*this, timeoutSeconds, onTimeout, "interstitial ad", [this] { Request(); }};
     std::uint64_t closeRoutine = 0;
-    bool retryWhenEnabled = false;
     bool closeWhenEnabled = false;
 };
 

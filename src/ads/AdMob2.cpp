@@ -1,12 +1,12 @@
 #include "ads/AdMob2.h"
 
 #include "ads/AdMob.h"
+#include "ads/OnMain.h"
 #include "model/SceneRequest.h"
 #include "platform/services/AppInfo.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/core/MainThreadQueue.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Scenes.h"
 #include "platform/core/Services.h"
@@ -31,22 +31,14 @@ void AdMob2::RequestInterstitial() {
     if (interstitial) interstitial->Destroy();
     interstitial = sdk->CreateInterstitialAd(adUnitId);
     if (!interstitial) return;
-    // Attached before the load starts, so that an answer that comes quickly is not missed. On the SDK's thread the
-    // handlers log; the close hands its scene steps to the main thread.
-    rt::MainThreadQueue* queue = &rt::MainQueue();
-    const rt::Handle<rt::Component> self(this);
-    interstitial->OnAdLoaded = [] { rt::Log::Info("HandleAdLoaded event received"); };
-    interstitial->OnAdFailedToLoad = [](const std::string& message) {
-        rt::Log::Info("HandleFailedToReceiveAd event received with message: " + message);
-    };
-    interstitial->OnAdOpening = [] { rt::Log::Info("HandleAdOpened event received"); };
-    interstitial->OnAdClosed = [queue, self] {
-        rt::Log::Info("HandleAdClosed event received");
-        queue->Post(self, [self] {
-            if (auto* me = static_cast<AdMob2*>(self.Get())) me->AfterClose();
-        });
-    };
-    interstitial->OnAdLeavingApplication = [] { rt::Log::Info("HandleAdLeftApplication event received"); };
+    // Attached before the load starts, so that an answer that comes quickly is not missed; each event reaches its
+    // handler on the main thread.
+    const OnMain<AdMob2, rt::InterstitialAd> onMain(*this, interstitial);
+    interstitial->OnAdLoaded = onMain(&AdMob2::HandleOnAdLoaded);
+    interstitial->OnAdFailedToLoad = onMain(&AdMob2::HandleOnAdFailedToLoad);
+    interstitial->OnAdOpening = onMain(&AdMob2::HandleOnAdOpened);
+    interstitial->OnAdClosed = onMain(&AdMob2::HandleOnAdClosed);
+    interstitial->OnAdLeavingApplication = onMain(&AdMob2::HandleOnAdLeavingApplication);
     // Child-directed and non-personalised as the player's age and consent require, like every other request.
     interstitial->LoadAd(AdMob::BuildRequest());
 }

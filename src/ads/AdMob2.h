@@ -23,7 +23,7 @@ public:
     // Shows its interstitial if one has loaded.
     static void showInterstitialAd();
 
-    // The SDK's events. The closed handler hands its scene work to the main thread.
+    // The SDK's events, on the main thread, where the handlers RequestInterstitial attaches hand them.
     void HandleOnAdLoaded();
     void HandleOnAdFailedToLoad(const std::string& message);
     void HandleOnAdOpened();

@@ -72,14 +72,13 @@ void AdReward::NotAvailable() {
 }
 
 void AdReward::OnStep() {
-    if (flags->flagTimeout.load()) {
+    if (flags->flagTimeout.exchange(false)) {
         if (flags->showFailed.exchange(false)) {
             // The ad never showed: no reward can follow, and the caller's action must not wait for a later one.
             showing = false;
             OnRewardComplete = nullptr;
         }
-        if (timeoutRoutine) flags->flagTimeout = false;  // one retry wait at a time
-        else timeoutRoutine = StartRoutine(TimeoutAd());
+        timeout.Start();
     }
     if (flags->flagComplete.load()) completeRoutine = StartRoutine(OnComplete());
     if (flags->flagClose.load()) {
@@ -87,17 +86,6 @@ void AdReward::OnStep() {
         showing = false;
         Request();
     }
-}
-
-rt::Routine AdReward::TimeoutAd() {
-    flags->flagTimeout = false;
-    rt::Log::Info("Timing out reward ad...");
-    onTimeout = true;
-    co_await rt::Seconds(timeoutSeconds);
-    rt::Log::Info("Finish timeout for reward ad");
-    onTimeout = false;
-    timeoutRoutine = 0;
-    Request();
 }
 
 rt::Routine AdReward::OnComplete() {
@@ -115,26 +103,18 @@ void AdReward::OnEnabled() {
         completeWhenEnabled = false;
         completeRoutine = StartRoutine(OnComplete());
     }
-    if (retryWhenEnabled) {
-        retryWhenEnabled = false;
-        timeoutRoutine = StartRoutine(TimeoutAd());
-    }
+    timeout.OnEnabled();
 }
 
 void AdReward::OnDisabled() {
-    // Deactivation ends the routines: an earned reward would be lost and a cut wait would leave the ad on timeout
-    // for good, so both resume when enabled again.
+    // Deactivation ends the routines: an earned reward would be lost, so it resumes when enabled again, as the
+    // retry wait does.
     if (completeRoutine) {
         StopRoutine(completeRoutine);
         completeRoutine = 0;
         completeWhenEnabled = true;
     }
-    if (timeoutRoutine) {
-        StopRoutine(timeoutRoutine);
-        timeoutRoutine = 0;
-        onTimeout = false;
-        retryWhenEnabled = true;
-    }
+    timeout.OnDisabled();
 }
 
 void AdReward::OnDestroyed() {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "ads/RetryWait.h"
 #include "platform/services/AdsSdk.h"
 #include "platform/core/Component.h"
 #include "platform/core/Routine.h"
@@ -52,13 +53,11 @@ public:
 
 private:
     void NotAvailable();
-    rt::Routine TimeoutAd();
     rt::Routine OnComplete();
 
     bool showing = false;
-    std::uint64_t timeoutRoutine = 0;
+    RetryWait timeout{*this, timeoutSeconds, onTimeout, "reward ad", [this] { Request(); }};
     std::uint64_t completeRoutine = 0;
-    bool retryWhenEnabled = false;
     bool completeWhenEnabled = false;
 };
 

@@ -26,6 +26,13 @@ bool TestChildActive(rt::Engine& engine, int index, std::string& problem) {
 
 }  // namespace
 
+std::vector<rt::Handle<BannerAddControl>> BannerAddControl::controls;
+
+BannerAddControl::BannerAddControl() {
+    std::erase_if(controls, [](const rt::Handle<BannerAddControl>& c) { return !c; });
+    controls.emplace_back(this);
+}
+
 void BannerAddControl::OnFirstEnabled() {
     const std::string& name = Object().Name();
     if (name != "ButtonSettings" && name != "BtnSettings") return;
@@ -51,8 +58,12 @@ void BannerAddControl::ShowRule(rt::Engine& engine) {
 void BannerAddControl::ShowBanner() { ShowRule(Object().GetEngine()); }
 
 void BannerAddControl::ShowBanner2() {
-    // Class-wide: the running engine's scene is the one the rule looks at.
-    if (rt::Engine* engine = rt::Engine::Current()) ShowRule(*engine);
+    for (const auto& c : controls) {
+        if (BannerAddControl* control = c.Get(); control && control->ObjectPtr()) {
+            ShowRule(control->Object().GetEngine());
+            return;
+        }
+    }
 }
 
 void BannerAddControl::HideBanner() { HideBanner2(); }

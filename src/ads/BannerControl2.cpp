@@ -1,12 +1,10 @@
 #include "ads/BannerControl2.h"
 
 #include "ads/AdMob.h"
+#include "ads/OnMain.h"
 #include "model/BannerBackdrop.h"
 #include "platform/services/AppInfo.h"
-#include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/core/MainThreadQueue.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Services.h"
 
@@ -45,23 +43,11 @@ void BannerControl2::RequestBanner() {
     BannerBackdrop::BannerHeight = bannerView->GetHeightInPixels() + 10;
     // The SDK calls these on its own thread: they hand the work to the main thread, where the class-wide values
     // live, and only for the banner they were made for.
-    rt::MainThreadQueue* queue = &rt::MainQueue();
-    const rt::Handle<rt::Component> self(this);
-    const std::weak_ptr<rt::BannerView> view = bannerView;
-    auto onMain = [queue, self, view](void (BannerControl2::*handler)()) {
-        queue->Post(self, [self, view, handler] {
-            auto* me = static_cast<BannerControl2*>(self.Get());
-            if (auto v = view.lock(); me && v && v == bannerView) (me->*handler)();
-        });
-    };
-    bannerView->OnAdLoaded = [onMain] { onMain(&BannerControl2::HandleOnAdLoaded); };
-    bannerView->OnAdFailedToLoad = [queue, self](const std::string& message) {
-        queue->Post(self, [self, message] {
-            if (auto* me = static_cast<BannerControl2*>(self.Get())) me->HandleOnAdFailedToLoad(message);
-        });
-    };
-    bannerView->OnAdOpening = [onMain] { onMain(&BannerControl2::HandleOnAdOpened); };
-    bannerView->OnAdClosed = [onMain] { onMain(&BannerControl2::HandleOnAdClosed); };
+    const OnMain<BannerControl2, rt::BannerView> onMain(*this, bannerView);
+    bannerView->OnAdLoaded = onMain(&BannerControl2::HandleOnAdLoaded);
+    bannerView->OnAdFailedToLoad = onMain(&BannerControl2::HandleOnAdFailedToLoad);
+    bannerView->OnAdOpening = onMain(&BannerControl2::HandleOnAdOpened);
+    bannerView->OnAdClosed = onMain(&BannerControl2::HandleOnAdClosed);
     // Child-directed and non-personalised as the player's age and consent require, like every other request.
     bannerView->LoadAd(AdMob::BuildRequest());
 }
