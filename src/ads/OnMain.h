@@ -6,8 +6,6 @@
 #include <memory>
 #include <type_traits>
 
-#include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
 #include "platform/core/MainThreadQueue.h"
 
@@ -17,7 +15,7 @@ public:
     // Main thread, when the handlers are attached. `current` is where the component keeps its ad (a member or
     // a class-wide value); it is read again on the main thread when an event arrives.
     OnMain(C& component, const std::shared_ptr<Ad>& current)
-        : queue(&component.Object().GetEngine().Queue()), self(&component), ad(current), current(&current) {}
+        : queue(&rt::MainQueue()), self(&component), ad(current), current(&current) {}
 
     // The SDK's handler for one event: called on any thread, it hands `handler` and a copy of the event's
     // arguments to the main thread.
