@@ -11,7 +11,7 @@
 #include "platform/services/DataFolder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Services.h"
-#include "support/MemoryDataFolder.h"
+#include "platform/memory/MemoryDataFolder.h"
 #include "wheels/WheelSpinLS.h"
 #include "wheels/Wheelspeen.h"
 
@@ -48,6 +48,6 @@ protected:
     }
     std::string CharactersFile() { return rt::DataFolder::PathCombine(folder.PersistentDataPath(), "SavesCharacter.json"); }
 
-    rt::test::MemoryDataFolder folder;
+    rt::memory::MemoryDataFolder folder;
     std::unique_ptr<rt::Engine> engine;
 };
