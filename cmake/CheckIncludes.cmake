@@ -5,13 +5,15 @@
 # A file in a folder that is not listed, or an include of a folder that is not allowed, fails the check.
 
 set(rule_folders
-  platform/core platform/ui platform/services platform/sdl platform/desktop platform/web platform/android
-  model dressup ads shell looks wheels app)
+  platform/core platform/ui platform/services platform/sdl platform/desktop platform/memory platform/web
+  platform/android model dressup ads shell looks wheels app)
 set(rule_platform/core      "")
 set(rule_platform/ui        platform/core)
 set(rule_platform/services  platform/core)
 set(rule_platform/sdl       platform/core platform/services)
 set(rule_platform/desktop   platform/core platform/services)
+# Every service in memory, for tests, fuzz targets and a new port; no SDL or OS header (see os_folders).
+set(rule_platform/memory    platform/core platform/services)
 # The browser runs the desktop's services on its threads, with saves kept in its database; its test probe
 # reads the widgets.
 set(rule_platform/web       platform/desktop platform/core platform/ui platform/services)
@@ -26,12 +28,16 @@ set(rule_shell              ads model platform/core platform/ui platform/service
 # banner and play at the shell's sound volume.
 set(rule_looks              dressup ads shell model platform/core platform/ui platform/services)
 set(rule_wheels             dressup looks model platform/core platform/ui platform/services)
-set(rule_app                shell ads wheels looks dressup model platform/desktop platform/web platform/sdl platform/core
-                            platform/ui platform/services)
+set(rule_app                shell ads wheels looks dressup model platform/desktop platform/memory platform/web
+                            platform/sdl platform/core platform/ui platform/services)
 # Headers private to their folder: the engine's tree and lifecycle internals.
 set(private_headers platform/core/EngineInternals.h)
 # System headers that only a backend may include: SDL and its add-ons.
 set(sdl_folders platform/sdl)
+# The folders that may include the operating system's own headers (POSIX), and what counts as one.
+set(os_folders platform/sdl platform/desktop)
+set(os_header_pattern
+  "^(unistd|fcntl|dirent|pthread|spawn|poll|dlfcn|termios|pwd|grp|netdb|sched|semaphore|syslog|sys/[^>]*|netinet/[^>]*|arpa/[^>]*)\\.h$")
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -99,6 +105,12 @@ foreach(file ${files})
       if(NOT from IN_LIST sdl_folders)
         string(REPLACE ";" " " backends "${sdl_folders}")
         string(APPEND problems "  ${file}: includes <${CMAKE_MATCH_1}>, which only ${backends} may include\n")
+      endif()
+    elseif(line MATCHES "#[ \t]*include[ \t]*<([^>]+)>")
+      set(header "${CMAKE_MATCH_1}")
+      if(header MATCHES "${os_header_pattern}" AND NOT from IN_LIST os_folders)
+        string(REPLACE ";" " " allowed "${os_folders}")
+        string(APPEND problems "  ${file}: includes <${header}>, an OS header, which only ${allowed} may include\n")
       endif()
     endif()
   endforeach()

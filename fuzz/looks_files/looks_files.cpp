@@ -14,8 +14,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Services.h"
+#include "platform/memory/MemoryDataFolder.h"
 #include "support/Check.h"
-#include "support/MemoryFolder.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     rt::Log::SetEcho(false);
@@ -26,12 +26,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    fuzz::MemoryFolder folder;
+    rt::memory::MemoryDataFolder folder;
     rt::Service<rt::DataFolder>::Set(&folder);
     rt::Registry::Global().ResetStatics();
     for (int n = 0; n < 4; ++n) CharacterInit::ResetChar(n);  // as the dress-up scene starts
-    folder.files[SerilizeElements::AlbumPath()] = bytes;
-    folder.files[SerilizeElements::CharactersPath()] = bytes;
+    folder.WriteAllText(SerilizeElements::AlbumPath(), bytes);
+    folder.WriteAllText(SerilizeElements::CharactersPath(), bytes);
 
     SerilizeElements::LoadCharacter();
     const auto album = SerilizeElements::LoadData();
@@ -39,10 +39,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SerilizeElements looks;
     looks.SaveDataAddElement();
     SerilizeElements::SaveCharacterS();
+    folder.FinishWrites();
     // Both files are now the store's own writing: each reads back as the same records.
     for (const std::string& path : {SerilizeElements::AlbumPath(), SerilizeElements::CharactersPath()}) {
         FUZZ_CHECK(folder.FileExists(path));
-        const std::string text = folder.files[path];
+        const std::string text = folder.Files().at(path);
         const auto again = rt::json::Deserialize<Serilizer>(text);
         FUZZ_CHECK(rt::json::Serialize(again) == text);
         if (path == SerilizeElements::CharactersPath()) FUZZ_CHECK(again.Poze.size() == 4u);

@@ -4,13 +4,14 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/desktop/FilePreferences.h"
+#include "platform/memory/MemoryDataFolder.h"
 #include "support/Check.h"
-#include "support/MemoryFolder.h"
 
 namespace {
 
@@ -27,13 +28,14 @@ public:
 };
 
 // Saves prefs, reads the file into a fresh store and checks every key of expected there.
-void CheckReadsBack(fuzz::MemoryFolder& folder, rt::desktop::FilePreferences& prefs,
+void CheckReadsBack(rt::memory::MemoryDataFolder& folder, rt::desktop::FilePreferences& prefs,
                     const std::vector<std::pair<std::string, std::uint32_t>>& floats,
                     const std::vector<std::pair<std::string, std::int32_t>>& ints) {
     FUZZ_CHECK(prefs.Save());
-    const std::size_t filesBefore = folder.files.size();
+    folder.FinishWrites();
+    const std::size_t filesBefore = folder.Files().size();
     rt::desktop::FilePreferences again(folder);
-    FUZZ_CHECK(folder.files.size() == filesBefore);  // not set aside as damaged
+    FUZZ_CHECK(folder.Files().size() == filesBefore);  // not set aside as damaged
     for (const auto& [key, bits] : floats) {
         FUZZ_CHECK(again.HasKey(key));
         const float f = again.GetFloat(key, 0.f);
@@ -55,13 +57,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     {
         // The bytes as a file: whatever loads is saved and loads again as the same values.
-        fuzz::MemoryFolder folder;
-        folder.files[File] = std::string(reinterpret_cast<const char*>(data), size);
+        rt::memory::MemoryDataFolder folder;
+        folder.WriteAllText(File, std::string_view(reinterpret_cast<const char*>(data), size));
         Probe prefs(folder);
         if (folder.FileExists(File)) {  // not set aside as damaged
             const auto loaded = prefs.All();
             prefs.SetInt("FuzzMark", 1);  // so that the store writes
             FUZZ_CHECK(prefs.Save());
+            folder.FinishWrites();
             Probe again(folder);
             FUZZ_CHECK(folder.FileExists(File));
             auto reread = again.All();
@@ -81,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     {
         // The bytes as values: 4 bytes make a float or an int under its own key.
-        fuzz::MemoryFolder folder;
+        rt::memory::MemoryDataFolder folder;
         rt::desktop::FilePreferences prefs(folder);
         std::vector<std::pair<std::string, std::uint32_t>> floats;
         std::vector<std::pair<std::string, std::int32_t>> ints;

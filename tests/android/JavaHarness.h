@@ -12,8 +12,8 @@
 #include "platform/android/AndroidServices.h"
 #include "platform/core/MainThreadQueue.h"
 #include "platform/sdl/SdlPng.h"
-#include "support/MemoryPreferences.h"
-#include "support/RecordingAppInfo.h"
+#include "platform/memory/MemoryPreferences.h"
+#include "platform/memory/RecordingAppInfo.h"
 
 namespace rt::test {
 

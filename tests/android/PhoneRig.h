@@ -10,8 +10,9 @@
 #include <vector>
 
 #include "android/JavaHarness.h"
-#include "support/MemoryPreferences.h"
-#include "support/RecordingAppInfo.h"
+#include "platform/memory/MemoryPreferences.h"
+#include "platform/memory/RecordingAppInfo.h"
+#include "support/ShippedFacts.h"
 #include "platform/android/Callbacks.h"
 #include "platform/android/JavaApi.h"
 #include "platform/core/Log.h"
@@ -43,6 +44,7 @@ protected:
         ASSERT_TRUE(android::JavaApiLoaded()) << "the port's Java side did not load: see Signatures";
         TakeVmMessages();
         globalsBefore = android::Global::Live();
+        UseShippedFacts(appInfo);
         Log::StartCapture();
         appInfo.android = true;
         phone = std::make_unique<Phone>(appInfo, &prefs);
@@ -56,8 +58,8 @@ protected:
     }
     void Settle() { phone->Settle(); }
 
-    RecordingAppInfo appInfo;
-    MemoryPreferences prefs;
+    memory::RecordingAppInfo appInfo;
+    memory::MemoryPreferences prefs;
     std::unique_ptr<Phone> phone;
     int globalsBefore = 0;
 };

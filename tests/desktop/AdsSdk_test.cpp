@@ -9,7 +9,7 @@
 #include "desktop/RecordingCanvas.h"
 #include "platform/core/Services.h"
 #include "platform/desktop/TestAdsSdk.h"
-#include "support/FakeAdsSdk.h"
+#include "platform/memory/FakeAdsSdk.h"
 #include "support/ShippedTexts.h"
 
 namespace rt::desktop {
@@ -326,7 +326,7 @@ TEST(TestAdsSdk, InitializeRecordsTheAppIdAndCallsBackOnTheWorker) {
 }
 
 TEST(FakeAdsSdk, RecordsRequestsAndLetsTheTestFireEvents) {
-    rt::test::FakeAdsSdk ads;
+    rt::memory::FakeAdsSdk ads;
     Service<AdsSdk>::Set(&ads);
     auto banner = BannerView::Create("b", AdSize{320, 50}, AdPosition::Bottom);
     Service<AdsSdk>::Set(nullptr);

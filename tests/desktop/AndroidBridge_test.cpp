@@ -5,9 +5,9 @@
 
 #include "desktop/RecordingCanvas.h"
 #include "platform/desktop/DesktopAndroidBridge.h"
-#include "support/FakeActivity.h"
-#include "support/MemoryPreferences.h"
-#include "support/RecordingAppInfo.h"
+#include "platform/memory/FakeActivity.h"
+#include "platform/memory/MemoryPreferences.h"
+#include "platform/memory/RecordingAppInfo.h"
 
 namespace rt::desktop {
 namespace {
@@ -62,8 +62,8 @@ protected:
 
     MainThreadQueue queue;
     DialogOverlay overlay;
-    rt::test::MemoryPreferences prefs;
-    rt::test::RecordingAppInfo app;
+    rt::memory::MemoryPreferences prefs;
+    rt::memory::RecordingAppInfo app;
     std::vector<Click> clicksOnUi;  // written on the UI thread, read after WaitIdle
     std::vector<int> clicksOnMain;
     DesktopAndroidBridge bridge;
@@ -229,7 +229,7 @@ TEST_F(Bridge, SystemExitSavesPreferencesAndQuitsCleanly) {
 }
 
 TEST(FakeActivity, RunsUiTasksOnDemandAndPressesButtons) {
-    rt::test::FakeActivity activity;
+    rt::memory::FakeActivity activity;
     std::vector<int> clicks;
     struct Rec : DialogClickListener {
         std::vector<int>& out;

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "platform/desktop/SystemCalendar.h"
-#include "support/FakeCalendar.h"
+#include "platform/memory/FakeCalendar.h"
 
 namespace rt::desktop {
 namespace {
@@ -128,7 +128,7 @@ TEST(SystemCalendar, NowIsAValidLocalDateTime) {
 }
 
 TEST(FakeCalendar, StepsTheClockAcrossUnitBoundaries) {
-    rt::test::FakeCalendar cal;
+    rt::memory::FakeCalendar cal;
     cal.SetNow(DateTime{2023, 12, 31, 23, 59, 59, 995});
     cal.SetStepMilliseconds(7);
     EXPECT_EQ(cal.Now(), (DateTime{2023, 12, 31, 23, 59, 59, 995}));

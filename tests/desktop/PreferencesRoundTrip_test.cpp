@@ -9,7 +9,7 @@
 
 #include "platform/core/JsonRecords.h"
 #include "platform/desktop/FilePreferences.h"
-#include "support/MemoryDataFolder.h"
+#include "platform/memory/MemoryDataFolder.h"
 
 namespace rt::desktop {
 namespace {
@@ -28,7 +28,7 @@ TEST(PreferencesRoundTrip, FloatEdgesReadBackBitForBit) {
         std::nextafter(L::max(), 0.f), 0.f, -0.f, 1.f, -1.f, 0.1f, 1.f / 3.f, 16777216.f, 16777217.f, 1e-30f,
     };
     for (const float value : cases) {
-        test::MemoryDataFolder folder;
+        memory::MemoryDataFolder folder;
         {
             FilePreferences prefs(folder);
             prefs.SetFloat("V", value);
@@ -46,7 +46,7 @@ TEST(PreferencesRoundTrip, FloatEdgesReadBackBitForBit) {
 TEST(PreferencesRoundTrip, IntEdgesReadBack) {
     using L = std::numeric_limits<std::int32_t>;
     for (const std::int32_t value : {L::min(), L::min() + 1, -1, 0, 1, L::max() - 1, L::max()}) {
-        test::MemoryDataFolder folder;
+        memory::MemoryDataFolder folder;
         {
             FilePreferences prefs(folder);
             prefs.SetInt("V", value);

@@ -10,8 +10,8 @@
 #include "platform/core/MainThreadQueue.h"
 #include "platform/desktop/FileDataFolder.h"
 #include "platform/desktop/FilePreferences.h"
-#include "support/MemoryDataFolder.h"
-#include "support/MemoryPreferences.h"
+#include "platform/memory/MemoryDataFolder.h"
+#include "platform/memory/MemoryPreferences.h"
 
 namespace rt::desktop {
 namespace {
@@ -60,7 +60,7 @@ TEST(FilePreferences, PauseAndQuitSaveOnlyWhenSomethingChanged) {
 }
 
 TEST(FilePreferences, SaveAndPauseWriteOffTheCallersFrame) {
-    rt::test::MemoryDataFolder folder;
+    rt::memory::MemoryDataFolder folder;
     FilePreferences prefs(folder);
     prefs.SetInt("Age", 20);
     EXPECT_TRUE(prefs.Save());
@@ -77,7 +77,7 @@ TEST(FilePreferences, SaveAndPauseWriteOffTheCallersFrame) {
 }
 
 TEST(FilePreferences, AFailedSaveIsLoggedAndTheNextPauseWritesAgain) {
-    rt::test::MemoryDataFolder folder;
+    rt::memory::MemoryDataFolder folder;
     FilePreferences prefs(folder);
     prefs.SetInt("Age", 20);
     folder.FailNextWrites(1);
@@ -99,7 +99,7 @@ TEST(FilePreferences, AFailedSaveIsLoggedAndTheNextPauseWritesAgain) {
 TEST(FilePreferences, QuitWritesAgainWhenTheLastWritesReportHasNotCome) {
     // The quit finishes the data folder's writes first; a failure among them is reported through the
     // queue, which no frame drains any more.
-    rt::test::MemoryDataFolder folder;
+    rt::memory::MemoryDataFolder folder;
     FilePreferences prefs(folder);
     prefs.SetInt("Age", 20);
     prefs.Save();
@@ -116,7 +116,7 @@ TEST(FilePreferences, QuitWritesAgainWhenTheLastWritesReportHasNotCome) {
 }
 
 TEST(FilePreferences, RejectsNonFiniteFloats) {
-    rt::test::MemoryDataFolder folder;
+    rt::memory::MemoryDataFolder folder;
     FilePreferences prefs(folder);
     prefs.SetFloat("MusicVolume", 0.5f);
     prefs.SetFloat("MusicVolume", std::numeric_limits<float>::quiet_NaN());
@@ -146,7 +146,7 @@ TEST(FilePreferences, OneBadValueCostsOnlyItsOwnKey) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        rt::test::MemoryDataFolder folder;
+        rt::memory::MemoryDataFolder folder;
         const std::string file = "/data/" + std::string(FilePreferences::DefaultFileName);
         folder.WriteAllText(file, c.text);
         Log::StartCapture();
@@ -163,7 +163,7 @@ TEST(FilePreferences, OneBadValueCostsOnlyItsOwnKey) {
 
 TEST(FilePreferences, AnEmptyFileIsNoPreferencesNotADamagedOne) {
     for (const std::string text : {"", " \n\t"}) {
-        rt::test::MemoryDataFolder folder;
+        rt::memory::MemoryDataFolder folder;
         folder.WriteAllText("/data/Preferences.json", text);
         Log::StartCapture();
         FilePreferences prefs(folder);
@@ -206,7 +206,7 @@ TEST(FilePreferences, AFileThatDoesNotParseIsMovedAsideAndOnlyTheNewestFiveCopie
 TEST(FilePreferences, UnreadableOrOversizedFilesAreMovedAsideAndReplacedByAReadableOne) {
     for (bool oversized : {false, true}) {
         SCOPED_TRACE(oversized ? "oversized" : "unreadable");
-        rt::test::MemoryDataFolder folder;
+        rt::memory::MemoryDataFolder folder;
         const std::string file = "/data/Preferences.json";
         const std::string text =
             oversized ? "{\"int\":{\"Age\":4}" + std::string(2u << 20, ' ') + "}" : "{\"int\":{\"Age\":4}}";
@@ -226,12 +226,12 @@ enum class Kind { File, Memory };
 class CrossKindReads : public ::testing::TestWithParam<Kind> {};
 
 TEST_P(CrossKindReads, FloatOfIntConvertsIntOfFloatGivesTheDefault) {
-    rt::test::MemoryDataFolder folder;
+    rt::memory::MemoryDataFolder folder;
     std::unique_ptr<Preferences> prefs;
     if (GetParam() == Kind::File) {
         prefs = std::make_unique<FilePreferences>(folder);
     } else {
-        prefs = std::make_unique<rt::test::MemoryPreferences>();
+        prefs = std::make_unique<rt::memory::MemoryPreferences>();
     }
     prefs->SetInt("Age", 7);
     prefs->SetFloat("MusicVolume", 0.75f);

@@ -13,9 +13,9 @@
 #include "platform/services/AndroidBridge.h"
 #include "platform/services/Gallery.h"
 #include "platform/services/Permissions.h"
-#include "support/FakeActivity.h"
-#include "support/FakeGallery.h"
-#include "support/FakePermissions.h"
+#include "platform/memory/FakeActivity.h"
+#include "platform/memory/FakeGallery.h"
+#include "platform/memory/FakePermissions.h"
 #include "support/ShellRig.h"
 
 namespace rt::test {
@@ -81,9 +81,9 @@ protected:
         Frames(2);
     }
 
-    FakeGallery gallery;
-    FakePermissions permissions;
-    FakeAndroidBridge bridge;
+    memory::FakeGallery gallery;
+    memory::FakePermissions permissions;
+    memory::FakeAndroidBridge bridge;
 };
 
 }  // namespace rt::test

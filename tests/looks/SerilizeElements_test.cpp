@@ -19,7 +19,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Services.h"
-#include "support/MemoryDataFolder.h"
+#include "platform/memory/MemoryDataFolder.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ protected:
         o.deterministic = true;
         o.pace = false;
         engine = std::make_unique<rt::Engine>(o);
-        folder = std::make_unique<rt::test::MemoryDataFolder>();
+        folder = std::make_unique<rt::memory::MemoryDataFolder>();
         rt::Service<rt::DataFolder>::Set(folder.get());
         app::RegisterGameTypes();
         rt::Registry::Global().ResetStatics();
@@ -74,7 +74,7 @@ protected:
     }
 
     std::unique_ptr<rt::Engine> engine;
-    std::unique_ptr<rt::test::MemoryDataFolder> folder;
+    std::unique_ptr<rt::memory::MemoryDataFolder> folder;
 };
 
 TEST_F(SerilizeElementsTest, DataPathIsTheAlbumInTheDataFolder) { EXPECT_EQ(Store()->DataPath, Album()); }

@@ -14,7 +14,7 @@
 #include "shell/CloseApp.h"
 #include "shell/GoToLink.h"
 #include "shell/SoundButton.h"
-#include "support/FakeActivity.h"
+#include "platform/memory/FakeActivity.h"
 #include "support/ShellRig.h"
 
 namespace {
@@ -48,7 +48,7 @@ protected:
         return c;
     }
     rt::Button* ButtonOf(CloseApp& c, const char* child) { return c.Object().FindChild(child)->GetComponent<rt::Button>(); }
-    rt::test::FakeAndroidBridge bridge;
+    rt::memory::FakeAndroidBridge bridge;
 };
 
 TEST_F(CloseAppTest, YesSavesThePreferencesThenQuitsOnTheDesktopAndExitsOnThePhone) {

@@ -33,13 +33,24 @@
 #include "shell/GeneralManager.h"
 #include "shell/SettingsMenu.h"
 #include "shell/Tranzition.h"
-#include "support/FakeAdsSdk.h"
-#include "support/FakeCalendar.h"
-#include "support/MemoryDataFolder.h"
-#include "support/MemoryPreferences.h"
-#include "support/RecordingAppInfo.h"
+#include "platform/memory/FakeAdsSdk.h"
+#include "platform/memory/FakeCalendar.h"
+#include "platform/memory/MemoryDataFolder.h"
+#include "platform/memory/MemoryPreferences.h"
+#include "platform/memory/RecordingAppInfo.h"
+#include "support/ShippedFacts.h"
 
 namespace rt::test {
+
+// The in-memory services the rig wires, and the ads they make, by their short names.
+using memory::FakeAdsSdk;
+using memory::FakeBannerView;
+using memory::FakeCalendar;
+using memory::FakeInterstitialAd;
+using memory::FakeRewardedAd;
+using memory::MemoryDataFolder;
+using memory::MemoryPreferences;
+using memory::RecordingAppInfo;
 
 class ShellTest : public ::testing::Test {
 protected:
@@ -50,6 +61,7 @@ protected:
         // Tables of cases run TearDown and SetUp between cases: each starts from an empty store and SDK.
         prefs.DeleteAll();
         ads = std::make_unique<FakeAdsSdk>();
+        UseShippedFacts(appInfo);
         Service<Preferences>::Set(&prefs);
         Service<AppInfo>::Set(&appInfo);
         Service<Calendar>::Set(&calendar);

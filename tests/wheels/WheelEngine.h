@@ -13,7 +13,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Services.h"
-#include "support/MemoryDataFolder.h"
+#include "platform/memory/MemoryDataFolder.h"
 #include "wheels/WheelSpinLS.h"
 #include "wheels/Wheelspeen.h"
 
@@ -47,6 +47,6 @@ protected:
     }
     std::string CharactersFile() { return rt::DataFolder::PathCombine(folder.PersistentDataPath(), "SavesCharacter.json"); }
 
-    rt::test::MemoryDataFolder folder;
+    rt::memory::MemoryDataFolder folder;
     std::unique_ptr<rt::Engine> engine;
 };

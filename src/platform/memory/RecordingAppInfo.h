@@ -1,4 +1,4 @@
-// Application facts double: settable facts; records opened addresses and quit requests.
+// The application facts in memory: settable facts; records opened addresses and quit requests.
 #pragma once
 
 #include <mutex>
@@ -7,7 +7,7 @@
 
 #include "platform/services/AppInfo.h"
 
-namespace rt::test {
+namespace rt::memory {
 
 class RecordingAppInfo : public AppInfo {
 public:
@@ -24,17 +24,14 @@ public:
     std::vector<std::string> Opened() const;
     int QuitCount() const;
 
-    std::string identifier = "com.stylewheel.dressup";
+    // The game's own facts are its content settings' (content/settings.json): the owner sets them here.
+    std::string identifier;
     std::string version = "1.0.0";
-    std::string productName = "Style Wheel Dress Up";
+    std::string productName;
     bool android = false;
     bool reachable = true;
     bool openResult = true;
-    AppSettings settings{"https://apps.example.com", "https://stylewheel.example.com", "Style+Wheel+Studio",
-                         "adapp-prod-7730410", "adunit-prod-banner-1001", "adunit-prod-interstitial-1002",
-                         "adunit-prod-rewarded-1003", "ca-app-pub-3940256099942544/6300978111",
-                         "ca-app-pub-3940256099942544/1033173712", "ca-app-pub-3940256099942544/5224354917",
-                         "adunit-prod-banner-older-1004", "adunit-prod-interstitial-older-1005"};
+    AppSettings settings;
 
 private:
     mutable std::mutex mutex;
@@ -42,4 +39,4 @@ private:
     int quits = 0;
 };
 
-}  // namespace rt::test
+}  // namespace rt::memory

@@ -1,6 +1,6 @@
-#include "support/FakeAdsSdk.h"
+#include "platform/memory/FakeAdsSdk.h"
 
-namespace rt::test {
+namespace rt::memory {
 
 void FakeBannerView::LoadAd(const AdRequest& request) {
     loads.push_back(request);
@@ -50,4 +50,4 @@ void FakeAdsSdk::CompleteInitialization() {
     }
 }
 
-}  // namespace rt::test
+}  // namespace rt::memory

@@ -1,6 +1,6 @@
-#include "support/FakePermissions.h"
+#include "platform/memory/FakePermissions.h"
 
-namespace rt::test {
+namespace rt::memory {
 
 void FakePermissions::RequestPermission(const std::string& name, std::function<void()> onAllow,
                                         std::function<void()> onDeny) {
@@ -22,4 +22,4 @@ void FakePermissions::AnswerAll(bool allow) {
     }
 }
 
-}  // namespace rt::test
+}  // namespace rt::memory

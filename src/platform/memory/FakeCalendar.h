@@ -1,4 +1,4 @@
-// Calendar double: a settable clock and month names (English by default).
+// The calendar in memory: a settable clock and month names (English by default).
 #pragma once
 
 #include <mutex>
@@ -7,7 +7,7 @@
 
 #include "platform/services/Calendar.h"
 
-namespace rt::test {
+namespace rt::memory {
 
 class FakeCalendar : public Calendar {
 public:
@@ -29,4 +29,4 @@ private:
     std::vector<std::string> names;
 };
 
-}  // namespace rt::test
+}  // namespace rt::memory

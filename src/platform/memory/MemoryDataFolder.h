@@ -1,4 +1,4 @@
-// Data folder double: files live in memory; a test can make the next writes fail. Later writes
+// The data folder in memory: no disk, one file map; its owner can make the next writes fail. Later writes
 // happen as the real folder's do, off the asking frame: each is done by a main-thread queue entry of
 // its own, in the order asked, which then reports; until then reads answer with the text to come.
 #pragma once
@@ -12,7 +12,7 @@
 
 #include "platform/services/DataFolder.h"
 
-namespace rt::test {
+namespace rt::memory {
 
 class MemoryDataFolder : public DataFolder {
 public:
@@ -69,4 +69,4 @@ private:
     std::shared_ptr<int> life = std::make_shared<int>(0);
 };
 
-}  // namespace rt::test
+}  // namespace rt::memory

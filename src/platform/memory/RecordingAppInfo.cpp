@@ -1,6 +1,6 @@
-#include "support/RecordingAppInfo.h"
+#include "platform/memory/RecordingAppInfo.h"
 
-namespace rt::test {
+namespace rt::memory {
 
 bool RecordingAppInfo::OpenUrl(const std::string& address) {
     std::lock_guard lock(mutex);
@@ -23,4 +23,4 @@ int RecordingAppInfo::QuitCount() const {
     return quits;
 }
 
-}  // namespace rt::test
+}  // namespace rt::memory

@@ -1,5 +1,5 @@
-// Ads SDK double: records every ad made and every request; events fire only when a test calls
-// them (for example ads.banners[0]->OnAdLoaded()), on the test's own thread.
+// The ads SDK in memory: records every ad made and every request; events fire only when the owner calls
+// them (for example ads.banners[0]->OnAdLoaded()), on the owner's own thread.
 #pragma once
 
 #include <functional>
@@ -9,7 +9,7 @@
 
 #include "platform/services/AdsSdk.h"
 
-namespace rt::test {
+namespace rt::memory {
 
 struct FakeAdRequest {
     std::string format;
@@ -38,7 +38,7 @@ public:
     float height = 150;
 };
 
-// Interstitial and rewarded doubles: they record their loads and are loaded only when a test says so.
+// Interstitial and rewarded ads: they record their loads and are loaded only when the owner says so.
 template <class Base>
 class FakeFullScreenAd : public Base {
 public:
@@ -55,7 +55,7 @@ public:
     std::vector<FakeAdRequest>* log = nullptr;
     std::string unitId;
     std::vector<AdRequest> loads;
-    bool loaded = false;  // set by the test
+    bool loaded = false;  // set by the owner
     int shows = 0;
     bool destroyed = false;
 };
@@ -84,4 +84,4 @@ private:
     std::vector<std::function<void()>> pendingInit;
 };
 
-}  // namespace rt::test
+}  // namespace rt::memory

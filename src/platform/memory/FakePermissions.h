@@ -1,4 +1,4 @@
-// Permission double: a settable set of held permissions; requests wait until the test answers.
+// Permissions in memory: a settable set of held permissions; requests wait until the owner answers.
 #pragma once
 
 #include <functional>
@@ -8,7 +8,7 @@
 
 #include "platform/services/Permissions.h"
 
-namespace rt::test {
+namespace rt::memory {
 
 class FakePermissions : public Permissions {
 public:
@@ -35,4 +35,4 @@ private:
     std::vector<Request> waiting;
 };
 
-}  // namespace rt::test
+}  // namespace rt::memory

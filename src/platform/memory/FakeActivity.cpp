@@ -1,6 +1,6 @@
-#include "support/FakeActivity.h"
+#include "platform/memory/FakeActivity.h"
 
-namespace rt::test {
+namespace rt::memory {
 
 void FakeActivity::RunOnUiThread(std::function<void()> task) {
     if (synchronous) {
@@ -49,4 +49,4 @@ bool FakeActivity::Cancel() {
     return true;
 }
 
-}  // namespace rt::test
+}  // namespace rt::memory

@@ -1,5 +1,5 @@
-// Gallery double: records every save (picture size and names) instead of writing files, and answers
-// each save through the main-thread queue with the result the test set.
+// The gallery in memory: records every save (picture size and names) instead of writing files, and answers
+// each save through the main-thread queue with the result the owner set.
 #pragma once
 
 #include <mutex>
@@ -8,7 +8,7 @@
 
 #include "platform/services/Gallery.h"
 
-namespace rt::test {
+namespace rt::memory {
 
 class FakeGallery : public Gallery {
 public:
@@ -20,7 +20,7 @@ public:
     void SaveImage(RgbImage image, const std::string& album, const std::string& fileName,
                    SaveDone done = {}) override;
     std::vector<Save> Saves() const;
-    // What the next saves report (stored unless a test says otherwise).
+    // What the next saves report (stored unless the owner says otherwise).
     void SetStores(bool on);
 
 private:
@@ -29,4 +29,4 @@ private:
     bool stores = true;
 };
 
-}  // namespace rt::test
+}  // namespace rt::memory

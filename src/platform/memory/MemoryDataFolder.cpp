@@ -1,11 +1,11 @@
-#include "support/MemoryDataFolder.h"
+#include "platform/memory/MemoryDataFolder.h"
 
 #include <utility>
 #include <vector>
 
 #include "platform/core/MainThreadQueue.h"
 
-namespace rt::test {
+namespace rt::memory {
 
 MemoryDataFolder::~MemoryDataFolder() { RunLater(UINT64_MAX, false, false); }
 
@@ -166,4 +166,4 @@ int MemoryDataFolder::WriteCount() const {
     return writes;
 }
 
-}  // namespace rt::test
+}  // namespace rt::memory

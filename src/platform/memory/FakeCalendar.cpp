@@ -1,6 +1,6 @@
-#include "support/FakeCalendar.h"
+#include "platform/memory/FakeCalendar.h"
 
-namespace rt::test {
+namespace rt::memory {
 
 FakeCalendar::FakeCalendar()
     : names{"January", "February", "March",     "April",   "May",      "June",    "July",
@@ -58,4 +58,4 @@ int FakeCalendar::NowCalls() const {
     return calls;
 }
 
-}  // namespace rt::test
+}  // namespace rt::memory

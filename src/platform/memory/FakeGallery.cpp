@@ -1,8 +1,8 @@
-#include "support/FakeGallery.h"
+#include "platform/memory/FakeGallery.h"
 
 #include "platform/core/MainThreadQueue.h"
 
-namespace rt::test {
+namespace rt::memory {
 
 void FakeGallery::SaveImage(RgbImage image, const std::string& album, const std::string& fileName, SaveDone done) {
     bool stored = false;
@@ -24,4 +24,4 @@ void FakeGallery::SetStores(bool on) {
     stores = on;
 }
 
-}  // namespace rt::test
+}  // namespace rt::memory

@@ -1,5 +1,5 @@
-// Activity and bridge doubles: UI tasks run at once or when the test says; dialogs and view
-// intents are recorded, and a test can press a dialog's buttons.
+// The host activity and bridge in memory: UI tasks run at once or when the owner says; dialogs and view
+// intents are recorded, and the owner can press a dialog's buttons.
 #pragma once
 
 #include <functional>
@@ -9,7 +9,7 @@
 
 #include "platform/services/AndroidBridge.h"
 
-namespace rt::test {
+namespace rt::memory {
 
 class FakeActivity : public Activity {
 public:
@@ -50,4 +50,4 @@ public:
     std::vector<int> exitCodes;
 };
 
-}  // namespace rt::test
+}  // namespace rt::memory

@@ -1,6 +1,6 @@
-#include "support/MemoryPreferences.h"
+#include "platform/memory/MemoryPreferences.h"
 
-namespace rt::test {
+namespace rt::memory {
 
 bool MemoryPreferences::Save() {
     std::lock_guard lock(mutex);
@@ -19,4 +19,4 @@ bool MemoryPreferences::HoldsInt(const std::string& key) const {
     return it != values.end() && std::holds_alternative<std::int32_t>(it->second);
 }
 
-}  // namespace rt::test
+}  // namespace rt::memory

@@ -1,11 +1,11 @@
-// Preference store double: the in-memory store that also counts saves.
+// The preference store in memory: the preference map that also counts saves.
 #pragma once
 
 #include <string>
 
 #include "platform/services/PreferenceMap.h"
 
-namespace rt::test {
+namespace rt::memory {
 
 class MemoryPreferences : public PreferenceMap {
 public:
@@ -19,4 +19,4 @@ private:
     int saves = 0;
 };
 
-}  // namespace rt::test
+}  // namespace rt::memory
