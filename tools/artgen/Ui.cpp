@@ -394,12 +394,21 @@ enum class Piece { Tabs, Board, Foot };
 
 void StylePanel(cairo_t* cr, int style, Piece piece, double w, double h) {
     struct Skin { Rgb base, edge, motif, board; };
-    static const Skin skins[4] = {
+    static const Skin skins[] = {
         {Hex(0x24346e), Hex(0xc8283c), Hex(0x3a4c8c), Hex(0xf3ecdc)},  // navy blazer cloth, red piping, cream paper
         {Hex(0xf6ead4), Hex(0xc9a23a), Hex(0xead7b4), Hex(0xfffaf2)},  // cream silk, gold trim
         {Hex(0x222026), Hex(0xc0152a), Hex(0x34303a), Hex(0x3a3640)},  // black leather, red stitching
         {Hex(0x1f8a8a), Hex(0xe2a623), Hex(0x2aa3a3), Hex(0xfff1c9)},  // teal diner, mustard chrome
     };
+    static_assert(std::size(skins) == Wardrobe::StyleCount, "a panel skin per style");
+    using Motif = void (*)(cairo_t*, double x, double y);
+    static constexpr Motif motifs[] = {
+        [](cairo_t* c, double x, double y) { cairo_rectangle(c, x, y, 3, 14); cairo_rectangle(c, x - 6, y + 5, 15, 3); },
+        [](cairo_t* c, double x, double y) { Heart(c, x, y, 5); },
+        [](cairo_t* c, double x, double y) { Star(c, x, y, 5, 2, 5); },
+        [](cairo_t* c, double x, double y) { cairo_arc(c, x, y, 5, 0, 2 * Pi); },
+    };
+    static_assert(std::size(motifs) == Wardrobe::StyleCount, "a panel motif per style");
     const Skin& k = skins[style];
     const double r = 22;
     auto shape = [&](cairo_t* c) {
@@ -422,12 +431,7 @@ void StylePanel(cairo_t* cr, int style, Piece piece, double w, double h) {
     SetColour(cr, piece == Piece::Board ? Darker(k.board, 0.06) : k.motif);
     for (double y = 8; y < h; y += 28)
         for (double x = 8 + (int(y / 28) % 2) * 14; x < w; x += 28) {
-            switch (style) {
-            case 0: cairo_rectangle(cr, x, y, 3, 14); cairo_rectangle(cr, x - 6, y + 5, 15, 3); break;
-            case 1: Heart(cr, x, y, 5); break;
-            case 2: Star(cr, x, y, 5, 2, 5); break;
-            default: cairo_arc(cr, x, y, 5, 0, 2 * Pi); break;
-            }
+            motifs[style](cr, x, y);
             cairo_fill(cr);
         }
     if (piece == Piece::Board) {
@@ -459,9 +463,8 @@ void StylePanel(cairo_t* cr, int style, Piece piece, double w, double h) {
 }  // namespace
 
 void AddUiJobs(std::vector<Job>& jobs) {
-    static const char* rooms[4] = {"school", "classy", "rock", "retro"};
-    for (int style = 0; style < 4; ++style) {
-        const std::string room = rooms[style];
+    for (int style = 0; style < Wardrobe::StyleCount; ++style) {
+        const std::string room = Wardrobe::Styles[style].name;
         jobs.push_back(Single("Sprites/UI/panel-tabs-" + room, 530, 136, [style](cairo_t* cr) { StylePanel(cr, style, Piece::Tabs, 530, 136); }));
         jobs.push_back(Single("Sprites/UI/panel-board-" + room, 530, 294, [style](cairo_t* cr) { StylePanel(cr, style, Piece::Board, 530, 294); }));
         jobs.push_back(Single("Sprites/UI/panel-foot-" + room, 530, 292, [style](cairo_t* cr) { StylePanel(cr, style, Piece::Foot, 530, 292); }));
@@ -491,7 +494,7 @@ void AddUiJobs(std::vector<Job>& jobs) {
         jobs.push_back(Single(std::string("Sprites/butoane&co/norisor") + GirlNames[g], 360, 240, [g](cairo_t* cr) { MessageCloud(cr, g); }));
     }
     // The cloud's portrait laid over its ring, one per hair a girl of the roster can wear (0: her own).
-    for (int g = 0; g < 4; ++g)
+    for (int g = 0; g < Wardrobe::StyleCount; ++g)
         for (int hair = 0; hair <= ItemCount; ++hair)
             jobs.push_back(Single(std::string("Sprites/butoane&co/portret") + GirlNames[g] + std::to_string(hair), 112, 112,
                                   [g, hair](cairo_t* cr) { PortraitRing(cr, g, 56, 56, hair); }));
