@@ -25,14 +25,28 @@ struct Wardrobe {
         // the last style's sector ends where the first one's starts (the first wraps around 0).
         int wheelSectorEnd;
     };
-    static constexpr std::array<Style, 4> Styles = {{
+    static constexpr auto Styles = std::to_array<Style>({
         {"L1-school", "L1-Btn-School", "school", "Amelia", 47},
         {"L2-classy", "L2-Btn-Classy", "classy", "Elle", 139},
         {"L3-rock", "L3-Btn-Rock", "rock", "Lydia", 230},
         {"L4-retro", "L4-Btn-Retro", "retro", "Mia", 321},
-    }};
+    });
     static constexpr int StyleCount = static_cast<int>(Styles.size());
     static constexpr bool IsStyle(int style) { return style >= 0 && style < StyleCount; }
+    // After the styles' girls comes one more, with a name plate, a cloud and a face but no style and no record.
+    static constexpr const char* LastGirl = "Violet";
+    static constexpr int GirlCount = StyleCount + 1;
+    // The name of girl 0 to GirlCount - 1.
+    static constexpr const char* Girl(int i) {
+        return i == StyleCount ? LastGirl : Styles[static_cast<std::size_t>(i)].girl;
+    }
+    // "<prefix><girl><suffix>" for every girl, the last one last: her plates and clouds.
+    static std::array<std::string, GirlCount> GirlPaths(std::string_view prefix, std::string_view suffix = "") {
+        std::array<std::string, GirlCount> out;
+        for (int i = 0; i < GirlCount; ++i)
+            out[static_cast<std::size_t>(i)] = std::string(prefix) + Girl(i) + std::string(suffix);
+        return out;
+    }
 
     // Category words by slot - 1 (hair .. necklace), as the resource paths spell them.
     static constexpr std::array<const char*, Slot::LastCategory> CategoryWords = {

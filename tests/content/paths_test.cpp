@@ -81,7 +81,8 @@ TEST(GeneratedContent, InterfaceSprites) {
     }
     want.push_back({"Sprites/Backgrounds/bg-wheel", 1280, 720});
     want.push_back({"Sprites/Backgrounds/bg-menu", 1280, 720});
-    for (const char* n : {"Amelia", "Elle", "Lydia", "Mia", "Violet"}) {
+    for (int g = 0; g < Wardrobe::GirlCount; ++g) {
+        const char* n = Wardrobe::Girl(g);
         want.push_back({std::string("Sprites/butoane&co/") + n + "LS", 300, 90});
         want.push_back({std::string("Sprites/butoane&co/norisor") + n, 360, 240});
     }

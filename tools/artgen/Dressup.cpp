@@ -42,7 +42,7 @@ void DrawPortrait(cairo_t* cr, int girl, double cx, double cy, double radius, in
     const double s = radius * 2 / 190.0;
     cairo_translate(cr, cx - doll::Cx * s, cy - 175 * s);
     cairo_scale(cr, s, s);
-    if (girl == 4) {
+    if (girl == Wardrobe::StyleCount) {  // the last girl, who has no style
         doll::DrawBody(cr, 4);
         DrawTop(cr, 1, 1);
         DrawNecklace(cr, 1, 4);

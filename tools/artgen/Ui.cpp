@@ -290,8 +290,9 @@ void DrawTab(cairo_t* cr, Category c, bool on) {
     }
 }
 
-const char* GirlNames[5] = {"Amelia", "Elle", "Lydia", "Mia", "Violet"};
-const Rgb GirlColours[5] = {Hex(0x2f4aa0), Hex(0xd4a93a), Hex(0xc0152a), Hex(0x1f9a9a), Hex(0x8a4fc8)};
+// Plate colours by girl, the last girl last.
+const Rgb GirlColours[] = {Hex(0x2f4aa0), Hex(0xd4a93a), Hex(0xc0152a), Hex(0x1f9a9a), Hex(0x8a4fc8)};
+static_assert(std::size(GirlColours) == Wardrobe::GirlCount, "a plate colour per girl");
 
 void NamePlate(cairo_t* cr, int girl) {
     const Rgb c = GirlColours[girl];
@@ -305,7 +306,7 @@ void NamePlate(cairo_t* cr, int girl) {
     }
     PaintShape(cr, [](cairo_t* cc) { RoundedRect(cc, 30, 10, 240, 62, 24); }, Fabric{c, Pattern::None, {1, 1, 1}, 0.6}, 3);
     StrokePath(cr, [](cairo_t* cc) { RoundedRect(cc, 38, 17, 224, 48, 18); }, {1, 1, 1}, 2, 0.7);
-    Text(cr, GirlNames[girl], 150, 55, 36, {1, 1, 1}, "DejaVu Serif", true, 5, Darker(c, 0.45));
+    Text(cr, Wardrobe::Girl(girl), 150, 55, 36, {1, 1, 1}, "DejaVu Serif", true, 5, Darker(c, 0.45));
     SetColour(cr, Hex(0xfff1a8));
     Star(cr, 48, 22, 8, 3.5, 4);
     cairo_fill(cr);
@@ -489,14 +490,14 @@ void AddUiJobs(std::vector<Job>& jobs) {
             jobs.push_back(Single(path, 110, 110, [c, on](cairo_t* cr) { DrawTab(cr, Category(c), on); }));
         }
     }
-    for (int g = 0; g < 5; ++g) {
-        jobs.push_back(Single(std::string("Sprites/butoane&co/") + GirlNames[g] + "LS", 300, 90, [g](cairo_t* cr) { NamePlate(cr, g); }));
-        jobs.push_back(Single(std::string("Sprites/butoane&co/norisor") + GirlNames[g], 360, 240, [g](cairo_t* cr) { MessageCloud(cr, g); }));
+    for (int g = 0; g < Wardrobe::GirlCount; ++g) {
+        jobs.push_back(Single(std::string("Sprites/butoane&co/") + Wardrobe::Girl(g) + "LS", 300, 90, [g](cairo_t* cr) { NamePlate(cr, g); }));
+        jobs.push_back(Single(std::string("Sprites/butoane&co/norisor") + Wardrobe::Girl(g), 360, 240, [g](cairo_t* cr) { MessageCloud(cr, g); }));
     }
     // The cloud's portrait laid over its ring, one per hair a girl of the roster can wear (0: her own).
     for (int g = 0; g < Wardrobe::StyleCount; ++g)
         for (int hair = 0; hair <= ItemCount; ++hair)
-            jobs.push_back(Single(std::string("Sprites/butoane&co/portret") + GirlNames[g] + std::to_string(hair), 112, 112,
+            jobs.push_back(Single(std::string("Sprites/butoane&co/portret") + Wardrobe::Girl(g) + std::to_string(hair), 112, 112,
                                   [g, hair](cairo_t* cr) { PortraitRing(cr, g, 56, 56, hair); }));
     static const char* buttons[] = {"play", "photo", "savelook", "save", "album", "delete", "next", "prev", "settings", "close",
                                     "spin", "bonus", "reset", "yes", "no", "rate", "moregames", "privacy", "back", "home",
