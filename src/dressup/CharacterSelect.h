@@ -4,17 +4,16 @@
 #include <array>
 #include <string>
 
+#include "model/Wardrobe.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/ui/Image.h"
 
 class CharacterSelect : public rt::Component {
 public:
-    // Name-plate sprites by character index; index 4 has a plate but no roster record, so the
+    // Name-plate sprites by character index; the last girl has a plate but no roster record, so the
     // selector never steps to it.
-    std::array<std::string, 5> Names = {"Sprites/butoane&co/AmeliaLS", "Sprites/butoane&co/ElleLS",
-                                        "Sprites/butoane&co/LydiaLS", "Sprites/butoane&co/MiaLS",
-                                        "Sprites/butoane&co/VioletLS"};
+    std::array<std::string, Wardrobe::GirlCount> Names = Wardrobe::GirlPaths("Sprites/butoane&co/", "LS");
     rt::Handle<rt::Image> Name;
 
     void OnFirstEnabled() override;

@@ -7,17 +7,19 @@
 #include "platform/ui/Image.h"
 #include "platform/core/Log.h"
 
-const std::array<std::string, 4> ElementeMenu::NumeStyle = Wardrobe::Strings(Wardrobe::ButtonStyles);
-const std::array<std::string, 8> ElementeMenu::NumeButoane = Wardrobe::Strings(Wardrobe::CategoryWords);
+const std::array<std::string, Wardrobe::StyleCount> ElementeMenu::NumeStyle =
+    Wardrobe::Column(&Wardrobe::Style::buttonFolder);
+const std::array<std::string, Wardrobe::CategoryCount> ElementeMenu::NumeButoane =
+    Wardrobe::Strings(Wardrobe::CategoryWords);
 
-std::string ElementeMenu::ButtonPath(const std::array<std::string, 4>& styles, const std::array<std::string, 8>& words,
+std::string ElementeMenu::ButtonPath(const std::array<std::string, Wardrobe::StyleCount>& styles,
+                                     const std::array<std::string, Wardrobe::CategoryCount>& words,
                                      int style, int category, int n) {
     if (style < 0 || style >= static_cast<int>(styles.size()) || category < 1 ||
         category > static_cast<int>(words.size()))
         return "";
-    const std::string& b = styles[static_cast<std::size_t>(style)];
-    return "Sprites/PREZENTARE ELEMENTE/" + b + "/B-" + b.substr(0, b.find('-')) + "-" +
-           words[static_cast<std::size_t>(category - 1)] + std::to_string(n);
+    return Wardrobe::ButtonPath(styles[static_cast<std::size_t>(style)], words[static_cast<std::size_t>(category - 1)],
+                                n);
 }
 
 void ElementeMenu::UpdateButtons(rt::GameObject* objectRef) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "model/Wardrobe.h"
+
 namespace rt {
 class GameObject;
 }
@@ -14,13 +16,14 @@ public:
     ElementeMenu() = delete;
 
     // Button folders by style index.
-    static const std::array<std::string, 4> NumeStyle;
+    static const std::array<std::string, Wardrobe::StyleCount> NumeStyle;
     // Category words by category number - 1.
-    static const std::array<std::string, 8> NumeButoane;
+    static const std::array<std::string, Wardrobe::CategoryCount> NumeButoane;
 
     // "Sprites/PREZENTARE ELEMENTE/<B>/B-<Ln>-<word><n>" from the given tables; "" when style is not
     // 0 to 3 or category not 1 to 8.
-    static std::string ButtonPath(const std::array<std::string, 4>& styles, const std::array<std::string, 8>& words,
+    static std::string ButtonPath(const std::array<std::string, Wardrobe::StyleCount>& styles,
+                                  const std::array<std::string, Wardrobe::CategoryCount>& words,
                                   int style, int category, int n);
 
     // Child j of objectRef shows item j + 1 of the current category for the current girl.

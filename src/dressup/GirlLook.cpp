@@ -15,7 +15,7 @@ void GirlLook::OnStep() {
 void GirlLook::Show() {
     const int cc = CharacterInit::CC;
     shown = cc;
-    if (cc < 0 || cc >= 4) return;
+    if (!Wardrobe::IsStyle(cc)) return;
     const auto i = static_cast<std::size_t>(cc);
     if (Body && Bodies[i]) Body->SetSprite(Bodies[i]);
     if (Blink) {

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "dressup/CharacterBlink.h"
+#include "model/Wardrobe.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/ui/Image.h"
@@ -17,10 +18,10 @@ public:
     rt::Handle<rt::Image> Body;
     // Optional: the view's blinking eyes, whose frames follow the girl too.
     rt::Handle<CharacterBlink> Blink;
-    std::array<rt::Sprite, 4> Bodies;
-    std::array<rt::Sprite, 4> HalfEyes;
-    std::array<rt::Sprite, 4> ClosedEyes;
-    std::array<rt::Sprite, 4> WinkEyes;
+    std::array<rt::Sprite, Wardrobe::StyleCount> Bodies;
+    std::array<rt::Sprite, Wardrobe::StyleCount> HalfEyes;
+    std::array<rt::Sprite, Wardrobe::StyleCount> ClosedEyes;
+    std::array<rt::Sprite, Wardrobe::StyleCount> WinkEyes;
 
     void OnEnabled() override;
     void OnStep() override;

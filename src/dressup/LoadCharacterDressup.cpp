@@ -13,7 +13,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Registry.h"
 
-const std::array<std::string, 4> LoadCharacterDressup::NumeStyle = Wardrobe::Strings(Wardrobe::LayerStyles);
+const std::array<std::string, Wardrobe::StyleCount> LoadCharacterDressup::NumeStyle =
+    Wardrobe::Column(&Wardrobe::Style::layerFolder);
 bool LoadCharacterDressup::KeepNumber = false;
 
 void LoadCharacterDressup::ResetStatics() { KeepNumber = false; }
@@ -24,13 +25,12 @@ std::string LoadCharacterDressup::CategoryWord(int slot) {
 
 std::string LoadCharacterDressup::LayerPath(int style, const std::string& word, int n) {
     if (style < 0 || style >= static_cast<int>(NumeStyle.size())) return "";
-    const std::string& s = NumeStyle[static_cast<std::size_t>(style)];
-    return "Sprites/DRESSUP/" + s + "/E-" + s.substr(0, s.find('-')) + word + std::to_string(n);
+    return Wardrobe::LayerStem(NumeStyle[static_cast<std::size_t>(style)]) + word + std::to_string(n);
 }
 
 std::string LoadCharacterDressup::DefaultHair(int style) {
     if (style < 0 || style >= static_cast<int>(NumeStyle.size())) return HairDefault;
-    return "Sprites/DRESSUP/" + NumeStyle[static_cast<std::size_t>(style)] + "/coafura0";
+    return Wardrobe::LayerRoot + NumeStyle[static_cast<std::size_t>(style)] + "/coafura0";
 }
 
 void LoadCharacterDressup::OnFirstEnabled() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/TCharacter.h"
+#include "model/Wardrobe.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
@@ -26,7 +27,7 @@ public:
     rt::Handle<rt::GameObject> TextBubble;
 
     // Style folders by style index.
-    static const std::array<std::string, 4> NumeStyle;
+    static const std::array<std::string, Wardrobe::StyleCount> NumeStyle;
     // While true, choosing the worn item keeps it on instead of taking it off.
     static bool KeepNumber;
     static void ResetStatics();

@@ -4,6 +4,7 @@
 
 #include "dressup/CharacterInit.h"
 #include "model/Slots.h"
+#include "model/Wardrobe.h"
 #include "platform/ui/AnimationPlayer.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Image.h"
@@ -11,10 +12,10 @@
 #include "platform/core/Registry.h"
 
 std::string Message::PortraitPath(int cc, int hair) {
-    static constexpr std::array<const char*, 4> names = {"Amelia", "Elle", "Lydia", "Mia"};
-    if (cc < 0 || cc >= static_cast<int>(names.size())) return "";
-    if (hair < 0 || hair > 12) hair = 0;
-    return std::string("Sprites/butoane&co/portret") + names[static_cast<std::size_t>(cc)] + std::to_string(hair);
+    if (!Wardrobe::IsStyle(cc)) return "";
+    if (hair < 0 || hair > Wardrobe::ItemCount) hair = 0;
+    return std::string("Sprites/butoane&co/portret") + Wardrobe::Styles[static_cast<std::size_t>(cc)].girl +
+           std::to_string(hair);
 }
 
 void Message::OnFirstEnabled() {

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "model/Wardrobe.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
@@ -13,9 +14,8 @@ public:
     rt::Handle<rt::GameObject> buttonReset;
 
     // Cloud pictures by character index.
-    static constexpr std::array<const char*, 5> Clouds = {
-        "Sprites/butoane&co/norisorAmelia", "Sprites/butoane&co/norisorElle", "Sprites/butoane&co/norisorLydia",
-        "Sprites/butoane&co/norisorMia", "Sprites/butoane&co/norisorViolet"};
+    static inline const std::array<std::string, Wardrobe::GirlCount> Clouds =
+        Wardrobe::GirlPaths("Sprites/butoane&co/norisor");
 
     // The portrait over the cloud's ring (child "Portrait") with the hair the girl wears: 0 her own, else 1 to 12.
     static std::string PortraitPath(int cc, int hair);

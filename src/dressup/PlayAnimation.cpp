@@ -12,8 +12,10 @@
 #include "platform/core/Log.h"
 #include "platform/core/Registry.h"
 
-const std::array<std::string, 4> PlayAnimation::NumeStyle = Wardrobe::Strings(Wardrobe::ButtonStyles);
-const std::array<std::string, 8> PlayAnimation::NumeButoane = Wardrobe::Strings(Wardrobe::CategoryWords);
+const std::array<std::string, Wardrobe::StyleCount> PlayAnimation::NumeStyle =
+    Wardrobe::Column(&Wardrobe::Style::buttonFolder);
+const std::array<std::string, Wardrobe::CategoryCount> PlayAnimation::NumeButoane =
+    Wardrobe::Strings(Wardrobe::CategoryWords);
 
 void PlayAnimation::OnFirstEnabled() {
     if (auto* button = Object().GetComponent<rt::Button>()) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "model/Wardrobe.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
@@ -14,8 +15,8 @@ public:
     // The dressed-character view (LoadCharacterDressup).
     rt::Handle<rt::GameObject> Personaj;
 
-    static const std::array<std::string, 4> NumeStyle;
-    static const std::array<std::string, 8> NumeButoane;
+    static const std::array<std::string, Wardrobe::StyleCount> NumeStyle;
+    static const std::array<std::string, Wardrobe::CategoryCount> NumeButoane;
 
     void OnFirstEnabled() override;
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "model/Wardrobe.h"
 #include "platform/core/Component.h"
 
 // Sits on an object with an Image; whenever the current character index changes (the wheel, the
@@ -12,7 +13,7 @@
 class StyleBackground : public rt::Component {
 public:
     // Sprite paths, one per style.
-    std::array<std::string, 4> Backgrounds;
+    std::array<std::string, Wardrobe::StyleCount> Backgrounds;
 
     void OnEnabled() override;
     void OnStep() override;

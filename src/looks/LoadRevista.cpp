@@ -37,7 +37,7 @@ void LoadRevista::LoadRevistaFD(const TCharacter& Pers) {
     // The view's layers start at the body (child 0): the look's own girl, not the current one.
     if (rt::GameObject* body = girl->ChildCount() > 0 ? girl->Child(0) : nullptr)
         if (auto* image = body->GetComponent<rt::Image>())
-            image->SetSprite(resources.LoadSprite("Sprites/DRESSUP/" +
+            image->SetSprite(resources.LoadSprite(Wardrobe::LayerRoot +
                                                   LoadCharacterDressup::NumeStyle[static_cast<std::size_t>(style)] + "/body"));
 }
 

@@ -5,13 +5,14 @@
 #include <string>
 
 #include "model/TCharacter.h"
+#include "model/Wardrobe.h"
 #include "platform/core/Component.h"
 
 // Sits on the cover object; its first child carries the dressed-character view that draws the look.
 class LoadRevista : public rt::Component {
 public:
     // Cover backgrounds by style index, under "Sprites/Revista/".
-    std::array<std::string, 4> ImaginiBG = {"revista-school", "revista-classy", "revista-rock", "revista-retro"};
+    std::array<std::string, Wardrobe::StyleCount> ImaginiBG = Wardrobe::Column(&Wardrobe::Style::name, "revista-");
 
     // Kept for scenes that bind it; the cover follows the look it draws instead.
     void LoadRevistaF(int ID);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "looks/Serilizer.h"
+#include "model/Roster.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
@@ -81,7 +82,7 @@ public:
     static std::string CharactersPath();
 
 private:
-    using RosterSlots = std::array<std::array<std::int32_t, 10>, 4>;
+    using RosterSlots = std::array<std::array<std::int32_t, 10>, Roster::Size>;
     // The roster as its slots, or nothing while a record is not set up.
     static std::optional<RosterSlots> Snapshot();
     // What the characters file holds as far as this run knows (written or read); nothing when unknown.

@@ -7,10 +7,12 @@
 #include <memory>
 
 #include "model/TCharacter.h"
+#include "model/Wardrobe.h"
 
 class Roster {
 public:
-    static constexpr int Size = 4;
+    // One girl per style.
+    static constexpr int Size = Wardrobe::StyleCount;
     // Records are shared: whoever holds a girl's record sees the changes made through the roster.
     static std::array<std::shared_ptr<TCharacter>, Size> Personaje;
     // Index of the current girl; it also picks the style (0 school, 1 classy, 2 rock, 3 retro).

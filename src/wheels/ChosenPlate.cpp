@@ -8,7 +8,7 @@ void ChosenPlate::OnStep() {
     if (!pending) return;
     pending = false;
     const int cc = CharacterInit::CC;
-    if (cc < 0 || cc >= 4) return;
+    if (!Wardrobe::IsStyle(cc)) return;
     rt::GameObject* plate = Plates[static_cast<std::size_t>(cc)].Get();
     if (!plate) return;
     if (auto* anim = plate->GetComponent<rt::AnimationPlayer>()) anim->Play("Active");

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "model/Wardrobe.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
@@ -13,7 +14,7 @@
 // The continue button stays as the wheel leaves it: the player confirms by choosing.
 class ChosenPlate : public rt::Component {
 public:
-    std::array<rt::Handle<rt::GameObject>, 4> Plates;
+    std::array<rt::Handle<rt::GameObject>, Wardrobe::StyleCount> Plates;
 
     void OnFirstEnabled() override { pending = true; }
     void OnStep() override;

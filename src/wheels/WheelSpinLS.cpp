@@ -20,12 +20,6 @@ bool WheelSpinLS::Chosen = false;
 
 namespace {
 
-// Sector borders of the four girls, in wheel degrees; sector 0 wraps around 0. They are uneven by a few
-// degrees because they are the borders the disc was designed with, and tools/artgen paints its wedges at them.
-constexpr float kSector0Below = 47;   // and above kSector0Above
-constexpr float kSector1Below = 139;
-constexpr float kSector2Below = 230;
-constexpr float kSector0Above = 321;
 // A turn to a rest angle moves this many degrees a frame...
 constexpr float kTurnStep = 5;
 // ...and ends once the disc is this close to the target: a step of 5 cannot land on it exactly.
@@ -63,7 +57,7 @@ void WheelSpinLS::OnCreated() {
     speedDecr = 0;
     spining = false;
     // Creation puts the turn state back to its start, whatever the scene held.
-    NormalizeAngle = 3;
+    NormalizeAngle = RestAngle(0);
     Normalize = true;
     Autospin = true;
     ShowReset = false;
@@ -129,11 +123,14 @@ void WheelSpinLS::OnStep() {
     if (!Normalize) GoToNormal();
 }
 
+// The sector borders are Wardrobe's (uneven by a few degrees: the borders the disc was designed with, where
+// tools/artgen paints its wedges); sector 0 wraps around 0, from the last style's border to its own.
 int WheelSpinLS::SectorOf(float a) {
-    if (a < kSector0Below || a > kSector0Above) return 0;
-    if (a < kSector1Below) return 1;
-    if (a < kSector2Below) return 2;
-    return 3;
+    const auto& styles = Wardrobe::Styles;
+    if (a < styles.front().wheelSectorEnd || a > styles.back().wheelSectorEnd) return 0;
+    for (int i = 1; i < Wardrobe::StyleCount - 1; ++i)
+        if (a < styles[static_cast<std::size_t>(i)].wheelSectorEnd) return i;
+    return Wardrobe::StyleCount - 1;
 }
 
 void WheelSpinLS::GetElementAndUpdate() {
@@ -207,7 +204,7 @@ void WheelSpinLS::ResetButton() {
 }
 
 void WheelSpinLS::PlayLabels(int active) {
-    for (int j = 0; j < 4; ++j) {
+    for (int j = 0; j < Wardrobe::StyleCount; ++j) {
         rt::GameObject* label = Texte[static_cast<std::size_t>(j)].Get();
         auto* player = label ? label->GetComponent<rt::AnimationPlayer>() : nullptr;
         if (!player) {

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "model/Wardrobe.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
@@ -15,14 +16,14 @@ public:
     float initialSpeedMin = 0;
     float initialSpeedMax = 0;
     // Labels by character index; each carries an AnimationPlayer with "Active" and "DefaultWheel".
-    std::array<rt::Handle<rt::GameObject>, 4> Texte;
+    std::array<rt::Handle<rt::GameObject>, Wardrobe::StyleCount> Texte;
     // The dressed-character view (LoadCharacterDressup) of this screen.
     rt::Handle<rt::GameObject> Character;
     rt::Handle<rt::GameObject> ButtonReset;
     rt::Handle<rt::GameObject> NextButton;
     bool Autospin = true;
     bool ShowReset = false;
-    float NormalizeAngle = 3;
+    float NormalizeAngle = RestAngle(0);
     // True while no turn is pending.
     bool Normalize = true;
     DirectionLeft Directions = DirectionLeft::stop;
@@ -52,9 +53,8 @@ public:
 
     // Character in the sector of wheel angle a.
     static int SectorOf(float a);
-    // Rest angle of character i: the girls sit a quarter turn apart, 3 degrees past each quarter, well inside
-    // their sectors; tools/artgen draws each girl at this angle.
-    static float RestAngle(int i) { return static_cast<float>(i * 90 + 3); }
+    // Rest angle of character i (Wardrobe::WheelRestAngle, where tools/artgen draws her).
+    static float RestAngle(int i) { return static_cast<float>(Wardrobe::WheelRestAngle(i)); }
 
 private:
     void GetElementAndUpdate();

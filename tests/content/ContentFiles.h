@@ -1,7 +1,9 @@
-// Helpers for the generated-content tests: resource paths as the game builds them and PNG loading through cairo.
+// Helpers for the generated-content tests: resource paths from the game's own table and PNG loading through cairo.
 #pragma once
 
 #include <cairo.h>
+
+#include "model/Wardrobe.h"
 
 #include <array>
 #include <fstream>
@@ -11,22 +13,20 @@
 
 namespace content_test {
 
-inline const char* const LayerStyles[4] = {"L1-school", "L2-classy", "L3-rock", "L4-retro"};
-inline const char* const ButtonStyles[4] = {"L1-Btn-School", "L2-Btn-Classy", "L3-Btn-Rock", "L4-Btn-Retro"};
-inline const char* const CategoryWords[8] = {"coafura", "rochie", "bluza", "fusta", "pantaloni", "pantofi", "poseta", "colier"};
+constexpr int StyleCount = Wardrobe::StyleCount;
+constexpr int CategoryCount = Wardrobe::CategoryCount;
+constexpr int ItemCount = Wardrobe::ItemCount;
 
-inline std::string FirstPiece(const std::string& s) { return s.substr(0, s.find('-')); }
+// The garment layer folder of a style ("L1-school").
+inline std::string LayerFolder(int style) { return Wardrobe::Styles[static_cast<std::size_t>(style)].layerFolder; }
 
-// Garment layer of a character (0..3), category (1..8) and item.
+// Garment layer of a character (style), category (1..8) and item.
 inline std::string LayerPath(int character, int category, int item) {
-    const std::string s = LayerStyles[character];
-    return "Sprites/DRESSUP/" + s + "/E-" + FirstPiece(s) + "-" + CategoryWords[category - 1] + std::to_string(item);
+    return Wardrobe::LayerPath(character, category, item);
 }
 
 inline std::string ButtonPath(int character, int category, int item) {
-    const std::string b = ButtonStyles[character];
-    return "Sprites/PREZENTARE ELEMENTE/" + b + "/B-" + FirstPiece(b) + "-" + CategoryWords[category - 1] +
-           std::to_string(item);
+    return Wardrobe::ButtonPath(character, category, item);
 }
 
 inline std::string GenFile(const std::string& resourcePath, const char* ext) {

@@ -86,8 +86,8 @@ TEST(DollLayers, GarmentsSitWhereTheirCategoryBelongs) {
     const BodyFrame& f = Frame();
     ASSERT_FALSE(f.body.Empty());
     for (const Expect& e : Placement)
-        for (int character = 0; character < 4; ++character)
-            for (int item = 1; item <= 12; ++item) {
+        for (int character = 0; character < StyleCount; ++character)
+            for (int item = 1; item <= ItemCount; ++item) {
                 const std::string path = LayerPath(character, e.category, item);
                 SCOPED_TRACE(path);
                 Surface layer = LoadPng(path);
@@ -140,8 +140,8 @@ TEST(DollLayers, HairNeverCrossesTheThroat) {
     const Neck neck = MeasureNeck();
     ASSERT_GT(neck.rows.size(), 10u) << "no neck found on the body";
     Surface body = LoadPng("Sprites/DRESSUP/body");
-    for (int character = 0; character < 4; ++character)
-        for (int item = 1; item <= 12; ++item) {
+    for (int character = 0; character < StyleCount; ++character)
+        for (int item = 1; item <= ItemCount; ++item) {
             const std::string path = LayerPath(character, 1, item);
             SCOPED_TRACE(path);
             Surface hair = LoadPng(path);
@@ -203,7 +203,7 @@ TEST(DollLayers, EyeFramesCoverTheOpenEyes) {
 // A full outfit composed from its layers in the game's order stays on the figure.
 TEST(DollLayers, ComposedOutfitLinesUp) {
     const BodyFrame& f = Frame();
-    for (int character = 0; character < 4; ++character) {
+    for (int character = 0; character < StyleCount; ++character) {
         SCOPED_TRACE(character);
         cairo_surface_t* canvas = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 400, 800);
         cairo_t* cr = cairo_create(canvas);

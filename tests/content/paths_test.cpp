@@ -23,9 +23,9 @@ void ExpectPng(const std::string& path, int width, int height) {
 }
 
 TEST(GeneratedContent, EveryLayerAndButtonTheGameBuildsExists) {
-    for (int character = 0; character < 4; ++character)
-        for (int category = 1; category <= 8; ++category)
-            for (int item = 1; item <= 12; ++item) {
+    for (int character = 0; character < StyleCount; ++character)
+        for (int category = 1; category <= CategoryCount; ++category)
+            for (int item = 1; item <= ItemCount; ++item) {
                 ExpectPng(LayerPath(character, category, item), 400, 800);
                 ExpectPng(ButtonPath(character, category, item), 160, 160);
             }
@@ -51,9 +51,9 @@ TEST(GeneratedContent, EmptySlotSpritesAndDollFrames) {
 
 // A girl with no hair chosen wears the hair of her wheel doll and portrait: the same picture as that item.
 TEST(GeneratedContent, EachGirlsOwnHairIsHerWheelHair) {
-    const int wheelHair[4] = {1, 5, 1, 12};
-    for (int style = 0; style < 4; ++style) {
-        const std::string own = std::string("Sprites/DRESSUP/") + LayerStyles[style] + "/coafura0";
+    const int wheelHair[StyleCount] = {1, 5, 1, 12};
+    for (int style = 0; style < StyleCount; ++style) {
+        const std::string own = Wardrobe::LayerRoot + LayerFolder(style) + "/coafura0";
         SCOPED_TRACE(own);
         ExpectPng(own, 400, 800);
         std::ifstream a(GenFile(own, ".png"), std::ios::binary), b(GenFile(LayerPath(style, 1, wheelHair[style]), ".png"), std::ios::binary);
@@ -75,20 +75,21 @@ TEST(GeneratedContent, InterfaceSprites) {
         {"Sprites/UI/panel", 600, 400},              {"Sprites/UI/buze", 96, 64},
         {"Sprites/UI/preview-frame", 240, 240},      {"Sprites/UI/btn-wide", 260, 80},
     };
-    for (const char* s : {"school", "classy", "rock", "retro"}) {
-        want.push_back({std::string("Sprites/Revista/revista-") + s, 560, 720});
-        want.push_back({std::string("Sprites/Backgrounds/bg-") + s, 1280, 720});
+    for (const Wardrobe::Style& s : Wardrobe::Styles) {
+        want.push_back({std::string("Sprites/Revista/revista-") + s.name, 560, 720});
+        want.push_back({std::string("Sprites/Backgrounds/bg-") + s.name, 1280, 720});
     }
     want.push_back({"Sprites/Backgrounds/bg-wheel", 1280, 720});
     want.push_back({"Sprites/Backgrounds/bg-menu", 1280, 720});
-    for (const char* n : {"Amelia", "Elle", "Lydia", "Mia", "Violet"}) {
+    for (int g = 0; g < Wardrobe::GirlCount; ++g) {
+        const char* n = Wardrobe::Girl(g);
         want.push_back({std::string("Sprites/butoane&co/") + n + "LS", 300, 90});
         want.push_back({std::string("Sprites/butoane&co/norisor") + n, 360, 240});
     }
-    for (const char* n : {"Amelia", "Elle", "Lydia", "Mia"})
-        for (int hair = 0; hair <= 12; ++hair)
-            want.push_back({std::string("Sprites/butoane&co/portret") + n + std::to_string(hair), 112, 112});
-    for (const char* w : CategoryWords) {
+    for (const Wardrobe::Style& s : Wardrobe::Styles)
+        for (int hair = 0; hair <= ItemCount; ++hair)
+            want.push_back({std::string("Sprites/butoane&co/portret") + s.girl + std::to_string(hair), 112, 112});
+    for (const char* w : Wardrobe::CategoryWords) {
         want.push_back({std::string("Sprites/butoane&co/tab-") + w + "-on", 110, 110});
         want.push_back({std::string("Sprites/butoane&co/tab-") + w + "-off", 110, 110});
     }
@@ -99,7 +100,7 @@ TEST(GeneratedContent, InterfaceSprites) {
 }
 
 TEST(GeneratedContent, TabsDifferBetweenSelectedAndUnselected) {
-    for (const char* w : CategoryWords) {
+    for (const char* w : Wardrobe::CategoryWords) {
         Surface on = LoadPng(std::string("Sprites/butoane&co/tab-") + w + "-on");
         Surface off = LoadPng(std::string("Sprites/butoane&co/tab-") + w + "-off");
         ASSERT_TRUE(on && off) << w;

@@ -111,12 +111,21 @@ struct CoverText {
 
 CoverCheck Cover(cairo_t* cr, int style) {
     CoverCheck check;
-    static const CoverText covers[4] = {
+    static const CoverText covers[] = {
         {"CAMPUS", "DejaVu Sans", Hex(0xdfe8fb), Hex(0x9fb4e4), Hex(0x1f2a5a), Hex(0x1f2a5a), Hex(0xc8283c)},
         {"ELAN", "DejaVu Serif", Hex(0xfbf1e6), Hex(0xf0c9c9), Hex(0x2b2326), Hex(0x6d1f31), Hex(0xd4af37)},
         {"RIFF", "DejaVu Sans", Hex(0x2a2530), Hex(0x0d0b10), Hex(0xe8183a), Hex(0xf2f2f2), Hex(0xffc93d)},
         {"GROOVY", "DejaVu Serif", Hex(0xfff1c9), Hex(0xf7b96a), Hex(0x1f8a8a), Hex(0xd2303f), Hex(0xe2a623)},
     };
+    static_assert(std::size(covers) == Wardrobe::StyleCount, "a magazine per style");
+    using Motif = void (*)(cairo_t*, double x, double y, double r);
+    static constexpr Motif motifs[] = {
+        [](cairo_t* c, double x, double y, double r) { RoundedRect(c, x, y, r * 1.6, r, 3); },
+        [](cairo_t* c, double x, double y, double r) { Heart(c, x, y, r * 0.8); },
+        [](cairo_t* c, double x, double y, double r) { Star(c, x, y, r, r * 0.45, 5); },
+        [](cairo_t* c, double x, double y, double r) { cairo_new_sub_path(c); cairo_arc(c, x, y, r, 0, 2 * Pi); },
+    };
+    static_assert(std::size(motifs) == Wardrobe::StyleCount, "a cover motif per style");
     const CoverText& t = covers[style];
     const double w = 560, h = 720;
     VerticalGradient(cr, w, h, t.top, t.bottom);
@@ -125,12 +134,7 @@ CoverCheck Cover(cairo_t* cr, int style) {
     for (int i = 0; i < 26; ++i) {
         const double x = rng.Next() * w, y = 150 + rng.Next() * (h - 150), r = 6 + rng.Next() * 16;
         SetColour(cr, t.accent, 0.18);
-        switch (style) {
-        case 0: RoundedRect(cr, x, y, r * 1.6, r, 3); break;
-        case 1: Heart(cr, x, y, r * 0.8); break;
-        case 2: Star(cr, x, y, r, r * 0.45, 5); break;
-        default: cairo_new_sub_path(cr); cairo_arc(cr, x, y, r, 0, 2 * Pi); break;
-        }
+        motifs[style](cr, x, y, r);
         cairo_fill(cr);
     }
     SetColour(cr, {1, 1, 1}, 0.35);
@@ -426,9 +430,8 @@ void MenuBackground(cairo_t* cr) {
 }  // namespace
 
 void AddCoverJobs(std::vector<Job>& jobs) {
-    static const char* names[4] = {"school", "classy", "rock", "retro"};
-    for (int s = 0; s < 4; ++s) {
-        const std::string path = std::string("Sprites/Revista/revista-") + names[s];
+    for (int s = 0; s < Wardrobe::StyleCount; ++s) {
+        const std::string path = std::string("Sprites/Revista/revista-") + Wardrobe::Styles[s].name;
         jobs.push_back({path, [path, s](const std::string& out) {
                             Canvas canvas(560, 720);
                             const std::vector<std::string> problems = Cover(canvas.Cr(), s).Problems();
@@ -437,10 +440,11 @@ void AddCoverJobs(std::vector<Job>& jobs) {
                             return WritePng(canvas.Surface(), out, path) ? 1 : 0;
                         }});
     }
-    jobs.push_back(Single("Sprites/Backgrounds/bg-school", 1280, 720, SchoolBackground));
-    jobs.push_back(Single("Sprites/Backgrounds/bg-classy", 1280, 720, ClassyBackground));
-    jobs.push_back(Single("Sprites/Backgrounds/bg-rock", 1280, 720, RockBackground));
-    jobs.push_back(Single("Sprites/Backgrounds/bg-retro", 1280, 720, RetroBackground));
+    // Each style's room, by style index.
+    static constexpr void (*rooms[])(cairo_t*) = {SchoolBackground, ClassyBackground, RockBackground, RetroBackground};
+    static_assert(std::size(rooms) == Wardrobe::StyleCount, "a room per style");
+    for (int s = 0; s < Wardrobe::StyleCount; ++s)
+        jobs.push_back(Single(std::string("Sprites/Backgrounds/bg-") + Wardrobe::Styles[s].name, 1280, 720, rooms[s]));
     jobs.push_back(Single("Sprites/Backgrounds/bg-wheel", 1280, 720, WheelBackground));
     jobs.push_back(Single("Sprites/Backgrounds/bg-menu", 1280, 720, MenuBackground));
 }

@@ -1,4 +1,5 @@
 #include "Doll.h"
+#include "model/Wardrobe.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,14 +7,15 @@
 namespace artgen::doll {
 
 const Look& GirlLook(int girl) {
-    static const Look looks[5] = {
+    static const Look looks[] = {
         {Hex(0xfbd9c4), Hex(0x3f74c8), Hex(0x6b3b2a), Hex(0xe0607a), true, false, false},   // Amelia
         {Hex(0xf0c49e), Hex(0x3a8a5c), Hex(0x4a2a1a), Hex(0xc8405c), false, true, false},   // Elle
         {Hex(0xf8e6dc), Hex(0x7a4fb0), Hex(0x231419), Hex(0x8e1f44), false, false, true},   // Lydia
         {Hex(0xc68a5c), Hex(0x8a5220), Hex(0x2e1a10), Hex(0xd0605a), true, false, false},   // Mia
         {Hex(0xeec6a8), Hex(0x7a3fc0), Hex(0x5a3324), Hex(0xd85a86), false, false, false},  // Violet
     };
-    return looks[girl < 0 || girl > 4 ? 0 : girl];
+    static_assert(std::size(looks) == Wardrobe::GirlCount, "a face per girl");
+    return looks[girl < 0 || girl >= Wardrobe::GirlCount ? 0 : girl];
 }
 
 namespace {

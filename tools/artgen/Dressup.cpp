@@ -9,10 +9,11 @@ namespace artgen {
 
 Outfit SignatureOutfit(int style) {
     // hair, dress, top, skirt, trousers, shoes, bag, necklace
-    static const Outfit looks[4] = {{0, 1, 0, 2, 1, 0, 1, 1, 2},
-                                    {0, 5, 4, 0, 0, 0, 1, 1, 1},
-                                    {0, 1, 0, 8, 0, 8, 1, 1, 1},
-                                    {0, 12, 5, 0, 0, 0, 2, 1, 1}};
+    static const Outfit looks[] = {{0, 1, 0, 2, 1, 0, 1, 1, 2},
+                                   {0, 5, 4, 0, 0, 0, 1, 1, 1},
+                                   {0, 1, 0, 8, 0, 8, 1, 1, 1},
+                                   {0, 12, 5, 0, 0, 0, 2, 1, 1}};
+    static_assert(std::size(looks) == Wardrobe::StyleCount, "a signature look per style");
     return looks[style];
 }
 
@@ -31,7 +32,7 @@ void DrawDressedDoll(cairo_t* cr, int style, const Outfit& o) {
 }
 
 void DrawPortrait(cairo_t* cr, int girl, double cx, double cy, double radius, int hair) {
-    const int style = std::min(girl, 3);
+    const int style = std::min(girl, Wardrobe::StyleCount - 1);
     Outfit o = SignatureOutfit(style);
     o[7] = 0;
     if (hair > 0) o[1] = hair;
@@ -41,7 +42,7 @@ void DrawPortrait(cairo_t* cr, int girl, double cx, double cy, double radius, in
     const double s = radius * 2 / 190.0;
     cairo_translate(cr, cx - doll::Cx * s, cy - 175 * s);
     cairo_scale(cr, s, s);
-    if (girl == 4) {
+    if (girl == Wardrobe::StyleCount) {  // the last girl, who has no style
         doll::DrawBody(cr, 4);
         DrawTop(cr, 1, 1);
         DrawNecklace(cr, 1, 4);
@@ -74,13 +75,16 @@ void DrawItemButton(cairo_t* cr, int style, Category c, int item, Box bounds) {
     RoundedRect(cr, 9, 9, 142, 142, 25);
     cairo_clip(cr);
     SetColour(cr, s.edge, 0.1);
+    using Motif = void (*)(cairo_t*, int i);
+    static constexpr Motif motifs[] = {
+        [](cairo_t* c, int i) { cairo_rectangle(c, 0, 20 + i * 32, 160, 8); },
+        [](cairo_t* c, int i) { Heart(c, 30 + i * 28, 140 - i * 4, 6); },
+        [](cairo_t* c, int i) { Star(c, 20 + i * 30, 145 - (i % 2) * 10, 8, 3.5, 5); },
+        [](cairo_t* c, int i) { cairo_arc(c, 20 + i * 30, 140 - (i % 2) * 14, 6, 0, 2 * Pi); },
+    };
+    static_assert(std::size(motifs) == Wardrobe::StyleCount, "a button motif per style");
     for (int i = 0; i < 5; ++i) {
-        switch (style) {
-        case 0: cairo_rectangle(cr, 0, 20 + i * 32, 160, 8); break;
-        case 1: Heart(cr, 30 + i * 28, 140 - i * 4, 6); break;
-        case 2: Star(cr, 20 + i * 30, 145 - (i % 2) * 10, 8, 3.5, 5); break;
-        default: cairo_arc(cr, 20 + i * 30, 140 - (i % 2) * 14, 6, 0, 2 * Pi); break;
-        }
+        motifs[style](cr, i);
         cairo_fill(cr);
     }
     cairo_restore(cr);
@@ -114,8 +118,8 @@ void AddDressupJobs(std::vector<Job>& jobs) {
     jobs.push_back(Single("Sprites/DRESSUP/eyes-half", Width, Height, [](cairo_t* cr) { DrawEyeFrame(cr, EyeFrame::Half); }));
     jobs.push_back(Single("Sprites/DRESSUP/eyes-closed", Width, Height, [](cairo_t* cr) { DrawEyeFrame(cr, EyeFrame::Closed); }));
     jobs.push_back(Single("Sprites/DRESSUP/eyes-wink", Width, Height, [](cairo_t* cr) { DrawEyeFrame(cr, EyeFrame::Wink); }));
-    for (int girl = 0; girl < 4; ++girl) {
-        const std::string folder = std::string("Sprites/DRESSUP/") + Styles()[girl].folder + "/";
+    for (int girl = 0; girl < Wardrobe::StyleCount; ++girl) {
+        const std::string folder = Wardrobe::LayerRoot + std::string(Styles()[girl].layerFolder) + "/";
         jobs.push_back(Single(folder + "body", Width, Height, [girl](cairo_t* cr) { DrawBody(cr, girl); }));
         jobs.push_back(Single(folder + "eyes-half", Width, Height, [girl](cairo_t* cr) { DrawEyeFrame(cr, EyeFrame::Half, girl); }));
         jobs.push_back(Single(folder + "eyes-closed", Width, Height, [girl](cairo_t* cr) { DrawEyeFrame(cr, EyeFrame::Closed, girl); }));
@@ -123,11 +127,11 @@ void AddDressupJobs(std::vector<Job>& jobs) {
     }
     jobs.push_back(Single("Sprites/DRESSUP/coafura0", Width, Height, DrawDefaultHair));
     // A girl with no hair chosen wears her own hair, the one she wears on the wheel and in her portrait.
-    for (int style = 0; style < 4; ++style)
-        jobs.push_back(Single(std::string("Sprites/DRESSUP/") + Styles()[style].folder + "/coafura0", Width, Height,
+    for (int style = 0; style < Wardrobe::StyleCount; ++style)
+        jobs.push_back(Single(Wardrobe::LayerRoot + std::string(Styles()[style].layerFolder) + "/coafura0", Width, Height,
                               [style](cairo_t* cr) { DrawGarment(cr, style, Category::Hair, SignatureOutfit(style)[1]); }));
     jobs.push_back(Single("Sprites/DRESSUP/E-L1-pantofi0", Width, Height, DrawDefaultShoes));
-    for (int style = 0; style < 4; ++style)
+    for (int style = 0; style < Wardrobe::StyleCount; ++style)
         for (int c = 1; c <= CategoryCount; ++c)
             for (int item = 1; item <= ItemCount; ++item)
                 jobs.push_back({LayerPath(style, Category(c), item), [style, c, item](const std::string& out) {

@@ -80,43 +80,43 @@ Fabric ItemFabric(int style, Category c, int item) {
     const Style& s = Styles()[style];
     Fabric f{ItemColour(style, c, item)};
     const int k = (item - 1 + static_cast<int>(c)) % 12;
-    switch (style) {
-    case 0: {
-        static const Pattern p[12] = {Pattern::Tartan, Pattern::None, Pattern::Pinstripe, Pattern::None,
-                                      Pattern::Tartan, Pattern::Check, Pattern::None, Pattern::Stripes,
-                                      Pattern::Tartan, Pattern::None, Pattern::Check, Pattern::None};
-        f.pattern = p[k];
-        f.accent = (f.base.r + f.base.g + f.base.b > 2.4) ? s.colours[0] : s.accents[k % 2];
-        break;
-    }
-    case 1: {
-        static const Pattern p[12] = {Pattern::None, Pattern::Lace, Pattern::None, Pattern::Pinstripe,
-                                      Pattern::None, Pattern::None, Pattern::Lace, Pattern::None,
-                                      Pattern::Pinstripe, Pattern::None, Pattern::None, Pattern::Lace};
-        f.pattern = p[k];
-        f.accent = (f.base.r + f.base.g + f.base.b > 2.2) ? s.accents[0] : s.accents[1];
-        f.gloss = 0.3;
-        break;
-    }
-    case 2: {
-        static const Pattern p[12] = {Pattern::Leather, Pattern::Studs, Pattern::Denim, Pattern::Leather,
-                                      Pattern::None, Pattern::Studs, Pattern::Check, Pattern::Leather,
-                                      Pattern::Denim, Pattern::Stripes, Pattern::None, Pattern::Studs};
-        f.pattern = p[k];
-        if (f.pattern == Pattern::Leather) f.gloss = 1.0;
-        f.accent = (f.base.r > 0.6 && f.base.g < 0.3) ? s.accents[2] : s.accents[1];
-        if (f.pattern == Pattern::Check) f.accent = Hex(0x1c1b1f);
-        break;
-    }
-    default: {
-        static const Pattern p[12] = {Pattern::Dots, Pattern::None, Pattern::Stripes, Pattern::Dots,
-                                      Pattern::Flowers, Pattern::None, Pattern::Dots, Pattern::Check,
-                                      Pattern::None, Pattern::Dots, Pattern::Flowers, Pattern::Stripes};
-        f.pattern = p[k];
-        f.accent = (f.base.r + f.base.g + f.base.b > 2.0) ? s.accents[1] : s.accents[0];
-        break;
-    }
-    }
+    // Each style's motifs and trims, by style index.
+    using Trim = void (*)(Fabric& f, const Style& s, int k);
+    static constexpr Trim trims[] = {
+        [](Fabric& f, const Style& s, int k) {
+            static const Pattern p[12] = {Pattern::Tartan, Pattern::None, Pattern::Pinstripe, Pattern::None,
+                                          Pattern::Tartan, Pattern::Check, Pattern::None, Pattern::Stripes,
+                                          Pattern::Tartan, Pattern::None, Pattern::Check, Pattern::None};
+            f.pattern = p[k];
+            f.accent = (f.base.r + f.base.g + f.base.b > 2.4) ? s.colours[0] : s.accents[k % 2];
+        },
+        [](Fabric& f, const Style& s, int k) {
+            static const Pattern p[12] = {Pattern::None, Pattern::Lace, Pattern::None, Pattern::Pinstripe,
+                                          Pattern::None, Pattern::None, Pattern::Lace, Pattern::None,
+                                          Pattern::Pinstripe, Pattern::None, Pattern::None, Pattern::Lace};
+            f.pattern = p[k];
+            f.accent = (f.base.r + f.base.g + f.base.b > 2.2) ? s.accents[0] : s.accents[1];
+            f.gloss = 0.3;
+        },
+        [](Fabric& f, const Style& s, int k) {
+            static const Pattern p[12] = {Pattern::Leather, Pattern::Studs, Pattern::Denim, Pattern::Leather,
+                                          Pattern::None, Pattern::Studs, Pattern::Check, Pattern::Leather,
+                                          Pattern::Denim, Pattern::Stripes, Pattern::None, Pattern::Studs};
+            f.pattern = p[k];
+            if (f.pattern == Pattern::Leather) f.gloss = 1.0;
+            f.accent = (f.base.r > 0.6 && f.base.g < 0.3) ? s.accents[2] : s.accents[1];
+            if (f.pattern == Pattern::Check) f.accent = Hex(0x1c1b1f);
+        },
+        [](Fabric& f, const Style& s, int k) {
+            static const Pattern p[12] = {Pattern::Dots, Pattern::None, Pattern::Stripes, Pattern::Dots,
+                                          Pattern::Flowers, Pattern::None, Pattern::Dots, Pattern::Check,
+                                          Pattern::None, Pattern::Dots, Pattern::Flowers, Pattern::Stripes};
+            f.pattern = p[k];
+            f.accent = (f.base.r + f.base.g + f.base.b > 2.0) ? s.accents[1] : s.accents[0];
+        },
+    };
+    static_assert(std::size(trims) == Wardrobe::StyleCount, "fabric trims per style");
+    trims[style](f, s, k);
     return f;
 }
 

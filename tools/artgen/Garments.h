@@ -35,6 +35,9 @@ void SymPath(cairo_t* cr, const std::vector<Pt>& left);
 void SmoothPath(cairo_t* cr, const std::vector<Pt>& pts);
 // Half width of the bare torso at height y.
 double TorsoHalf(double y);
+// Draws cut n (1 to 12) of one category of one style in its fabric; each category keeps a table of these,
+// one per style.
+using ItemDrawer = void (*)(cairo_t* cr, int n, const Fabric& f);
 // The style's fabric for an item of a category: colour, motif pattern, gloss.
 Fabric ItemFabric(int style, Category c, int item);
 Rgb ItemColour(int style, Category c, int item, int shift = 0);

@@ -60,10 +60,11 @@ void DrawShoes(cairo_t* cr, int style, int item) {
     const int v = (item - 1) % 12;
     // Each style's own shoes: school loafers, T-bars and wellies; classy pumps, slingbacks and mules; rock boots,
     // creepers and spiked heels; retro saddle shoes, go-go boots, clogs and roller skates.
-    static const int order[4][12] = {{0, 1, 12, 13, 14, 15, 16, 17, 9, 10, 40, 4},
+    static const int order[][Wardrobe::ItemCount] = {{0, 1, 12, 13, 14, 15, 16, 17, 9, 10, 40, 4},
                                      {3, 18, 8, 19, 20, 21, 5, 22, 23, 11, 42, 43},
                                      {6, 24, 25, 26, 27, 28, 29, 30, 44, 45, 46, 47},
                                      {2, 31, 32, 33, 34, 35, 36, 37, 38, 39, 7, 48}};
+    static_assert(std::size(order) == Wardrobe::StyleCount, "a row of kinds per style");
     const int kind = order[style][v];
     Fabric f = kit::ItemFabric(style, Category::Shoes, item);
     if (f.pattern != Pattern::Leather && f.pattern != Pattern::Studs) f.pattern = Pattern::None;
@@ -443,10 +444,11 @@ void DrawBag(cairo_t* cr, int style, int item, bool withHand) {
     const int v = (item - 1) % 12;
     // Each style's own bags: school satchels, book straps and lunch pails; classy clutches, top-handle and
     // minaudieres; rock coffins, guitars and studs; retro vanity cases, baskets, records and bowling bags.
-    static const int order[4][12] = {{0, 11, 1, 12, 13, 14, 15, 16, 17, 18, 19, 20},
+    static const int order[][Wardrobe::ItemCount] = {{0, 11, 1, 12, 13, 14, 15, 16, 17, 18, 19, 20},
                                      {2, 9, 4, 21, 22, 23, 24, 25, 26, 27, 28, 29},
                                      {3, 7, 30, 31, 32, 33, 34, 35, 37, 38, 39, 40},
                                      {8, 10, 6, 5, 41, 42, 43, 44, 45, 46, 47, 48}};
+    static_assert(std::size(order) == Wardrobe::StyleCount, "a row of kinds per style");
     const int kind = order[style][v];
     Fabric f = kit::ItemFabric(style, Category::Bag, item);
     if (f.pattern == Pattern::Pleats) f.pattern = Pattern::None;
@@ -841,10 +843,11 @@ void DrawNecklace(cairo_t* cr, int style, int item) {
     const int v = (item - 1) % 12;
     // Each style's own neckwear: school ties, lanyards and whistles; classy pearls and lariats; rock spikes,
     // padlocks and safety pins; retro neckerchiefs, love beads and peace signs.
-    static const int order[4][12] = {{6, 7, 4, 12, 13, 14, 15, 16, 17, 18, 19, 20},
+    static const int order[][Wardrobe::ItemCount] = {{6, 7, 4, 12, 13, 14, 15, 16, 17, 18, 19, 20},
                                      {1, 10, 3, 21, 22, 23, 24, 25, 26, 27, 28, 47},
                                      {9, 11, 5, 29, 30, 31, 32, 33, 34, 35, 36, 37},
                                      {8, 2, 0, 38, 39, 40, 41, 42, 43, 44, 45, 46}};
+    static_assert(std::size(order) == Wardrobe::StyleCount, "a row of kinds per style");
     const int kind = order[style][v];
     const Rgb metal = style == 2 ? Hex(0xc9ccd2) : Hex(0xe0b84a);
     const Rgb col = kit::ItemColour(style, Category::Necklace, item);

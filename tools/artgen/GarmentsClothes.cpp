@@ -16,7 +16,7 @@ void DrawTrousers(cairo_t* cr, int style, int item) {
     struct Cut { double hem; double ease; double flare; int detail; };
     // Each style has its own twelve cuts: school chinos, pleated trousers and bermudas; classy cigarette
     // trousers, palazzos and culottes; rock skinny, ripped and cargo jeans; retro flares, capris and pedal pushers.
-    static const Cut cuts[4][12] = {
+    static const Cut cuts[][Wardrobe::ItemCount] = {
         {{735, 8, 0, 0}, {730, 2, 0, 1}, {560, 10, 4, 0}, {742, 12, 10, 7}, {735, 4, 0, 5}, {505, 12, 6, 3},
          {650, 6, 0, 4}, {728, 10, -4, 7}, {735, 8, 6, 1}, {565, 12, 8, 8}, {742, 16, 18, 0}, {735, 6, 0, 5}},
         {{735, 2, 0, 1}, {742, 18, 40, 0}, {620, 18, 26, 0}, {650, 3, 0, 4}, {742, 10, 22, 1}, {735, 4, 0, 0},
@@ -25,6 +25,7 @@ void DrawTrousers(cairo_t* cr, int style, int item) {
          {735, 2, -2, 9}, {735, 4, 0, 0}, {735, 14, 0, 5}, {650, 3, 0, 6}, {735, 1, 0, 8}, {742, 8, 18, 6}},
         {{742, 6, 34, 2}, {650, 5, 0, 4}, {742, 8, 40, 9}, {600, 8, 4, 3}, {742, 16, 24, 0}, {505, 12, 6, 3},
          {735, 8, 12, 9}, {680, 6, 2, 4}, {742, 10, 44, 2}, {565, 12, 8, 8}, {742, 6, 30, 7}, {728, 10, -4, 7}}};
+    static_assert(std::size(cuts) == Wardrobe::StyleCount, "a row of cuts per style");
     const Cut& cut = cuts[style][v];
     if (style == 2 && (cut.detail == 1 || cut.detail == 6)) f.pattern = f.pattern == Pattern::Leather ? Pattern::Leather : Pattern::Denim;
     if (cut.detail == 6 && f.pattern != Pattern::Leather) {

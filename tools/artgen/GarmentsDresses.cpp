@@ -1010,23 +1010,19 @@ void RetroSkirt(cairo_t* cr, int item, const Fabric& f) {
 void DrawDress(cairo_t* cr, int style, int item) {
     const Fabric f = kit::ItemFabric(style, Category::Dress, item);
     const int n = (item - 1) % 12 + 1;
-    switch (style) {
-    case 0: SchoolDress(cr, n, f); break;
-    case 1: ClassyDress(cr, n, f); break;
-    case 2: RockDress(cr, n, f); break;
-    default: RetroDress(cr, n, f); break;
-    }
+    // Each style's own dresses, by style index.
+    static constexpr kit::ItemDrawer drawers[] = {SchoolDress, ClassyDress, RockDress, RetroDress};
+    static_assert(std::size(drawers) == Wardrobe::StyleCount, "a dress drawer per style");
+    drawers[style](cr, n, f);
 }
 
 void DrawSkirt(cairo_t* cr, int style, int item) {
     const Fabric f = kit::ItemFabric(style, Category::Skirt, item);
     const int n = (item - 1) % 12 + 1;
-    switch (style) {
-    case 0: SchoolSkirt(cr, n, f); break;
-    case 1: ClassySkirt(cr, n, f); break;
-    case 2: RockSkirt(cr, n, f); break;
-    default: RetroSkirt(cr, n, f); break;
-    }
+    // Each style's own skirts, by style index.
+    static constexpr kit::ItemDrawer drawers[] = {SchoolSkirt, ClassySkirt, RockSkirt, RetroSkirt};
+    static_assert(std::size(drawers) == Wardrobe::StyleCount, "a skirt drawer per style");
+    drawers[style](cr, n, f);
 }
 
 }  // namespace artgen

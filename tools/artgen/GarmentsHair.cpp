@@ -156,10 +156,11 @@ void DrawHair(cairo_t* cr, int style, int item) {
     // Each style's own mix and order of cuts.
     // School bows, braids and pigtails; classy buns, waves and twists; rock spikes, undercuts and mohawks;
     // retro beehives, victory rolls, flips and scarves.
-    static const int order[4][12] = {{0, 3, 6, 10, 12, 13, 14, 15, 16, 17, 18, 19},
+    static const int order[][Wardrobe::ItemCount] = {{0, 3, 6, 10, 12, 13, 14, 15, 16, 17, 18, 19},
                                      {4, 5, 9, 20, 21, 22, 23, 24, 25, 26, 27, 28},
                                      {7, 33, 29, 30, 31, 32, 34, 35, 36, 37, 38, 1},
                                      {8, 11, 2, 39, 40, 41, 42, 43, 44, 45, 46, 47}};
+    static_assert(std::size(order) == Wardrobe::StyleCount, "a row of cuts per style");
     const int v = order[style][(item - 1) % 12];
     Fabric f{s.hair[(item - 1 + (item - 1) / 6) % 6], Pattern::None, {1, 1, 1}, 0.7};
     const Rgb acc = s.accents[(item) % 2 == 0 ? 0 : (style == 1 ? 0 : 2)];

@@ -592,12 +592,10 @@ void RetroTop(cairo_t* cr, int item, const Fabric& f) {
 void DrawTop(cairo_t* cr, int style, int item) {
     const Fabric f = kit::ItemFabric(style, Category::Top, item);
     const int n = (item - 1) % 12 + 1;
-    switch (style) {
-    case 0: SchoolTop(cr, n, f); break;
-    case 1: ClassyTop(cr, n, f); break;
-    case 2: RockTop(cr, n, f); break;
-    default: RetroTop(cr, n, f); break;
-    }
+    // Each style's own tops, by style index.
+    static constexpr kit::ItemDrawer drawers[] = {SchoolTop, ClassyTop, RockTop, RetroTop};
+    static_assert(std::size(drawers) == Wardrobe::StyleCount, "a top drawer per style");
+    drawers[style](cr, n, f);
 }
 
 }  // namespace artgen

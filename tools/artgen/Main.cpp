@@ -39,7 +39,7 @@ Box CategoryCrop(Category c) {
 // One row per style and category with its twelve items over a faint doll, then each style's full look.
 int ContactSheet(const std::string& file, int onlyStyle) {
     const int cell = 104, label = 150, gap = 4;
-    const int styles = onlyStyle < 0 ? 4 : 1;
+    const int styles = onlyStyle < 0 ? Wardrobe::StyleCount : 1;
     const int rows = styles * CategoryCount;
     const int dollW = 200, dollH = 400;
     const int width = label + ItemCount * (cell + gap) + gap;
@@ -49,7 +49,7 @@ int ContactSheet(const std::string& file, int onlyStyle) {
     SetColour(cr, Hex(0xf4eef6));
     cairo_paint(cr);
     int row = 0;
-    for (int s = 0; s < 4; ++s) {
+    for (int s = 0; s < Wardrobe::StyleCount; ++s) {
         if (onlyStyle >= 0 && s != onlyStyle) continue;
         Canvas ghost(doll::Width, doll::Height);
         doll::DrawBody(ghost.Cr(), s);
@@ -81,7 +81,7 @@ int ContactSheet(const std::string& file, int onlyStyle) {
         }
     }
     const double y = rows * (cell + gap) + 40;
-    for (int s = 0; s < 4; ++s) {
+    for (int s = 0; s < Wardrobe::StyleCount; ++s) {
         if (onlyStyle >= 0 && s != onlyStyle) continue;
         const int slot = onlyStyle >= 0 ? 0 : s;
         cairo_save(cr);
@@ -162,7 +162,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (!sheet.empty()) return artgen::ContactSheet(sheet, style >= 0 && style < 4 ? style : -1);
+    if (!sheet.empty()) return artgen::ContactSheet(sheet, Wardrobe::IsStyle(style) ? style : -1);
     if (out.empty()) {
         artgen::Usage();
         return 2;

@@ -14,7 +14,8 @@ using Outfit = std::array<int, 9>;
 Outfit SignatureOutfit(int style);
 // Draws body, garments and fallback hair/shoes on a 400 x 800 doll canvas.
 void DrawDressedDoll(cairo_t* cr, int style, const Outfit& outfit);
-// Head-and-shoulders portrait of a girl fitted into a circle of the given radius; girl 4 has no style of her own.
+// Head-and-shoulders portrait of a girl fitted into a circle of the given radius; the last girl (Wardrobe::LastGirl)
+// has no style of her own.
 // hair: the hair item she wears; 0 her own (the wheel's) hair.
 void DrawPortrait(cairo_t* cr, int girl, double cx, double cy, double radius, int hair = 0);
 

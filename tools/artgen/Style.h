@@ -1,19 +1,16 @@
-// The four dress-up styles: folder names, palettes and motifs, and the category table.
+// The dress-up styles' art: each row of the game's style table (model/Wardrobe.h) with its palettes.
 #pragma once
 
 #include "Canvas.h"
+#include "model/Wardrobe.h"
 
 #include <array>
 #include <string>
 
 namespace artgen {
 
-struct Style {
-    const char* folder;     // garment layer folder, e.g. "L1-school"
-    const char* prefix;     // "L1"
-    const char* buttonFolder;
-    const char* name;       // "school"
-    const char* girl;
+// The game's row (folders, name, girl, wheel sector) and the colours its art is drawn in.
+struct Style : Wardrobe::Style {
     std::array<Rgb, 8> colours;  // main garment colours, cycled through the items
     std::array<Rgb, 4> accents;
     std::array<Rgb, 6> hair;
@@ -21,11 +18,12 @@ struct Style {
     Rgb edge;  // button rim colour
 };
 
-const std::array<Style, 4>& Styles();
+const std::array<Style, Wardrobe::StyleCount>& Styles();
 
-enum class Category { Hair = 1, Dress, Top, Skirt, Trousers, Shoes, Bag, Necklace };
-constexpr int CategoryCount = 8;
-constexpr int ItemCount = 12;
+// The game's slots 1 to 8.
+enum class Category { Hair = Slot::Hair, Dress, Top, Skirt, Trousers, Shoes, Bag, Necklace };
+constexpr int CategoryCount = Wardrobe::CategoryCount;
+constexpr int ItemCount = Wardrobe::ItemCount;
 const char* CategoryWord(Category c);
 
 // Garment layer path, "Sprites/DRESSUP/L2-classy/E-L2-rochie4".

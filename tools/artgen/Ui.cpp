@@ -290,8 +290,9 @@ void DrawTab(cairo_t* cr, Category c, bool on) {
     }
 }
 
-const char* GirlNames[5] = {"Amelia", "Elle", "Lydia", "Mia", "Violet"};
-const Rgb GirlColours[5] = {Hex(0x2f4aa0), Hex(0xd4a93a), Hex(0xc0152a), Hex(0x1f9a9a), Hex(0x8a4fc8)};
+// Plate colours by girl, the last girl last.
+const Rgb GirlColours[] = {Hex(0x2f4aa0), Hex(0xd4a93a), Hex(0xc0152a), Hex(0x1f9a9a), Hex(0x8a4fc8)};
+static_assert(std::size(GirlColours) == Wardrobe::GirlCount, "a plate colour per girl");
 
 void NamePlate(cairo_t* cr, int girl) {
     const Rgb c = GirlColours[girl];
@@ -305,7 +306,7 @@ void NamePlate(cairo_t* cr, int girl) {
     }
     PaintShape(cr, [](cairo_t* cc) { RoundedRect(cc, 30, 10, 240, 62, 24); }, Fabric{c, Pattern::None, {1, 1, 1}, 0.6}, 3);
     StrokePath(cr, [](cairo_t* cc) { RoundedRect(cc, 38, 17, 224, 48, 18); }, {1, 1, 1}, 2, 0.7);
-    Text(cr, GirlNames[girl], 150, 55, 36, {1, 1, 1}, "DejaVu Serif", true, 5, Darker(c, 0.45));
+    Text(cr, Wardrobe::Girl(girl), 150, 55, 36, {1, 1, 1}, "DejaVu Serif", true, 5, Darker(c, 0.45));
     SetColour(cr, Hex(0xfff1a8));
     Star(cr, 48, 22, 8, 3.5, 4);
     cairo_fill(cr);
@@ -394,12 +395,21 @@ enum class Piece { Tabs, Board, Foot };
 
 void StylePanel(cairo_t* cr, int style, Piece piece, double w, double h) {
     struct Skin { Rgb base, edge, motif, board; };
-    static const Skin skins[4] = {
+    static const Skin skins[] = {
         {Hex(0x24346e), Hex(0xc8283c), Hex(0x3a4c8c), Hex(0xf3ecdc)},  // navy blazer cloth, red piping, cream paper
         {Hex(0xf6ead4), Hex(0xc9a23a), Hex(0xead7b4), Hex(0xfffaf2)},  // cream silk, gold trim
         {Hex(0x222026), Hex(0xc0152a), Hex(0x34303a), Hex(0x3a3640)},  // black leather, red stitching
         {Hex(0x1f8a8a), Hex(0xe2a623), Hex(0x2aa3a3), Hex(0xfff1c9)},  // teal diner, mustard chrome
     };
+    static_assert(std::size(skins) == Wardrobe::StyleCount, "a panel skin per style");
+    using Motif = void (*)(cairo_t*, double x, double y);
+    static constexpr Motif motifs[] = {
+        [](cairo_t* c, double x, double y) { cairo_rectangle(c, x, y, 3, 14); cairo_rectangle(c, x - 6, y + 5, 15, 3); },
+        [](cairo_t* c, double x, double y) { Heart(c, x, y, 5); },
+        [](cairo_t* c, double x, double y) { Star(c, x, y, 5, 2, 5); },
+        [](cairo_t* c, double x, double y) { cairo_arc(c, x, y, 5, 0, 2 * Pi); },
+    };
+    static_assert(std::size(motifs) == Wardrobe::StyleCount, "a panel motif per style");
     const Skin& k = skins[style];
     const double r = 22;
     auto shape = [&](cairo_t* c) {
@@ -422,12 +432,7 @@ void StylePanel(cairo_t* cr, int style, Piece piece, double w, double h) {
     SetColour(cr, piece == Piece::Board ? Darker(k.board, 0.06) : k.motif);
     for (double y = 8; y < h; y += 28)
         for (double x = 8 + (int(y / 28) % 2) * 14; x < w; x += 28) {
-            switch (style) {
-            case 0: cairo_rectangle(cr, x, y, 3, 14); cairo_rectangle(cr, x - 6, y + 5, 15, 3); break;
-            case 1: Heart(cr, x, y, 5); break;
-            case 2: Star(cr, x, y, 5, 2, 5); break;
-            default: cairo_arc(cr, x, y, 5, 0, 2 * Pi); break;
-            }
+            motifs[style](cr, x, y);
             cairo_fill(cr);
         }
     if (piece == Piece::Board) {
@@ -459,9 +464,8 @@ void StylePanel(cairo_t* cr, int style, Piece piece, double w, double h) {
 }  // namespace
 
 void AddUiJobs(std::vector<Job>& jobs) {
-    static const char* rooms[4] = {"school", "classy", "rock", "retro"};
-    for (int style = 0; style < 4; ++style) {
-        const std::string room = rooms[style];
+    for (int style = 0; style < Wardrobe::StyleCount; ++style) {
+        const std::string room = Wardrobe::Styles[style].name;
         jobs.push_back(Single("Sprites/UI/panel-tabs-" + room, 530, 136, [style](cairo_t* cr) { StylePanel(cr, style, Piece::Tabs, 530, 136); }));
         jobs.push_back(Single("Sprites/UI/panel-board-" + room, 530, 294, [style](cairo_t* cr) { StylePanel(cr, style, Piece::Board, 530, 294); }));
         jobs.push_back(Single("Sprites/UI/panel-foot-" + room, 530, 292, [style](cairo_t* cr) { StylePanel(cr, style, Piece::Foot, 530, 292); }));
@@ -486,14 +490,14 @@ void AddUiJobs(std::vector<Job>& jobs) {
             jobs.push_back(Single(path, 110, 110, [c, on](cairo_t* cr) { DrawTab(cr, Category(c), on); }));
         }
     }
-    for (int g = 0; g < 5; ++g) {
-        jobs.push_back(Single(std::string("Sprites/butoane&co/") + GirlNames[g] + "LS", 300, 90, [g](cairo_t* cr) { NamePlate(cr, g); }));
-        jobs.push_back(Single(std::string("Sprites/butoane&co/norisor") + GirlNames[g], 360, 240, [g](cairo_t* cr) { MessageCloud(cr, g); }));
+    for (int g = 0; g < Wardrobe::GirlCount; ++g) {
+        jobs.push_back(Single(std::string("Sprites/butoane&co/") + Wardrobe::Girl(g) + "LS", 300, 90, [g](cairo_t* cr) { NamePlate(cr, g); }));
+        jobs.push_back(Single(std::string("Sprites/butoane&co/norisor") + Wardrobe::Girl(g), 360, 240, [g](cairo_t* cr) { MessageCloud(cr, g); }));
     }
     // The cloud's portrait laid over its ring, one per hair a girl of the roster can wear (0: her own).
-    for (int g = 0; g < 4; ++g)
+    for (int g = 0; g < Wardrobe::StyleCount; ++g)
         for (int hair = 0; hair <= ItemCount; ++hair)
-            jobs.push_back(Single(std::string("Sprites/butoane&co/portret") + GirlNames[g] + std::to_string(hair), 112, 112,
+            jobs.push_back(Single(std::string("Sprites/butoane&co/portret") + Wardrobe::Girl(g) + std::to_string(hair), 112, 112,
                                   [g, hair](cairo_t* cr) { PortraitRing(cr, g, 56, 56, hair); }));
     static const char* buttons[] = {"play", "photo", "savelook", "save", "album", "delete", "next", "prev", "settings", "close",
                                     "spin", "bonus", "reset", "yes", "no", "rate", "moregames", "privacy", "back", "home",

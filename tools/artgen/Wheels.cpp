@@ -11,7 +11,13 @@ namespace artgen {
 
 // Sector borders as clockwise angles from the top of the unrotated disc. A disc turned counter-clockwise by a
 // degrees shows under its top pointer the sector that holds the clockwise angle a.
-const std::array<double, 5> CharacterSectorStarts = {-39, 47, 139, 230, 321};
+// The girls' sectors are the game's (Wardrobe); the first wraps around 0, from the last border less a turn.
+const std::array<double, Wardrobe::StyleCount + 1> CharacterSectorStarts = [] {
+    std::array<double, Wardrobe::StyleCount + 1> starts{};
+    starts[0] = Wardrobe::Styles.back().wheelSectorEnd - 360;
+    for (std::size_t i = 0; i < Wardrobe::Styles.size(); ++i) starts[i + 1] = Wardrobe::Styles[i].wheelSectorEnd;
+    return starts;
+}();
 const std::array<double, 9> ItemSectorStarts = {-22, 21.5, 65.5, 110, 155, 200.5, 246, 291, 338};
 
 const std::array<Rgb, 8> ItemSectorColours = {Hex(0xff7eb6), Hex(0xffd166), Hex(0x7ed7c1), Hex(0xb39ddb),
@@ -29,7 +35,7 @@ void Wedge(cairo_t* cr, double cx, double cy, double r, double from, double to) 
 
 void CharacterWheel(cairo_t* cr) {
     const double c = 300, r = 292;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < Wardrobe::StyleCount; ++i) {
         const Style& s = Styles()[i];
         cairo_pattern_t* g = cairo_pattern_create_radial(c, c, 20, c, c, r);
         const Rgb inner = Lighter(s.face, 0.6), outer = Mix(s.face, s.edge, 0.25);
@@ -40,7 +46,7 @@ void CharacterWheel(cairo_t* cr) {
         cairo_fill(cr);
         cairo_pattern_destroy(g);
     }
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < Wardrobe::StyleCount; ++i) {
         const double a = CharacterSectorStarts[i + 1];
         StrokePath(cr, [&](cairo_t* cc) {
             cairo_move_to(cc, c, c);
@@ -48,8 +54,8 @@ void CharacterWheel(cairo_t* cr) {
         }, {1, 1, 1}, 6);
     }
     // Each girl stands with her head toward the rim at her rest angle.
-    for (int i = 0; i < 4; ++i) {
-        const double rest = i * 90 + 3;
+    for (int i = 0; i < Wardrobe::StyleCount; ++i) {
+        const double rest = Wardrobe::WheelRestAngle(i);
         cairo_save(cr);
         cairo_translate(cr, c, c);
         cairo_rotate(cr, Rad(rest));

@@ -2,12 +2,13 @@
 #pragma once
 
 #include "Canvas.h"
+#include "model/Wardrobe.h"
 
 #include <array>
 
 namespace artgen {
 
-extern const std::array<double, 5> CharacterSectorStarts;
+extern const std::array<double, Wardrobe::StyleCount + 1> CharacterSectorStarts;
 extern const std::array<double, 9> ItemSectorStarts;
 extern const std::array<Rgb, 8> ItemSectorColours;
 
