@@ -89,7 +89,7 @@ void AdRewardButton::Unavailable(float seconds) {
     rt::Log::Info("No reward ad to show: the offer waits " + Seconds(seconds) + " seconds");
     if (coolDownRoutine) StopRoutine(coolDownRoutine);
     coolDownRoutine = 0;
-    coolingDown = IsActiveAndEnabled();
+    coolingDown = IsLive();
     if (coolingDown) coolDownRoutine = StartRoutine(CoolDown(seconds));
     Apply();
 }

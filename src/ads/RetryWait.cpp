@@ -12,7 +12,7 @@ void RetryWait::Start() {
     // A second failure during the wait (a late event of a replaced ad) must not start a second wait, which
     // would ask again twice and outlive a disable.
     if (routine) return;
-    if (!owner.IsActiveAndEnabled()) {
+    if (!owner.IsLive()) {
         startWhenEnabled = true;
         return;
     }

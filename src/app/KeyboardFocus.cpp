@@ -24,7 +24,7 @@ std::vector<rt::GameObject*> KeyboardFocus::Reachable() const {
     engine.VisitActive([&](rt::GameObject& o) {
         const rt::Button* b = o.GetComponent<rt::Button>();
         // Only what a tap at its centre would press: a panel over it, or a button switched off, is passed by.
-        if (b && b->Interactable() && b->IsActiveAndEnabled() && Within(engine.RaycastAt(rt::ObjectQuad(o).center), &o))
+        if (b && b->Interactable() && b->IsLive() && Within(engine.ObjectAt(rt::ObjectQuad(o).center), &o))
             out.push_back(&o);
         return true;
     });

@@ -193,8 +193,8 @@ bool CountAndVolume(const std::vector<std::string>& w) {
 
 }  // namespace
 
-const std::vector<ScriptPlayer::CommandSpec>& ScriptPlayer::Commands() {
-    static const std::vector<CommandSpec> table = {
+const std::vector<ScriptPlayer::CommandEntry>& ScriptPlayer::Commands() {
+    static const std::vector<CommandEntry> table = {
         {"tap", 1, 2, CheckTap, &ScriptPlayer::RunTap},
         {"drag", 3, 5, CheckDrag, &ScriptPlayer::RunDrag},
         {"wheel", 2, 2, CheckWheel, &ScriptPlayer::RunWheel},
@@ -248,8 +248,8 @@ const std::vector<ScriptPlayer::ExpectSpec>& ScriptPlayer::Expectations() {
     return table;
 }
 
-const ScriptPlayer::CommandSpec* ScriptPlayer::FindCommand(const std::string& name) {
-    for (const CommandSpec& entry : Commands())
+const ScriptPlayer::CommandEntry* ScriptPlayer::FindCommand(const std::string& name) {
+    for (const CommandEntry& entry : Commands())
         if (name == entry.name) return &entry;
     return nullptr;
 }
@@ -268,7 +268,7 @@ std::string ScriptPlayer::CheckExpect(const std::vector<std::string>& w) {
 }
 
 std::string ScriptPlayer::Validate(const std::vector<std::string>& w) {
-    const CommandSpec* entry = FindCommand(w[0]);
+    const CommandEntry* entry = FindCommand(w[0]);
     if (!entry) return "unknown command \"" + w[0] + "\"";
     const std::size_t n = w.size() - 1;
     if (n < entry->minWords || n > entry->maxWords) return "wrong number of words for \"" + w[0] + "\"";
@@ -574,7 +574,7 @@ bool ScriptPlayer::RunPress(const Command& c, rt::InputState& input) {
     engine.VisitActive([&](rt::GameObject& o) {
         auto* button = o.GetComponent<rt::Button>();
         if (!button) return true;
-        auto* label = o.GetComponentInChildren<rt::Text>();
+        auto* label = o.FindInChildren<rt::Text>();
         if (label && label->GetText() == wanted) found = &o;
         return found == nullptr;
     });

@@ -47,7 +47,7 @@ public:
         std::vector<std::string> words;
     };
     // One command of the language: the checker reads its word counts and check, the player its run.
-    struct CommandSpec {
+    struct CommandEntry {
         const char* name;
         std::size_t minWords, maxWords;  // after the name
         // "" when the words fit, else the message for "script line N: ...".
@@ -69,13 +69,13 @@ public:
         void (ScriptPlayer::*run)(const Command& c, rt::GameObject* object);
     };
     // The one table of commands and the one table of checks.
-    static const std::vector<CommandSpec>& Commands();
+    static const std::vector<CommandEntry>& Commands();
     static const std::vector<ExpectSpec>& Expectations();
 
 private:
     // "" when a line's words make a known command that fits its table entry.
     static std::string Validate(const std::vector<std::string>& words);
-    static const CommandSpec* FindCommand(const std::string& name);
+    static const CommandEntry* FindCommand(const std::string& name);
     static const ExpectSpec* FindExpectation(const std::string& what);
     static std::string CheckExpect(const std::vector<std::string>& words);
 

@@ -178,12 +178,12 @@ void Connect(rt::Engine& engine, rt::desktop::DesktopServices& services) {
 
 // Opens the log file in the data folder; the lines held until now go into it.
 void OpenLog(rt::desktop::DesktopServices& services) {
-    const std::string path = rt::DataFolder::PathCombine(services.dataFolder.PersistentDataPath(), "log.txt");
+    const std::string path = rt::DataFolder::PathCombine(services.dataFolder.DataFolderPath(), "log.txt");
     rt::desktop::SetAsideStandIn(path);
     rt::Log::OpenFile(path, rt::Log::MaxFileBytes, rt::desktop::OpenLogFile);
     // Said once here, so that a folder that loses every save is not a surprise later.
     if (const std::string problem = services.dataFolder.CheckReadBack(); !problem.empty())
-        rt::Log::Error("data folder " + services.dataFolder.PersistentDataPath() + ": " + problem +
+        rt::Log::Error("data folder " + services.dataFolder.DataFolderPath() + ": " + problem +
                        "; saves and preferences will not be kept");
 }
 
@@ -314,7 +314,7 @@ int Play(const app::Options& options, const app::ContentPaths& game) {
 #else
     constexpr bool keepsWindow = true;
 #endif
-    if (keepsWindow && !options.headless) session->windowFile = app::WindowFile(services.dataFolder.PersistentDataPath());
+    if (keepsWindow && !options.headless) session->windowFile = app::WindowFile(services.dataFolder.DataFolderPath());
     if (!options.headless && !options.windowGiven)
         if (const auto w = app::LoadWindow(session->windowFile))
             backend.ApplyGeometry({w->x, w->y, w->width, w->height, w->fullscreen});

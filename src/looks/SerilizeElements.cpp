@@ -111,12 +111,12 @@ void LogReadFailure(const std::string& what, const std::string& path, const File
 
 std::string SerilizeElements::AlbumPath() {
     rt::DataFolder* folder = Folder();
-    return folder ? rt::DataFolder::PathCombine(folder->PersistentDataPath(), AlbumFile) : std::string();
+    return folder ? rt::DataFolder::PathCombine(folder->DataFolderPath(), AlbumFile) : std::string();
 }
 
 std::string SerilizeElements::CharactersPath() {
     rt::DataFolder* folder = Folder();
-    return folder ? rt::DataFolder::PathCombine(folder->PersistentDataPath(), CharactersFile) : std::string();
+    return folder ? rt::DataFolder::PathCombine(folder->DataFolderPath(), CharactersFile) : std::string();
 }
 
 void SerilizeElements::OnFirstEnabled() { DataPath = AlbumPath(); }

@@ -55,7 +55,7 @@ void GoToLink::Clicked() {
     }
     rt::Log::Info("Links leave the game only for grown-ups: hold the button for two seconds");
     if (hintUntil < 0) {
-        label = rt::Handle<rt::Text>(Object().GetComponentInChildren<rt::Text>());
+        label = rt::Handle<rt::Text>(Object().FindInChildren<rt::Text>());
         if (label) {
             labelText = label->GetText();
             labelId = label->TextId();

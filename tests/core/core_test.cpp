@@ -367,10 +367,10 @@ TEST_F(CoreTest, DisabledHookThatReactivatesItsObjectLeavesEveryComponentEnabled
 }
 
 // A tap target whose click handler throws, as a game listener may.
-class ThrowingTarget : public rt::Component, public rt::RaycastTarget, public rt::PointerHandler {
+class ThrowingTarget : public rt::Component, public rt::HitTarget, public rt::PointerHandler {
 public:
     int clicks = 0;
-    bool IsRaycastTarget() const override { return true; }
+    bool IsHitTarget() const override { return true; }
     void OnPointerClick(const rt::PointerEventData&) override {
         ++clicks;
         throw 42;

@@ -43,7 +43,7 @@ TEST(FileDataFolder, MakesItsFolderOnFirstUseAndRoundTripsText) {
     std::string root = tmp.File("nested/game");
     FileDataFolder folder(root);
     EXPECT_FALSE(std::filesystem::exists(root));
-    EXPECT_EQ(folder.PersistentDataPath(), root);
+    EXPECT_EQ(folder.DataFolderPath(), root);
     EXPECT_TRUE(std::filesystem::is_directory(root));
 
     std::string file = DataFolder::PathCombine(root, "Saves.json");
@@ -144,7 +144,7 @@ TEST(FileDataFolder, AFolderThatCannotKeepFilesIsReportedOnce) {
     EXPECT_NE(bad.CheckReadBack(), "");
     Log::SetEcho(false);
     Log::StartCapture();
-    for (int k = 0; k < 5; ++k) bad.PersistentDataPath();
+    for (int k = 0; k < 5; ++k) bad.DataFolderPath();
     const auto lines = Log::StopCapture();
     Log::SetEcho(true);
     ASSERT_EQ(lines.size(), 1u);

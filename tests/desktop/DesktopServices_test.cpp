@@ -35,7 +35,7 @@ TEST(DesktopServices, WiresEveryServiceAndUnwiresThemAtTheEnd) {
         EXPECT_EQ(Service<AdsSdk>::Get(), &services.ads);
         EXPECT_EQ(services.Overlays(), (std::vector<Overlay*>{&services.ads, &services.dialogs}));
 
-        EXPECT_EQ(Service<DataFolder>::Require().PersistentDataPath(), tmp.File("data"));
+        EXPECT_EQ(Service<DataFolder>::Require().DataFolderPath(), tmp.File("data"));
         EXPECT_FALSE(Service<AppInfo>::Require().InternetReachable());
         EXPECT_FALSE(Service<Permissions>::Require().HasPermission("android.permission.WRITE_EXTERNAL_STORAGE"));
         EXPECT_EQ(Service<Calendar>::Require().MonthNames()[0], "Januar");
@@ -89,7 +89,7 @@ TEST(DesktopServices, DefaultDataFolderIsNamedAfterTheProduct) {
         options.picturesDir = tmp.File("pictures");
         SdlPng png;
         DesktopServices services(options, png, queue);
-        EXPECT_EQ(services.dataFolder.PersistentDataPath(), tmp.File("Style Wheel Dress Up"));
+        EXPECT_EQ(services.dataFolder.DataFolderPath(), tmp.File("Style Wheel Dress Up"));
     }
     if (saved) {
         setenv("XDG_DATA_HOME", savedValue.c_str(), 1);

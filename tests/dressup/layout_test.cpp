@@ -128,14 +128,14 @@ std::string PathOf(const rt::GameObject& o) {
     return p;
 }
 
-// What a tap reaches: a pointer handler on an object with a raycast target that takes taps.
+// What a tap reaches: a pointer handler on an object with a hit target that takes taps.
 bool IsControl(const rt::GameObject& o) {
     bool handler = false, target = false;
     for (const auto& c : o.Components()) {
         if (!c->Enabled()) continue;
         handler = handler || dynamic_cast<rt::PointerHandler*>(c.get()) != nullptr;
-        const auto* t = dynamic_cast<rt::RaycastTarget*>(c.get());
-        target = target || (t && t->IsRaycastTarget());
+        const auto* t = dynamic_cast<rt::HitTarget*>(c.get());
+        target = target || (t && t->IsHitTarget());
     }
     return handler && target;
 }
@@ -143,7 +143,7 @@ bool IsControl(const rt::GameObject& o) {
 Named HitAreaOf(const rt::GameObject& o, const std::string& path) {
     Named n{path, rt::HitGuiRect(o, ScreenH)};
     for (const auto& c : o.Components()) {
-        const auto* t = dynamic_cast<rt::RaycastTarget*>(c.get());
+        const auto* t = dynamic_cast<rt::HitTarget*>(c.get());
         if (!t || !t->HitRound()) continue;
         const rt::Rect local = t->HitLocalRect(o);
         const rt::Affine2D m = o.WorldMatrix();
@@ -172,7 +172,7 @@ bool HitsMeet(const Named& a, const Named& b) {
 const rt::GameObject* HandlerObject(const rt::GameObject* hit) {
     for (const rt::GameObject* o = hit; o; o = o->Parent())
         for (const auto& c : o->Components())
-            if (c->IsActiveAndEnabled() && dynamic_cast<rt::PointerHandler*>(c.get())) return o;
+            if (c->IsLive() && dynamic_cast<rt::PointerHandler*>(c.get())) return o;
     return nullptr;
 }
 
@@ -254,7 +254,7 @@ TEST_F(ScreenLayout, EveryControlHasAFingerSizedHitAreaThatReachesItAndOverlapsN
                 probes = {{c, e}, {c - d, e}, {c + d, e}, {c, e - d}, {c, e + d}};
             }
             for (const rt::Vec2& g : probes) {
-                const rt::GameObject* reached = HandlerObject(engine->RaycastAt({g.x, ScreenH - g.y}));
+                const rt::GameObject* reached = HandlerObject(engine->ObjectAt({g.x, ScreenH - g.y}));
                 EXPECT_TRUE(reached && PathOf(*reached) == h.path)
                     << s.name << ": a tap at " << int(g.x) << "," << int(g.y) << " meant for " << h.path << " reaches "
                     << (reached ? PathOf(*reached) : std::string("nothing"));
@@ -278,7 +278,7 @@ TEST_F(ScreenLayout, EveryLabelStaysInsideTheCanvas) {
         std::function<void(rt::GameObject&)> walk = [&](rt::GameObject& o) {
             if (!o.ActiveInHierarchy()) return;
             const auto* text = o.GetComponent<rt::Text>();
-            if (text && text->IsActiveAndEnabled() && !text->GetText().empty()) {
+            if (text && text->IsLive() && !text->GetText().empty()) {
                 ++labels;
                 const rt::Rect r = rt::ObjectGuiRect(o, ScreenH);
                 EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.w <= 1280 && r.y + r.h <= ScreenH)

@@ -60,7 +60,7 @@ cat >"$out/pack/scenes/AdsLab.json" <<'SCENE'
       { "type": "AdBanner", "blackTex": "Sprites/UI/banner-backdrop" },
       { "type": "AdInterstitial" } ] },
   { "name": "Canvas", "position": [640, 360], "size": [1280, 720],
-    "components": [ { "type": "Image", "sprite": "Sprites/Backgrounds/bg-menu", "raycastTarget": false } ],
+    "components": [ { "type": "Image", "sprite": "Sprites/Backgrounds/bg-menu", "hitTarget": false } ],
     "children": [
       { "name": "ShowAd", "size": [300, 90], "components": [
           { "type": "Image", "sprite": "Sprites/UI/btn-wide" },

@@ -133,7 +133,7 @@ TEST_F(Languages, EveryLabelFitsItsBoxInEveryLanguageAtAReadableSize) {
                             small += o.Path() + " at " + std::to_string(text->Layout().pointSize) + " pt\n";
                     }
                     if (o.GetComponent<GoToLink>()) {
-                        if (rt::Text* label = o.GetComponentInChildren<rt::Text>(true)) {
+                        if (rt::Text* label = o.FindInChildren<rt::Text>(true)) {
                             label->SetTextId("grownup.hint");
                             overflows += Overflow(label->Object(), *label);
                         }

@@ -116,7 +116,7 @@ TEST_F(WidgetsTest, AHitAreaTakesTapsBeyondTheSmallPictureAndOnlyThere) {
     EXPECT_EQ(r.h, 100.f);
 }
 
-TEST_F(WidgetsTest, TopmostRaycastTargetGetsTheTap) {
+TEST_F(WidgetsTest, TopmostHitTargetGetsTheTap) {
     rt::Button* below = AddButton(Box("Below", {100, 100}, {100, 100}));
     rt::GameObject* aboveObject = Box("Above", {120, 100}, {100, 100});
     rt::Button* above = AddButton(aboveObject);
@@ -131,8 +131,8 @@ TEST_F(WidgetsTest, TopmostRaycastTargetGetsTheTap) {
     Tap({60, 100});  // only the lower one
     EXPECT_EQ(belowClicks, 1);
 
-    // An image that is no raycast target lets the tap through to what lies under it.
-    aboveObject->GetComponent<rt::Image>()->SetRaycastTarget(false);
+    // An image that is no hit target lets the tap through to what lies under it.
+    aboveObject->GetComponent<rt::Image>()->SetHitTarget(false);
     Tap({110, 100});
     EXPECT_EQ(aboveClicks, 1);
     EXPECT_EQ(belowClicks, 2);

@@ -45,7 +45,7 @@ protected:
     void Frames(int n) {
         for (int k = 0; k < n; ++k) engine->Frame();
     }
-    std::string CharactersFile() { return rt::DataFolder::PathCombine(folder.PersistentDataPath(), "SavesCharacter.json"); }
+    std::string CharactersFile() { return rt::DataFolder::PathCombine(folder.DataFolderPath(), "SavesCharacter.json"); }
 
     rt::memory::MemoryDataFolder folder;
     std::unique_ptr<rt::Engine> engine;

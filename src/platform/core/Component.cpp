@@ -11,7 +11,7 @@ void Component::SetEnabled(bool on) {
     if (object) EngineInternals::OnComponentEnabledChanged(object->GetEngine(), *this);
 }
 
-bool Component::IsActiveAndEnabled() const {
+bool Component::IsLive() const {
     return enabled && !destroying && object && object->ActiveInHierarchy() && !object->Destroying();
 }
 

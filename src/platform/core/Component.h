@@ -29,7 +29,7 @@ public:
     bool Enabled() const { return enabled; }
     void SetEnabled(bool on);
     // Enabled and its object active in the hierarchy.
-    bool IsActiveAndEnabled() const;
+    bool IsLive() const;
 
     // Starts a frame-stepped routine owned by this component; its first step runs at once.
     // Returns an id usable with StopRoutine. A routine ends when it returns, or when the object is

@@ -471,7 +471,7 @@ void Engine::PhaseFirstEnabled() {
         for (auto& h : batch) {
             Component* c = h.Get();
             if (!c || c->firstEnabledDone || c->destroying) continue;
-            if (!c->IsActiveAndEnabled()) {
+            if (!c->IsLive()) {
                 firstEnabledQueue.push_back(h);  // waits until enabled again
                 continue;
             }
@@ -481,14 +481,14 @@ void Engine::PhaseFirstEnabled() {
         }
         bool anyRunnable = false;
         for (auto& h : firstEnabledQueue)
-            if (h && h->IsActiveAndEnabled() && !h->firstEnabledDone) anyRunnable = true;
+            if (h && h->IsLive() && !h->firstEnabledDone) anyRunnable = true;
         if (!anyRunnable) break;
     }
 }
 
 void Engine::PhaseStep() {
     for (Component* c : ActiveComponents()) {
-        if (c->firstEnabledDone && c->IsActiveAndEnabled()) SafeCall(*c, "OnStep", [&] { c->OnStep(); });
+        if (c->firstEnabledDone && c->IsLive()) SafeCall(*c, "OnStep", [&] { c->OnStep(); });
     }
 }
 
@@ -498,10 +498,10 @@ void Engine::PhaseAnimate() {
     for (Overlay* ov : overlays) ov->Advance(deltaTime);
     HoldAudio();
     for (Component* c : ActiveComponents())
-        if (c->IsActiveAndEnabled()) SafeCall(*c, "OnAnimate", [&] { c->OnAnimate(dt); });
+        if (c->IsLive()) SafeCall(*c, "OnAnimate", [&] { c->OnAnimate(dt); });
 }
 
-GameObject* Engine::RaycastAt(Vec2 point) const { return eventSystem->Raycast(point); }
+GameObject* Engine::ObjectAt(Vec2 point) const { return eventSystem->TopmostAt(point); }
 
 void Engine::HoldAudio() {
     // The sound holds while the game is paused and while a full-screen ad covers it, and goes on after.
@@ -517,11 +517,11 @@ void Engine::PhaseRender() {
     Renderer& r = backend->BeginFrame();
     std::vector<Component*> comps = ActiveComponents();
     for (Component* c : comps)
-        if (c->IsActiveAndEnabled()) SafeCall(*c, "OnDraw", [&] { c->OnDraw(r); });
+        if (c->IsLive()) SafeCall(*c, "OnDraw", [&] { c->OnDraw(r); });
     for (Component* c : comps)
-        if (c->IsActiveAndEnabled()) SafeCall(*c, "OnDrawTop", [&] { c->OnDrawTop(r); });
+        if (c->IsLive()) SafeCall(*c, "OnDrawTop", [&] { c->OnDrawTop(r); });
     for (Component* c : comps)
-        if (c->IsActiveAndEnabled()) SafeCall(*c, "OnGui", [&] { c->OnGui(r); });
+        if (c->IsLive()) SafeCall(*c, "OnGui", [&] { c->OnGui(r); });
     for (Overlay* ov : overlays)
         if (ov->Visible()) ov->Draw(r);
 }

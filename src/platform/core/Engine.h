@@ -82,7 +82,7 @@ public:
     // Visits active objects depth first in draw order; stop by returning false.
     void VisitActive(const std::function<bool(GameObject&)>& visit) const;
     // The topmost object under a screen point (y up) that a press there would reach, or nullptr.
-    GameObject* RaycastAt(Vec2 point) const;
+    GameObject* ObjectAt(Vec2 point) const;
 
     // Frame loop.
     // Runs one frame through every phase.

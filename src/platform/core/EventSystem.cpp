@@ -16,14 +16,14 @@ void Deliver(const Handle<Component>& target, const char* what, Fn&& fn) {
 
 }  // namespace
 
-Rect RaycastTarget::HitLocalRect(const GameObject& object) const {
+Rect HitTarget::HitLocalRect(const GameObject& object) const {
     const Vec2 size = object.Size(), pivot = object.Pivot();
     if (!HasHitArea()) return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
     const float cx = (0.5f - pivot.x) * size.x + hitOffset.x, cy = (0.5f - pivot.y) * size.y + hitOffset.y;
     return {cx - hitSize.x / 2, cy - hitSize.y / 2, hitSize.x, hitSize.y};
 }
 
-bool RaycastTarget::RaycastHit(const GameObject& object, Vec2 point) const {
+bool HitTarget::Hits(const GameObject& object, Vec2 point) const {
     if (!HasHitArea() && !hitRound) return object.ContainsScreenPoint(point);
     const Rect r = HitLocalRect(object);
     const Vec2 local = object.WorldMatrix().Inverse().Apply(point);
@@ -35,15 +35,15 @@ bool RaycastTarget::RaycastHit(const GameObject& object, Vec2 point) const {
     return local.x >= r.x && local.x < r.x + r.w && local.y >= r.y && local.y < r.y + r.h;
 }
 
-GameObject* EventSystem::Raycast(Vec2 point) const {
+GameObject* EventSystem::TopmostAt(Vec2 point) const {
     GameObject* hit = nullptr;
     GameObject* topHit = nullptr;
     engine.VisitActive([&](GameObject& o) {
         for (const auto& c : o.Components()) {
-            auto* target = dynamic_cast<RaycastTarget*>(c.get());
-            if (target && c->Enabled() && target->IsRaycastTarget() && target->RaycastHit(o, point)) {
+            auto* target = dynamic_cast<HitTarget*>(c.get());
+            if (target && c->Enabled() && target->IsHitTarget() && target->Hits(o, point)) {
                 // Later in draw order is on top; the top layer beats everything.
-                if (target->RaycastOnTop()) topHit = &o;
+                if (target->HitsOnTop()) topHit = &o;
                 else hit = &o;
                 break;
             }
@@ -57,7 +57,7 @@ Component* EventSystem::HandlerFor(GameObject* hit, Want want) const {
     for (GameObject* o = hit; o; o = o->Parent()) {
         for (const auto& c : o->Components()) {
             auto* h = dynamic_cast<PointerHandler*>(c.get());
-            if (!h || !c->IsActiveAndEnabled()) continue;
+            if (!h || !c->IsLive()) continue;
             if (want == Want::Press || (want == Want::Drag && h->HandlesDrag()) ||
                 (want == Want::Wheel && h->HandlesWheel()))
                 return c.get();
@@ -75,7 +75,7 @@ void EventSystem::Process(const std::vector<PointerEvent>& events) {
                 dragging = false;
                 pressPosition = e.position;
                 data.pressPosition = e.position;
-                GameObject* hit = Raycast(e.position);
+                GameObject* hit = TopmostAt(e.position);
                 pressObject = hit;
                 pressHandler = HandlerFor(hit, Want::Press);
                 dragHandler = HandlerFor(hit, Want::Drag);
@@ -94,7 +94,7 @@ void EventSystem::Process(const std::vector<PointerEvent>& events) {
                 break;
             }
             case PointerEvent::Type::Wheel: {
-                const Handle<Component> target(HandlerFor(Raycast(e.position), Want::Wheel));
+                const Handle<Component> target(HandlerFor(TopmostAt(e.position), Want::Wheel));
                 data.pressPosition = e.position;
                 data.delta = {0, e.wheel * WheelStep};
                 Deliver(target, "OnWheel", [&](PointerHandler& h) { h.OnWheel(data); });
@@ -107,8 +107,8 @@ void EventSystem::Process(const std::vector<PointerEvent>& events) {
                 Deliver(pressHandler, "OnPointerUp", [&](PointerHandler& h) { h.OnPointerUp(data); });
                 if (dragging) {
                     Deliver(dragHandler, "OnEndDrag", [&](PointerHandler& h) { h.OnEndDrag(data); });
-                } else if (pressHandler && pressHandler->IsActiveAndEnabled()) {
-                    GameObject* hit = Raycast(e.position);
+                } else if (pressHandler && pressHandler->IsLive()) {
+                    GameObject* hit = TopmostAt(e.position);
                     if (HandlerFor(hit, Want::Press) == pressHandler.Get())
                         Deliver(pressHandler, "OnPointerClick", [&](PointerHandler& h) { h.OnPointerClick(data); });
                 }

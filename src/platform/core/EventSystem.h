@@ -1,4 +1,4 @@
-// Pointer events to the topmost raycast target under the pointer: press, release, click, drag.
+// Pointer events to the topmost hit target under the pointer: press, release, click, drag.
 #pragma once
 
 #include <vector>
@@ -20,15 +20,15 @@ struct PointerEventData {
     Vec2 delta;
 };
 
-// A graphic that can be hit by the pointer (images, texts with raycastTarget on).
-class RaycastTarget {
+// A graphic that can be hit by the pointer (images, texts with hitTarget on).
+class HitTarget {
 public:
-    virtual ~RaycastTarget() = default;
-    virtual bool IsRaycastTarget() const = 0;
+    virtual ~HitTarget() = default;
+    virtual bool IsHitTarget() const = 0;
     // Whether a screen point hits this target on its object: the hit area below by default.
-    virtual bool RaycastHit(const GameObject& object, Vec2 point) const;
+    virtual bool Hits(const GameObject& object, Vec2 point) const;
     // Targets on the top layer (an open drop-down list) are hit before everything else.
-    virtual bool RaycastOnTop() const { return false; }
+    virtual bool HitsOnTop() const { return false; }
 
     // The hit area is the object's rectangle unless a scene gives `hitSize` (centred on the object and moved by
     // `hitOffset`, y up, in the object's own units), so a small picture can still take a finger-sized tap.
@@ -76,8 +76,8 @@ public:
 
     explicit EventSystem(Engine& engine) : engine(engine) {}
     void Process(const std::vector<PointerEvent>& events);
-    // The topmost object under a screen point with an active raycast target, or nullptr.
-    GameObject* Raycast(Vec2 point) const;
+    // The topmost object under a screen point with an active hit target, or nullptr.
+    GameObject* TopmostAt(Vec2 point) const;
 
 private:
     enum class Want { Press, Drag, Wheel };

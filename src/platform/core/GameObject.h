@@ -74,11 +74,11 @@ public:
     }
     // First component in this object or its active descendants (depth first).
     template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const {
+    T* FindInChildren(bool includeInactive = false) const {
         if (auto* t = GetComponent<T>()) return t;
         for (const auto& ch : children) {
             if (!includeInactive && !ch->activeSelf) continue;
-            if (auto* t = ch->template GetComponentInChildren<T>(includeInactive)) return t;
+            if (auto* t = ch->template FindInChildren<T>(includeInactive)) return t;
         }
         return nullptr;
     }

@@ -68,7 +68,7 @@ void FileDataFolder::EnsureFolder() {
     made = true;
 }
 
-std::string FileDataFolder::PersistentDataPath() {
+std::string FileDataFolder::DataFolderPath() {
     try {
         EnsureFolder();
     } catch (const IoError& e) {

@@ -24,7 +24,7 @@ public:
     // $XDG_DATA_HOME/<product>, or ~/.local/share/<product> when that is unset or not absolute.
     static std::string DefaultFolder(const std::string& productName);
 
-    std::string PersistentDataPath() override;
+    std::string DataFolderPath() override;
     std::string ReadAllText(const std::string& path) override;
     void WriteAllText(const std::string& path, std::string_view text) override;
     void WriteAllTextLater(const std::string& path, std::string text, WriteDone done = {}) override;

@@ -8,7 +8,7 @@
 namespace rt::desktop {
 
 FilePreferences::FilePreferences(DataFolder& folder, std::string fileName)
-    : folder(folder), path(DataFolder::PathCombine(folder.PersistentDataPath(), fileName)) {
+    : folder(folder), path(DataFolder::PathCombine(folder.DataFolderPath(), fileName)) {
     Load();
 }
 

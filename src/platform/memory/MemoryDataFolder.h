@@ -20,7 +20,7 @@ public:
     // Writes still asked for are done, unreported.
     ~MemoryDataFolder() override;
 
-    std::string PersistentDataPath() override { return root; }
+    std::string DataFolderPath() override { return root; }
     std::string ReadAllText(const std::string& path) override;
     void WriteAllText(const std::string& path, std::string_view text) override;
     void WriteAllTextLater(const std::string& path, std::string text, WriteDone done = {}) override;

@@ -18,7 +18,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Any thread. Paths are full paths as built with PathCombine from PersistentDataPath.
+// Any thread. Paths are full paths as built with PathCombine from DataFolderPath.
 // Nothing is ever read or written through a link: an entry that stands where a file should be but is
 // not a regular file (a link, a pipe) is refused by reads and set aside (the entry itself, logged)
 // before a write, so a link in the folder can never reach a file outside it.
@@ -27,7 +27,7 @@ public:
     virtual ~DataFolder() = default;
 
     // The folder the game may write to; created on first use.
-    virtual std::string PersistentDataPath() = 0;
+    virtual std::string DataFolderPath() = 0;
 
     // Joins with exactly one '/' between the parts; an absolute b or an empty a gives b.
     static std::string PathCombine(std::string_view a, std::string_view b);

@@ -223,7 +223,7 @@ void AnimationPlayer::Apply(float from, float to) {
         for (const auto& e : clip->events) {
             if (e.time > a && e.time <= b) {
                 e.bindings.Invoke();
-                if (gen != generation || !IsActiveAndEnabled()) return false;
+                if (gen != generation || !IsLive()) return false;
             }
         }
         return true;

@@ -17,7 +17,7 @@ Image* Button::TargetImage() const {
 }
 
 void Button::Click() {
-    if (!interactable || !IsActiveAndEnabled()) return;
+    if (!interactable || !IsLive()) return;
     // A listener may add listeners or destroy the button; run the ones present at the tap.
     const auto run = listeners;
     const Handle<Component> self(this);

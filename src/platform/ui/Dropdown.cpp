@@ -39,7 +39,7 @@ void Dropdown::SetOptions(std::vector<std::string> newOptions) {
 }
 
 void Dropdown::Show() {
-    if (!options.empty() && IsActiveAndEnabled()) open = true;
+    if (!options.empty() && IsLive()) open = true;
 }
 
 void Dropdown::Hide() { open = false; }
@@ -68,7 +68,7 @@ Rect Dropdown::OptionRect(int index) const {
     return {left + colW * static_cast<float>(index / rows), top + cellH * static_cast<float>(index % rows), colW, cellH};
 }
 
-bool Dropdown::RaycastHit(const GameObject& object, Vec2 point) const {
+bool Dropdown::Hits(const GameObject& object, Vec2 point) const {
     return open || object.ContainsScreenPoint(point);
 }
 

@@ -17,7 +17,7 @@ namespace rt {
 // The list opens below the widget (above it when there is no room), one row per option of the
 // widget's height (at least MinRowHeight); a list too long for either opens in columns across the middle
 // of the screen, rows of at least MinRowHeight. While open, the widget takes every tap on the screen.
-class Dropdown : public Component, public PointerHandler, public RaycastTarget {
+class Dropdown : public Component, public PointerHandler, public HitTarget {
 public:
     // A fingertip on a phone, in canvas pixels.
     static constexpr float MinRowHeight = 64.f;
@@ -42,9 +42,9 @@ public:
     // The screen rectangle (GUI coordinates) of option i in the open list.
     Rect OptionRect(int index) const;
 
-    bool IsRaycastTarget() const override { return true; }
-    bool RaycastHit(const GameObject& object, Vec2 point) const override;
-    bool RaycastOnTop() const override { return open; }
+    bool IsHitTarget() const override { return true; }
+    bool Hits(const GameObject& object, Vec2 point) const override;
+    bool HitsOnTop() const override { return open; }
     void OnPointerClick(const PointerEventData& e) override;
     void OnDisabled() override;
     void OnDraw(Renderer& renderer) override;

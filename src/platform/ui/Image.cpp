@@ -38,12 +38,12 @@ void Image::Register() {
                      })
         .Pictures()
         .Field("color", &Image::color)
-        .Field("raycastTarget", &Image::raycastTarget)
+        .Field("hitTarget", &Image::hitTarget)
         .Field("hitSize", static_cast<Vec2 Image::*>(&Image::hitSize))
         .Field("hitOffset", static_cast<Vec2 Image::*>(&Image::hitOffset))
         .Field("hitRound", static_cast<bool Image::*>(&Image::hitRound))
         .Field("preserveAspect", &Image::preserveAspect)
-        .Op("SetRaycastTarget", &Image::SetRaycastTarget);
+        .Op("SetHitTarget", &Image::SetHitTarget);
 }
 
 }  // namespace rt

@@ -11,7 +11,7 @@ namespace rt {
 // A disabled image (Component::SetEnabled(false)) draws nothing and is not hit.
 // An image that was never given a sprite fills its rectangle with its colour (a plain panel); one
 // whose sprite is missing draws nothing.
-class Image : public Component, public RaycastTarget {
+class Image : public Component, public HitTarget {
 public:
     const Sprite& GetSprite() const { return sprite; }
     void SetSprite(const Sprite& s) {
@@ -20,8 +20,8 @@ public:
     }
     Color GetColor() const { return color; }
     void SetColor(Color c) { color = c; }
-    bool RaycastTargetOn() const { return raycastTarget; }
-    void SetRaycastTarget(bool on) { raycastTarget = on; }
+    bool HitTargetOn() const { return hitTarget; }
+    void SetHitTarget(bool on) { hitTarget = on; }
     bool PreserveAspect() const { return preserveAspect; }
     void SetPreserveAspect(bool on) { preserveAspect = on; }
     // Multiplied onto the colour when drawn; buttons show their pressed and disabled looks with it.
@@ -32,7 +32,7 @@ public:
     float Tilt() const { return tilt; }
     void SetTilt(float degrees) { tilt = degrees; }
 
-    bool IsRaycastTarget() const override { return raycastTarget; }
+    bool IsHitTarget() const override { return hitTarget; }
     void OnDraw(Renderer& renderer) override;
 
     static void Register();
@@ -42,7 +42,7 @@ private:
     Color color;
     Color tint;
     float tilt = 0;
-    bool raycastTarget = true;
+    bool hitTarget = true;
     bool preserveAspect = false;
     bool plain = true;
 };

@@ -195,7 +195,7 @@ void LinkText::Register() {
         .Field("fontSize", &LinkText::fontSize)
         .Field("color", &LinkText::color)
         .Field("linkColor", &LinkText::linkColor)
-        .Field("raycastTarget", &LinkText::raycastTarget)
+        .Field("hitTarget", &LinkText::hitTarget)
         .Field("onLinkClicked", &LinkText::onLinkClicked)
         .Op("SetText", &LinkText::SetText)
         .Op("SetTextId", &LinkText::SetTextId);

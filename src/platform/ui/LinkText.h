@@ -19,7 +19,7 @@ namespace rt {
 // scrolls. Only whole lines inside the rectangle are drawn. A text longer than its rectangle wraps short of
 // the right edge, where a bar shows how much there is and which part is on show.
 // Unclosed or malformed markup is shown as plain text.
-class LinkText : public Component, public PointerHandler, public RaycastTarget {
+class LinkText : public Component, public PointerHandler, public HitTarget {
 public:
     // The markup shown: the table's text of TextId in the current language when there is an id.
     const std::string& GetText() const;
@@ -45,7 +45,7 @@ public:
     void SetScroll(float pixels);
     float MaxScroll() const;
 
-    bool IsRaycastTarget() const override { return raycastTarget; }
+    bool IsHitTarget() const override { return hitTarget; }
     void OnPointerClick(const PointerEventData& e) override;
     bool HandlesDrag() const override { return true; }
     void OnDrag(const PointerEventData& e) override;
@@ -77,7 +77,7 @@ private:
     int fontSize = 24;
     Color color{0, 0, 0, 1};
     Color linkColor{0.1f, 0.35f, 0.9f, 1};
-    bool raycastTarget = true;
+    bool hitTarget = true;
     mutable float scroll = 0;
     void LayOut(float width) const;
     mutable std::vector<Piece> pieces;

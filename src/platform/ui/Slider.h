@@ -15,8 +15,8 @@ namespace rt {
 class GameObject;
 
 // Draws itself over its object's rectangle. When the scene names a "handle" object, that object is
-// moved along the track instead of the drawn knob. Also a raycast target (its whole rectangle).
-class Slider : public Component, public PointerHandler, public RaycastTarget {
+// moved along the track instead of the drawn knob. Also a hit target (its whole rectangle).
+class Slider : public Component, public PointerHandler, public HitTarget {
 public:
     float Value() const { return value; }
     // Clamps to [minValue, maxValue]; listeners and bindings run when the value changes.
@@ -29,7 +29,7 @@ public:
     bool Interactable() const { return interactable; }
     void SetInteractable(bool on) { interactable = on; }
 
-    bool IsRaycastTarget() const override { return true; }
+    bool IsHitTarget() const override { return true; }
     void OnPointerDown(const PointerEventData& e) override;
     bool HandlesDrag() const override { return true; }
     void OnBeginDrag(const PointerEventData& e) override;

@@ -59,7 +59,7 @@ void Text::Register() {
         .Field("color", &Text::color)
         .EnumField("alignment", &Text::alignment, {"Left", "Center", "Right"})
         .Field("bold", &Text::bold)
-        .Field("raycastTarget", &Text::raycastTarget)
+        .Field("hitTarget", &Text::hitTarget)
         .Field("hitSize", static_cast<Vec2 Text::*>(&Text::hitSize))
         .Field("hitOffset", static_cast<Vec2 Text::*>(&Text::hitOffset))
         .Field("hitRound", static_cast<bool Text::*>(&Text::hitRound))

@@ -12,7 +12,7 @@
 
 namespace rt {
 
-class Text : public Component, public RaycastTarget {
+class Text : public Component, public HitTarget {
 public:
     // The text shown: the table's text of TextId in the current language when there is an id.
     const std::string& GetText() const;
@@ -35,7 +35,7 @@ public:
     // Drawn and measured in the font's bold face.
     bool Bold() const { return bold; }
 
-    bool IsRaycastTarget() const override { return raycastTarget; }
+    bool IsHitTarget() const override { return hitTarget; }
     void OnDraw(Renderer& renderer) override;
 
     static void Register();
@@ -48,7 +48,7 @@ private:
     Color color{0, 0, 0, 1};
     TextAlign alignment = TextAlign::Left;
     bool bold = false;
-    bool raycastTarget = false;
+    bool hitTarget = false;
     TextLayout layout;
     // What the layout was made for; any change lays the text out again.
     std::string laidText;

@@ -15,8 +15,8 @@ namespace rt {
 class GameObject;
 
 // When the scene names a "graphic" object it is shown while on and hidden while off; otherwise the
-// toggle draws a box with a check mark over its rectangle. Also a raycast target.
-class Toggle : public Component, public PointerHandler, public RaycastTarget {
+// toggle draws a box with a check mark over its rectangle. Also a hit target.
+class Toggle : public Component, public PointerHandler, public HitTarget {
 public:
     bool IsOn() const { return isOn; }
     // Listeners and bindings run when the state changes (also when set by code).
@@ -26,7 +26,7 @@ public:
     bool Interactable() const { return interactable; }
     void SetInteractable(bool on) { interactable = on; }
 
-    bool IsRaycastTarget() const override { return true; }
+    bool IsHitTarget() const override { return true; }
     void OnPointerClick(const PointerEventData&) override;
     void OnEnabled() override;
     void OnDraw(Renderer& renderer) override;

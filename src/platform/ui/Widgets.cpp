@@ -69,7 +69,7 @@ Rect ObjectGuiRect(const GameObject& object, int screenHeight) {
 
 Rect HitGuiRect(const GameObject& object, int screenHeight) {
     for (const auto& c : object.Components())
-        if (const auto* target = dynamic_cast<const RaycastTarget*>(c.get()); target && (target->HasHitArea() || target->HitRound()))
+        if (const auto* target = dynamic_cast<const HitTarget*>(c.get()); target && (target->HasHitArea() || target->HitRound()))
             return GuiBounds(object, target->HitLocalRect(object), screenHeight);
     return ObjectGuiRect(object, screenHeight);
 }

@@ -23,7 +23,7 @@ struct ScreenQuad {
 ScreenQuad ObjectQuad(const GameObject& object);
 // The axis-aligned bounds of the object's rectangle in GUI coordinates (origin top left, y down).
 Rect ObjectGuiRect(const GameObject& object, int screenHeight);
-// The axis-aligned bounds of what the pointer hits on the object: the hit area its raycast target was given
+// The axis-aligned bounds of what the pointer hits on the object: the hit area its hit target was given
 // (`hitSize`), else its rectangle.
 Rect HitGuiRect(const GameObject& object, int screenHeight);
 // The product of the animated alpha of the object and all its ancestors.

@@ -91,7 +91,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int dressup_web_button(const char* label, float*
     rt::GameObject* found = nullptr;
     probeEngine->VisitActive([&](rt::GameObject& o) {
         auto* button = o.GetComponent<rt::Button>();
-        auto* text = button ? o.GetComponentInChildren<rt::Text>() : nullptr;
+        auto* text = button ? o.FindInChildren<rt::Text>() : nullptr;
         if (text && text->GetText() == wanted) found = &o;
         return found == nullptr;
     });
