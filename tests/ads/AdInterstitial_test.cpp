@@ -106,6 +106,27 @@ TEST_F(AdInterstitialTest, AFailedLoadIsRetriedAfterTheTimeout) {
     EXPECT_EQ(LinesStarting(lines, "Finish timeout for interstitial ad"), 1);
 }
 
+
+// A failure repeated while the retry waits (a replaced ad, an event raised twice) joins that wait instead of
+// starting a second one; switched off meanwhile, nothing is asked for until it is on again.
+TEST_F(AdInterstitialTest, AFailureDuringTheWaitStartsNoSecondWaitAndAnOffComponentAsksNothing) {
+    rt::Log::StartCapture();
+    Elsewhere([](rt::test::FakeInterstitialAd& ad) { ad.OnAdFailedToLoad("No fill"); });
+    Frames(10);
+    Elsewhere([](rt::test::FakeInterstitialAd& ad) { ad.OnAdFailedToLoad("No fill"); });
+    Frames(200);
+    EXPECT_EQ(ads->interstitials.size(), 2u);
+    interstitial->SetEnabled(false);
+    Elsewhere([](rt::test::FakeInterstitialAd& ad) { ad.OnAdFailedToLoad("No fill"); });
+    Frames(300);
+    EXPECT_EQ(ads->interstitials.size(), 2u);
+    interstitial->SetEnabled(true);
+    Frames(300);
+    EXPECT_EQ(ads->interstitials.size(), 3u);
+    const auto lines = rt::Log::StopCapture();
+    EXPECT_EQ(LinesStarting(lines, "Timing out interstitial ad..."), 2);
+    EXPECT_EQ(LinesStarting(lines, "Finish timeout for interstitial ad"), 2);
+}
 TEST_F(AdInterstitialTest, ACloseCutByDeactivationStillRunsTheActionWhenActiveAgain) {
     Ad().loaded = true;
     int runs = 0;
