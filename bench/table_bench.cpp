@@ -322,7 +322,8 @@ constexpr double Budget = 1000.0 / 24.0;  // a frame at the game's 24 a second
 struct BusyFrame {
     double ours = 0, bare = 0;
     bool rebuilt = false;  // ours drew its still layer again in this frame
-    bool swap = false;     // a frame of a scene switch or a tab change (the tap and three frames after it)
+    bool tab = false;      // a frame of a tab change (the tap and four frames after it)
+    bool swap = false;     // a frame of a scene switch (see PlayBusy)
     std::size_t cached = 0, draws = 0;
     double share = 0;
     double oursCpu = 0, bareCpu = 0;  // processor time of every thread of ours (the rasteriser's too)
@@ -382,9 +383,12 @@ std::vector<BusyFrame> PlayBusy(const rt::SdlOptions& drawing, bool paced) {
             std::exit(1);
         }
         player.Attach();
-        int inChunk = 0, afterLoad = -1;
+        // A scene switch's frames: those while the next scene loads, the one that swaps it in (its name
+        // changes) and three after. The tap only starts the fade out, so the swap comes frames later.
+        int inChunk = 0, sinceSwap = -1;
         for (int guard = 0; !player.Finished() && guard < 100000; ++guard, ++inChunk) {
             BusyFrame f;
+            const std::string sceneBefore = game.engine->Scenes().CurrentName();
             const auto start = Clock::now();
             double cpu = CpuMs();
             f.ours = game.TimedFrame();
@@ -399,10 +403,11 @@ std::vector<BusyFrame> PlayBusy(const rt::SdlOptions& drawing, bool paced) {
             f.bare = BareFrame(game.backend->NativeRenderer(), game.backend->FrameDraws(), sx, sy);
             f.bareCpu = CpuMs() - cpu;
             if (paced) SleepUntil(bareStart + pace);
-            if (chunk.kind == BusyChunk::Kind::Tab) f.swap = inChunk < 5;
+            if (chunk.kind == BusyChunk::Kind::Tab) f.tab = inChunk < 5;
             if (chunk.kind == BusyChunk::Kind::Scene) {
-                if (afterLoad < 0 && inChunk > 0 && !game.engine->Scenes().Loading()) afterLoad = inChunk;
-                f.swap = afterLoad < 0 || inChunk <= afterLoad + 3;
+                if (game.engine->Scenes().CurrentName() != sceneBefore) sinceSwap = 0;
+                else if (sinceSwap >= 0) ++sinceSwap;
+                f.swap = game.engine->Scenes().Loading() || (sinceSwap >= 0 && sinceSwap <= 3);
             }
             frames.push_back(f);
         }
@@ -450,10 +455,10 @@ int BusyRows(const std::string& config, bool paced) {
         std::ofstream out(dump);
         for (std::size_t i = 0; i < frames.size(); ++i)
             out << i << "\t" << frames[i].ours << "\t" << frames[i].bare << "\t" << frames[i].rebuilt << "\t"
-                << frames[i].swap << "\t" << frames[i].cached << "\t" << frames[i].draws << "\t" << frames[i].oursCpu
+                << (frames[i].swap || frames[i].tab) << "\t" << frames[i].cached << "\t" << frames[i].draws << "\t" << frames[i].oursCpu
                 << "\t" << frames[i].bareCpu << "\t" << frames[i].share << "\n";
     }
-    std::vector<double> ours, bare, rebuiltOurs, rebuiltBare, swapOurs, swapBare;
+    std::vector<double> ours, bare, rebuiltOurs, rebuiltBare, swapOurs, swapBare, tabOurs, tabBare;
     int oursOver = 0, bareOver = 0;
     for (const BusyFrame& f : frames) {
         ours.push_back(f.ours);
@@ -467,6 +472,10 @@ int BusyRows(const std::string& config, bool paced) {
         if (f.swap) {
             swapOurs.push_back(f.ours);
             swapBare.push_back(f.bare);
+        }
+        if (f.tab) {
+            tabOurs.push_back(f.ours);
+            tabBare.push_back(f.bare);
         }
     }
     const std::string name = std::string("busy session (") + std::to_string(frames.size()) + " frames, " +
@@ -496,8 +505,12 @@ int BusyRows(const std::string& config, bool paced) {
         Row(name + "a frame that rebuilds the cache", rebuiltOurs, rebuiltBare, "ms", base);
         Row(name + "processor time of a frame that rebuilds the cache", rebuiltOursCpu, rebuiltBareCpu, "ms", base);
     }
-    FigureRow(name + "longest frame of a scene switch or tab change", Quantile(swapOurs, 1), Quantile(swapBare, 1), "ms",
-              base);
+    FigureRow(name + "longest frame of a tab change", Quantile(tabOurs, 1), Quantile(tabBare, 1), "ms", base);
+    // A deterministic run swaps in the frame that asks, so that every run swaps in the same frame: that one
+    // frame reads, decodes and uploads the whole scene. A player's run spreads it over the loading frames
+    // (the switch row times that).
+    FigureRow(name + "longest frame of the scene switch (deterministic: the whole load in one frame)",
+              Quantile(swapOurs, 1), Quantile(swapBare, 1), "ms", base);
     return 0;
 }
 
