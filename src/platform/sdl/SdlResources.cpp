@@ -270,6 +270,13 @@ std::size_t SdlResources::CachedSpriteBytes() const {
     return bytes;
 }
 
+std::vector<std::pair<std::uint64_t, std::string>> SdlResources::SpriteFiles() const {
+    std::vector<std::pair<std::uint64_t, std::string>> out;
+    for (const auto& [path, s] : sprites)
+        if (auto* t = dynamic_cast<SdlTexture*>(s.Texture().get())) out.emplace_back(t->id, files.Locate(path, ".png"));
+    return out;
+}
+
 std::optional<std::string> SdlResources::LoadText(const std::string& path) { return files.ReadText(path); }
 
 AudioClip SdlResources::LoadAudio(const std::string& path) {

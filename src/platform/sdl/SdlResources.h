@@ -79,6 +79,8 @@ public:
     std::size_t PredecodedHits() const { return predecodedHits; }
     std::size_t UploadedAhead() const { return uploadedAhead; }
     std::size_t InlineDecodes() const { return inlineDecodes; }
+    // The file each cached sprite was decoded from, by its texture's id: for the benchmark's bare programs.
+    std::vector<std::pair<std::uint64_t, std::string>> SpriteFiles() const;
     // The file for a resource path and extension in the first root that has it, or "".
     std::string Locate(const std::string& path, const std::string& extension) const {
         return files.Locate(path, extension);

@@ -162,6 +162,17 @@ void SdlText::DrawLines(const std::string& lines, const Rect& rect, int pointSiz
         Blit(*e, rect, static_cast<float>(e->width) * scaleX, static_cast<float>(e->height) * scaleY, color, align);
 }
 
+std::vector<SdlText::RenderedText> SdlText::RenderedTexts() const {
+    std::vector<RenderedText> out;
+    for (const auto& [key, e] : cache) {
+        if (!e.texture) continue;
+        const auto& [text, pointSize, wrap, align, bold] = key;
+        out.push_back({e.id, text, pointSize, wrap, static_cast<TextAlign>(align), bold, bold && boldFile == fontFile,
+                       bold ? boldFile : fontFile});
+    }
+    return out;
+}
+
 void SdlText::EndFrame() {
     ++frame;
     for (auto it = cache.begin(); it != cache.end();) {
