@@ -1,5 +1,6 @@
 #include "platform/core/Scenes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -657,6 +658,17 @@ SceneReport SceneManager::LoadNow(const std::string& name) {
     }
     Parsed p = ParseFirstSound(name, files);
     LogSkipped(p);
+    if (p.value) {
+        // The decoding thread takes the scene's pictures from the far end while this thread, building the
+        // scene, decodes from the near end: they meet halfway, and each picture is decoded once.
+        std::vector<std::string> pictures;
+        std::size_t budget = MaxSceneObjects;
+        if (const Value* objects = p.value->Find("objects"); objects && objects->IsArray())
+            for (const Value& node : objects->Items())
+                if (node.IsObject()) CollectPictures(node, {}, pictures, budget);
+        std::reverse(pictures.begin(), pictures.end());
+        engine.GetResources().PredecodeLater(pictures);
+    }
     return Instantiate(name, p.value, p.error, true);
 }
 

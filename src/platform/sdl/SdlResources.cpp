@@ -202,14 +202,24 @@ Sprite SdlResources::LoadSprite(const std::string& path) {
             d = it->second;
             decoded.erase(it);
             ahead = true;
+        } else {
+            // Marked as on its way, so that the decoding thread does not take it up as well.
+            decoding.insert(path);
         }
     }
-    if (ahead) ++predecodedHits;
-    else {
-        d = Decode(path);
-        ++inlineDecodes;
+    if (ahead) {
+        ++predecodedHits;
+        return Upload(path, d);
     }
-    return Upload(path, d);
+    d = Decode(path);
+    ++inlineDecodes;
+    Sprite s = Upload(path, d);
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        decoding.erase(path);
+    }
+    changed.notify_all();
+    return s;
 }
 
 Sprite SdlResources::Upload(const std::string& path, Decoded& d) {
