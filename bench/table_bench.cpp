@@ -80,18 +80,36 @@ std::string TempDir(const std::string& what) {
     return pattern;
 }
 
-// Runs a program to its end; wall milliseconds, and its peak resident kilobytes in maxKb.
-double Spawn(const std::vector<std::string>& args, long* maxKb = nullptr) {
+// Runs a program to its end; wall milliseconds, its peak resident kilobytes in maxKb, and in firstPresentMs the
+// milliseconds from launch to the end of its first present (timed by the preloaded first_present shim; -1
+// when it presented nothing).
+double Spawn(const std::vector<std::string>& args, long* maxKb = nullptr, double* firstPresentMs = nullptr) {
     std::vector<char*> argv;
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
+    std::vector<std::string> env;
+    std::string presentFile;
+    if (firstPresentMs) {
+        presentFile = (std::filesystem::temp_directory_path() / ("dressup-bench-present-" + std::to_string(getpid()))).string();
+        std::remove(presentFile.c_str());
+        env.push_back(std::string("LD_PRELOAD=") + DRESSUP_FIRST_PRESENT_SHIM);
+        env.push_back("BENCH_FIRST_PRESENT=" + presentFile);
+    }
+    for (char** e = environ; *e; ++e)
+        if (!firstPresentMs || (std::string(*e).rfind("LD_PRELOAD=", 0) != 0 && std::string(*e).rfind("BENCH_FIRST_PRESENT=", 0) != 0))
+            env.push_back(*e);
+    std::vector<char*> envp;
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    timespec launched{};
+    clock_gettime(CLOCK_MONOTONIC, &launched);
     const auto start = Clock::now();
     pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) {
         std::fprintf(stderr, "bench: cannot start %s\n", argv[0]);
         std::exit(1);
     }
@@ -105,6 +123,19 @@ double Spawn(const std::vector<std::string>& args, long* maxKb = nullptr) {
         std::exit(1);
     }
     if (maxKb) *maxKb = usage.ru_maxrss;
+    if (firstPresentMs) {
+        *firstPresentMs = -1;
+        std::ifstream in(presentFile);
+        long long ns = 0;
+        if (in >> ns)
+            *firstPresentMs = static_cast<double>(ns - (static_cast<long long>(launched.tv_sec) * 1000000000LL +
+                                                        launched.tv_nsec)) / 1e6;
+        std::remove(presentFile.c_str());
+        if (*firstPresentMs < 0) {
+            std::fprintf(stderr, "bench: %s presented no frame\n", argv[0]);
+            std::exit(1);
+        }
+    }
     return ms;
 }
 
@@ -708,9 +739,9 @@ int MemoryRow() {
 // A bare SDL2 program: a window and renderer like ours, one cleared frame presented, gone.
 int BareStart(int w, int h) { return BareFrameProgram(w, h, ""); }
 
-// Launch to exit after the first presented frame: the game against a bare program that loads and draws
-// the same first frame (its pictures and the strings of its font), and against one that only clears and
-// presents a frame.
+// Launch to the first present, and launch to exit after it: the game against a bare program that loads and
+// draws the same first frame (its pictures, and its strings from the same font file), and against one that
+// only clears and presents a frame.
 int StartRows(const std::string& game, int rounds) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -718,25 +749,32 @@ int StartRows(const std::string& game, int rounds) {
     const std::string menuList = data + "-menu.txt", dressupList = data + "-dressup.txt";
     Spawn({SelfPath(), "first-frame", "", menuList});
     Spawn({SelfPath(), "first-frame", "DressUp", dressupList});
-    std::vector<double> menu, dressup, bare, bareMenu, bareDressup;
+    struct Side {
+        std::vector<double> present, exit;
+        void Run(const std::vector<std::string>& args) {
+            double first = 0;
+            exit.push_back(Spawn(args, nullptr, &first));
+            present.push_back(first);
+        }
+    } menu, dressup, bare, bareMenu, bareDressup;
     for (int round = 0; round < rounds; ++round) {
-        bare.push_back(Spawn({SelfPath(), "bare-start", "1280", "720"}));
-        bareMenu.push_back(Spawn({SelfPath(), "bare-frame", menuList}));
-        menu.push_back(Spawn({game, "--headless", "--deterministic", "--frames", "1", "--data-dir", data}));
-        bareDressup.push_back(Spawn({SelfPath(), "bare-frame", dressupList}));
-        dressup.push_back(
-            Spawn({game, "--headless", "--deterministic", "--frames", "1", "--data-dir", data, "--scene", "DressUp"}));
+        bare.Run({SelfPath(), "bare-start", "1280", "720"});
+        bareMenu.Run({SelfPath(), "bare-frame", menuList});
+        menu.Run({game, "--headless", "--deterministic", "--frames", "1", "--data-dir", data});
+        bareDressup.Run({SelfPath(), "bare-frame", dressupList});
+        dressup.Run({game, "--headless", "--deterministic", "--frames", "1", "--data-dir", data, "--scene", "DressUp"});
     }
     std::error_code ec;
     std::filesystem::remove_all(data, ec);
     std::filesystem::remove(menuList, ec);
     std::filesystem::remove(dressupList, ec);
-    Row("start-up to first frame, scene 0 (launch to exit)", menu, bareMenu, "ms",
-        "bare SDL2 start loading and drawing the same first frame");
-    Row("start-up to first frame, dress-up (launch to exit)", dressup, bareDressup, "ms",
-        "bare SDL2 start loading and drawing the same first frame");
-    Row("start-up to first frame, scene 0, against an empty program", menu, bare, "ms",
+    const std::string same = "bare SDL2 start loading and drawing the same first frame";
+    Row("start-up to first present, scene 0", menu.present, bareMenu.present, "ms", same);
+    Row("start-up to first present, dress-up", dressup.present, bareDressup.present, "ms", same);
+    Row("start-up to first present, scene 0, against an empty program", menu.present, bare.present, "ms",
         "bare SDL2 start, one cleared frame");
+    Row("launch to exit after the first frame, scene 0", menu.exit, bareMenu.exit, "ms", same);
+    Row("launch to exit after the first frame, dress-up", dressup.exit, bareDressup.exit, "ms", same);
     return 0;
 }
 
