@@ -273,10 +273,11 @@ Sprite SdlResources::Upload(const std::string& path, Decoded& d) {
 Sprite SdlResources::Waiting(const std::string& path) {
     {
         std::lock_guard<std::mutex> lock(mutex);
-        // Only a picture queued for the decoding thread and not yet taken up (a scene being built at once
-        // queued it): its pixels come when it is first drawn, so what the first frame does not show is
-        // decoded on that thread and made a texture after the present.
-        if (std::find(queue.begin(), queue.end(), path) == queue.end() || decoding.count(path) || decoded.count(path))
+        // Only a picture queued for the decoding thread (a scene being built at once queued it) or being
+        // decoded there now: its pixels come when it is first drawn, so what the first frame does not show
+        // is decoded on that thread and made a texture after the present, and building the scene never
+        // waits for a decode.
+        if (decoded.count(path) || (!decoding.count(path) && std::find(queue.begin(), queue.end(), path) == queue.end()))
             return {};
     }
     std::size_t root = 0;
