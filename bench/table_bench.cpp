@@ -80,10 +80,10 @@ std::string TempDir(const std::string& what) {
     return pattern;
 }
 
-// Runs a program to its end; wall milliseconds, its peak resident kilobytes in maxKb, and in firstPresentMs the
+// Runs a program to its end; wall milliseconds, and in firstPresentMs the
 // milliseconds from launch to the end of its first present (timed by the preloaded first_present shim; -1
 // when it presented nothing).
-double Spawn(const std::vector<std::string>& args, long* maxKb = nullptr, double* firstPresentMs = nullptr) {
+double Spawn(const std::vector<std::string>& args, double* firstPresentMs = nullptr) {
     std::vector<char*> argv;
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -114,15 +114,13 @@ double Spawn(const std::vector<std::string>& args, long* maxKb = nullptr, double
         std::exit(1);
     }
     int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
+    waitpid(pid, &status, 0);
     const double ms = Ms(Clock::now() - start);
     posix_spawn_file_actions_destroy(&actions);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         std::fprintf(stderr, "bench: %s ended with status %d\n", argv[0], status);
         std::exit(1);
     }
-    if (maxKb) *maxKb = usage.ru_maxrss;
     if (firstPresentMs) {
         *firstPresentMs = -1;
         std::ifstream in(presentFile);
@@ -701,6 +699,14 @@ int BareFrameProgram(int w, int h, const std::string& listFile) {
         }
     }
     SDL_RenderPresent(r);
+    // The peak of this program's own memory: a spawned child's rusage also counts the memory of the
+    // process that started it (the kernel keeps the old high-water mark across exec).
+    if (const char* peakFile = std::getenv("BENCH_PEAK_FILE")) {
+        std::ifstream status("/proc/self/status");
+        std::ofstream out(peakFile);
+        for (std::string line; std::getline(status, line);)
+            if (line.rfind("VmHWM:", 0) == 0) out << std::atol(line.c_str() + 6) << "\n";
+    }
     for (auto& [id, t] : textures)
         if (t) SDL_DestroyTexture(t);
     for (auto& [key, font] : fonts) TTF_CloseFont(font);
@@ -727,8 +733,16 @@ int MemoryRow() {
         ours.push_back(static_cast<double>(usage.ru_maxrss) / 1024.0);
         WriteFrameList(game, W, H, list, true);
     }
+    const std::string peakFile = dir + "/peak.txt";
+    setenv("BENCH_PEAK_FILE", peakFile.c_str(), 1);
+    Spawn({SelfPath(), "bare-frame", list});
+    unsetenv("BENCH_PEAK_FILE");
     long bareKb = 0;
-    Spawn({SelfPath(), "bare-frame", list}, &bareKb);
+    std::ifstream peak(peakFile);
+    if (!(peak >> bareKb)) {
+        std::fprintf(stderr, "bench: the bare program told no peak memory\n");
+        return 1;
+    }
     base.push_back(static_cast<double>(bareKb) / 1024.0);
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
@@ -753,7 +767,7 @@ int StartRows(const std::string& game, int rounds) {
         std::vector<double> present, exit;
         void Run(const std::vector<std::string>& args) {
             double first = 0;
-            exit.push_back(Spawn(args, nullptr, &first));
+            exit.push_back(Spawn(args, &first));
             present.push_back(first);
         }
     } menu, dressup, bare, bareMenu, bareDressup;
