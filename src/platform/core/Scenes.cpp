@@ -1,6 +1,5 @@
 #include "platform/core/Scenes.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -659,14 +658,14 @@ SceneReport SceneManager::LoadNow(const std::string& name) {
     Parsed p = ParseFirstSound(name, files);
     LogSkipped(p);
     if (p.value) {
-        // The decoding thread takes the scene's pictures from the far end while this thread, building the
-        // scene, decodes from the near end: they meet halfway, and each picture is decoded once.
+        // The decoding thread takes the scene's pictures in the scene's order (about the order they are
+        // drawn in) while this thread builds the scene; the first frame decodes what that thread has not
+        // reached yet, and what the frame does not show comes last, mostly after its present.
         std::vector<std::string> pictures;
         std::size_t budget = MaxSceneObjects;
         if (const Value* objects = p.value->Find("objects"); objects && objects->IsArray())
             for (const Value& node : objects->Items())
                 if (node.IsObject()) CollectPictures(node, {}, pictures, budget);
-        std::reverse(pictures.begin(), pictures.end());
         engine.GetResources().PredecodeLater(pictures);
     }
     return Instantiate(name, p.value, p.error, true);
