@@ -61,20 +61,12 @@ SdlText::SdlText(SDL_Renderer* renderer, const std::string& family, SdlDrawList&
         Log::Error(std::string("text: cannot start the font library: ") + TTF_GetError());
         return;
     }
-    // Looked up beside the rest of the start (the scene's load, the services), told when first needed.
-    lookup = std::async(std::launch::async, [family] { return FindFontFiles(family); });
-    lookupFamily = family;
-}
-
-void SdlText::Found() const {
-    if (!lookup.valid()) return;
-    std::tie(fontFile, boldFile) = lookup.get();
-    if (fontFile.empty()) Log::Error("text: no font found for \"" + lookupFamily + "\"");
+    std::tie(fontFile, boldFile) = FindFontFiles(family);
+    if (fontFile.empty()) Log::Error("text: no font found for \"" + family + "\"");
     if (boldFile.empty()) boldFile = fontFile;
 }
 
 SdlText::~SdlText() {
-    if (lookup.valid()) lookup.wait();
     for (auto& [key, e] : cache)
         if (e.texture) SDL_DestroyTexture(e.texture);
     for (auto& [size, font] : fonts)
@@ -84,7 +76,6 @@ SdlText::~SdlText() {
 TTF_Font* SdlText::Font(int pointSize, bool bold) {
     pointSize = std::clamp(pointSize, 4, 400);
     if (auto it = fonts.find({pointSize, bold}); it != fonts.end()) return it->second;
-    Found();
     const std::string& file = bold ? boldFile : fontFile;
     TTF_Font* font = file.empty() ? nullptr : TTF_OpenFont(file.c_str(), pointSize);
     if (!font && !reportedMissing) {
@@ -182,7 +173,6 @@ void SdlText::DrawLines(const std::string& lines, const Rect& rect, int pointSiz
 }
 
 std::vector<SdlText::RenderedText> SdlText::RenderedTexts() const {
-    Found();
     std::vector<RenderedText> out;
     for (const auto& [key, e] : cache) {
         if (!e.texture) continue;

@@ -3,11 +3,9 @@
 #pragma once
 
 #include <cstdint>
-#include <future>
 #include <map>
 #include <string>
 #include <tuple>
-#include <utility>
 #include <vector>
 
 #include "platform/core/Canvas.h"
@@ -41,10 +39,7 @@ public:
     std::string MissingGlyphs(const std::string& text);
     // Frees strings not drawn in the last frames; call once a frame.
     void EndFrame();
-    bool HasFont() const {
-        Found();
-        return !fontFile.empty();
-    }
+    bool HasFont() const { return !fontFile.empty(); }
 
     // What each cached string was rendered from, by the id its draws carry: for the benchmark's bare
     // programs, which render the same strings with the same font files.
@@ -67,18 +62,14 @@ private:
         int height = 0;
         std::uint64_t lastUsed = 0;
     };
-    // Takes the font files from the lookup once it is done (waiting for it the first time).
-    void Found() const;
     TTF_Font* Font(int pointSize, bool bold = false);
     // The cached texture of text at a point size, wrapped at wrap pixels (0: at '\n' only).
     Entry* Rendered(const std::string& text, int pointSize, int wrap, TextAlign align, bool bold = false);
     void Blit(Entry& e, const Rect& rect, float w, float h, Color color, TextAlign align);
     SDL_Renderer* renderer;
     SdlDrawList& out;
-    mutable std::future<std::pair<std::string, std::string>> lookup;
-    std::string lookupFamily;
-    mutable std::string fontFile;
-    mutable std::string boldFile;
+    std::string fontFile;
+    std::string boldFile;
     std::map<std::pair<int, bool>, TTF_Font*> fonts;
     std::map<std::tuple<std::string, int, int, int, bool>, Entry> cache;
     std::uint64_t frame = 0;
