@@ -201,7 +201,12 @@ void SdlResources::WorkerLoop() {
     std::unique_lock<std::mutex> lock(mutex);
     while (true) {
         changed.wait(lock, [this] { return stopping || !queue.empty(); });
-        if (stopping) return;
+        if (stopping) {
+            // A refused picture left SDL's error text in this thread's storage, which SDL frees only
+            // for threads of its own.
+            SDL_TLSCleanup();
+            return;
+        }
         const std::string path = queue.front();
         queue.pop_front();
         lock.unlock();
