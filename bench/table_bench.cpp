@@ -5,6 +5,7 @@
 // ratio and the spread of our medians between runs.
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_ttf.h>
 #include <fcntl.h>
 #include <sched.h>
 #include <spawn.h>
@@ -23,6 +24,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -42,6 +44,7 @@
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlPng.h"
 #include "platform/sdl/SdlResources.h"
+#include "platform/sdl/SdlText.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
@@ -77,31 +80,60 @@ std::string TempDir(const std::string& what) {
     return pattern;
 }
 
-// Runs a program to its end; wall milliseconds, and its peak resident kilobytes in maxKb.
-double Spawn(const std::vector<std::string>& args, long* maxKb = nullptr) {
+// Runs a program to its end; wall milliseconds, and in firstPresentMs the
+// milliseconds from launch to the end of its first present (timed by the preloaded first_present shim; -1
+// when it presented nothing).
+double Spawn(const std::vector<std::string>& args, double* firstPresentMs = nullptr) {
     std::vector<char*> argv;
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
+    std::vector<std::string> env;
+    std::string presentFile;
+    if (firstPresentMs) {
+        presentFile = (std::filesystem::temp_directory_path() / ("dressup-bench-present-" + std::to_string(getpid()))).string();
+        std::remove(presentFile.c_str());
+        env.push_back(std::string("LD_PRELOAD=") + DRESSUP_FIRST_PRESENT_SHIM);
+        env.push_back("BENCH_FIRST_PRESENT=" + presentFile);
+    }
+    for (char** e = environ; *e; ++e)
+        if (!firstPresentMs || (std::string(*e).rfind("LD_PRELOAD=", 0) != 0 && std::string(*e).rfind("BENCH_FIRST_PRESENT=", 0) != 0))
+            env.push_back(*e);
+    std::vector<char*> envp;
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    timespec launched{};
+    clock_gettime(CLOCK_MONOTONIC, &launched);
     const auto start = Clock::now();
     pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) {
         std::fprintf(stderr, "bench: cannot start %s\n", argv[0]);
         std::exit(1);
     }
     int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
+    waitpid(pid, &status, 0);
     const double ms = Ms(Clock::now() - start);
     posix_spawn_file_actions_destroy(&actions);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         std::fprintf(stderr, "bench: %s ended with status %d\n", argv[0], status);
         std::exit(1);
     }
-    if (maxKb) *maxKb = usage.ru_maxrss;
+    if (firstPresentMs) {
+        *firstPresentMs = -1;
+        std::ifstream in(presentFile);
+        long long ns = 0;
+        if (in >> ns)
+            *firstPresentMs = static_cast<double>(ns - (static_cast<long long>(launched.tv_sec) * 1000000000LL +
+                                                        launched.tv_nsec)) / 1e6;
+        std::remove(presentFile.c_str());
+        if (*firstPresentMs < 0) {
+            std::fprintf(stderr, "bench: %s presented no frame\n", argv[0]);
+            std::exit(1);
+        }
+    }
     return ms;
 }
 
@@ -514,29 +546,110 @@ int BusyRows(const std::string& config, bool paced) {
     return 0;
 }
 
-// Peak memory of the dressed dress-up screen against a bare SDL2 window plus the decoded sprites in use.
-int MemoryRow() {
-    std::vector<double> ours, base;
-    std::size_t bytes = 0;
-    {
-        Game game(W, H, rt::SdlOptions{}, true);
-        game.engine->Scenes().LoadNow("DressUp");
-        game.Play(DressScript());
-        for (int i = 0; i < 24; ++i) game.TimedFrame();
-        bytes = game.Resources().CachedSpriteBytes();
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
-        ours.push_back(static_cast<double>(usage.ru_maxrss) / 1024.0);
+// ---- A frame's draw list with where its pictures and strings came from, for bare programs that load and
+// draw the same frame themselves. One record a line, fields split by tabs:
+//     window W H SCALEX SCALEY
+//     picture ID FILE                                      (a PNG, decoded with SDL2_image)
+//     text ID POINTSIZE WRAP ALIGN BOLD EMBOLDEN FONTFILE TEXT (TEXT with \n, \t and \\ escaped)
+//     draw ID X Y W H ANGLE CX CY R G B A                  (canvas pixels; ID 0: a filled rectangle)
+
+std::string Escaped(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\n') out += "\\n";
+        else if (c == '\t') out += "\\t";
+        else if (c == '\\') out += "\\\\";
+        else out += c;
     }
-    long bareKb = 0;
-    Spawn({SelfPath(), "bare-start", std::to_string(W), std::to_string(H)}, &bareKb);
-    base.push_back(static_cast<double>(bareKb) / 1024.0 + static_cast<double>(bytes) / (1024.0 * 1024.0));
-    Row("peak memory, dressed dress-up", ours, base, "MiB", "bare SDL2 window + decoded sprites");
+    return out;
+}
+
+std::string Unescaped(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\' || i + 1 == text.size()) {
+            out += text[i];
+            continue;
+        }
+        const char c = text[++i];
+        out += c == 'n' ? '\n' : c == 't' ? '\t' : c;
+    }
+    return out;
+}
+
+// Writes the frame last presented; its pictures only, or every sprite the game holds (holdAll).
+void WriteFrameList(Game& game, int w, int h, const std::string& file, bool holdAll) {
+    const rt::SdlDrawList& calls = game.backend->FrameDraws();
+    std::map<std::uint64_t, std::string> pictures;
+    for (const auto& [id, path] : game.Resources().SpriteFiles()) pictures[id] = path;
+    std::map<std::uint64_t, const rt::SdlText::RenderedText*> texts;
+    const std::vector<rt::SdlText::RenderedText> rendered = game.backend->Text().RenderedTexts();
+    for (const auto& t : rendered) texts[t.id] = &t;
+    std::ofstream out(file);
+    out << "window\t" << w << "\t" << h << "\t" << static_cast<float>(w) / 1280.f << "\t"
+        << static_cast<float>(h) / 720.f << "\n";
+    std::set<std::uint64_t> listed;
+    auto list = [&](std::uint64_t id) {
+        if (!id || !listed.insert(id).second) return;
+        if (auto p = pictures.find(id); p != pictures.end()) {
+            out << "picture\t" << id << "\t" << p->second << "\n";
+        } else if (auto t = texts.find(id); t != texts.end()) {
+            const auto& r = *t->second;
+            out << "text\t" << id << "\t" << r.pointSize << "\t" << r.wrap << "\t" << static_cast<int>(r.align) << "\t"
+                << r.bold << "\t" << r.emboldened << "\t" << r.file << "\t" << Escaped(r.text) << "\n";
+        } else {
+            std::fprintf(stderr, "bench: a draw of texture %llu from neither a sprite nor a string\n",
+                         static_cast<unsigned long long>(id));
+            std::exit(1);
+        }
+    };
+    if (holdAll)
+        for (const auto& [id, path] : pictures) list(id);
+    for (const rt::SdlDrawCall& c : calls) list(c.texture ? c.id : 0);
+    for (const rt::SdlDrawCall& c : calls)
+        out << "draw\t" << (c.texture ? c.id : 0) << "\t" << c.dst.x << "\t" << c.dst.y << "\t" << c.dst.w << "\t"
+            << c.dst.h << "\t" << c.angle << "\t" << c.cx << "\t" << c.cy << "\t" << int(c.r) << "\t" << int(c.g) << "\t"
+            << int(c.b) << "\t" << int(c.a) << "\n";
+}
+
+// The first frame of a scene as the game shows it at start (1280x720, deterministic), as a list.
+int FirstFrameList(const std::string& scene, const std::string& file) {
+    Game game(1280, 720, rt::SdlOptions{}, true);
+    game.engine->Scenes().LoadNow(scene.empty() ? game.engine->Scenes().BuildList().front() : scene);
+    game.TimedFrame();
+    WriteFrameList(game, 1280, 720, file, false);
     return 0;
 }
 
-// A bare SDL2 program: a window and renderer like ours, one cleared frame presented, gone.
-int BareStart(int w, int h) {
+// A bare SDL2 program: a window and renderer like ours, then what a list names loaded the plain way
+// (each PNG decoded with SDL2_image, each string rendered with SDL2_ttf from its font file, opened once a
+// size), its draws drawn at the window's size (every picture blended), one frame presented, gone.
+// Without a list: one cleared frame. Every texture stays until the end (what a memory figure needs).
+int BareFrameProgram(int w, int h, const std::string& listFile) {
+    struct Line {
+        std::vector<std::string> f;
+    };
+    std::vector<Line> lines;
+    if (!listFile.empty()) {
+        std::ifstream in(listFile);
+        if (!in) return 1;
+        std::string line;
+        while (std::getline(in, line)) {
+            Line l;
+            std::stringstream ss(line);
+            std::string c;
+            while (std::getline(ss, c, '\t')) l.f.push_back(c);
+            if (!l.f.empty()) lines.push_back(std::move(l));
+        }
+    }
+    float sx = 1, sy = 1;
+    for (const Line& l : lines)
+        if (l.f[0] == "window" && l.f.size() == 5) {
+            w = std::atoi(l.f[1].c_str());
+            h = std::atoi(l.f[2].c_str());
+            sx = std::stof(l.f[3]);
+            sy = std::stof(l.f[4]);
+        }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return 1;
     Uint32 flags = SDL_WINDOW_RESIZABLE;
@@ -544,31 +657,151 @@ int BareStart(int w, int h) {
     SDL_Window* win = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     SDL_Renderer* r = win ? SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE) : nullptr;
     if (!r) return 1;
+    std::map<std::uint64_t, SDL_Texture*> textures;
+    std::map<std::pair<std::string, int>, TTF_Font*> fonts;
+    bool ttf = false;
+    std::vector<const Line*> draws;
+    for (const Line& l : lines) {
+        if (l.f[0] == "picture" && l.f.size() == 3) {
+            SDL_Surface* s = IMG_Load(l.f[2].c_str());
+            if (!s) return 1;
+            textures[std::stoull(l.f[1])] = SDL_CreateTextureFromSurface(r, s);
+            SDL_FreeSurface(s);
+        } else if (l.f[0] == "text" && l.f.size() == 9) {
+            if (!ttf && TTF_Init() != 0) return 1;
+            ttf = true;
+            const int size = std::atoi(l.f[2].c_str());
+            TTF_Font*& font = fonts[{l.f[7] + (l.f[6] == "1" ? ":bold" : ""), size}];
+            if (!font) font = TTF_OpenFont(l.f[7].c_str(), size);
+            if (!font) return 1;
+            if (l.f[6] == "1") TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+            const int align = std::atoi(l.f[4].c_str());
+            TTF_SetFontWrappedAlign(font, align == 1 ? TTF_WRAPPED_ALIGN_CENTER
+                                          : align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
+                                                       : TTF_WRAPPED_ALIGN_LEFT);
+            SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, Unescaped(l.f[8]).c_str(), SDL_Color{255, 255, 255, 255},
+                                                            static_cast<Uint32>(std::atoi(l.f[3].c_str())));
+            if (!s) return 1;
+            textures[std::stoull(l.f[1])] = SDL_CreateTextureFromSurface(r, s);
+            SDL_FreeSurface(s);
+        } else if (l.f[0] == "draw" && l.f.size() == 13) {
+            draws.push_back(&l);
+        }
+    }
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
+    for (const Line* l : draws) {
+        const auto& f = l->f;
+        auto num = [&](int i) { return std::stof(f[static_cast<std::size_t>(i)]); };
+        auto byte = [&](int i) { return static_cast<Uint8>(std::atoi(f[static_cast<std::size_t>(i)].c_str())); };
+        const SDL_FRect d{num(2) * sx, num(3) * sy, num(4) * sx, num(5) * sy};
+        SDL_Texture* t = textures[std::stoull(f[1])];
+        if (!t) {
+            SDL_SetRenderDrawColor(r, byte(9), byte(10), byte(11), byte(12));
+            SDL_RenderFillRectF(r, &d);
+            continue;
+        }
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(t, byte(9), byte(10), byte(11));
+        SDL_SetTextureAlphaMod(t, byte(12));
+        if (num(6) == 0) {
+            SDL_RenderCopyF(r, t, nullptr, &d);
+        } else {
+            const SDL_FPoint p{num(7) * sx, num(8) * sy};
+            SDL_RenderCopyExF(r, t, nullptr, &d, num(6), &p, SDL_FLIP_NONE);
+        }
+    }
     SDL_RenderPresent(r);
+    // The peak of this program's own memory: a spawned child's rusage also counts the memory of the
+    // process that started it (the kernel keeps the old high-water mark across exec).
+    if (const char* peakFile = std::getenv("BENCH_PEAK_FILE")) {
+        std::ifstream status("/proc/self/status");
+        std::ofstream out(peakFile);
+        for (std::string line; std::getline(status, line);)
+            if (line.rfind("VmHWM:", 0) == 0) out << std::atol(line.c_str() + 6) << "\n";
+    }
+    for (auto& [id, t] : textures)
+        if (t) SDL_DestroyTexture(t);
+    for (auto& [key, font] : fonts) TTF_CloseFont(font);
+    if (ttf) TTF_Quit();
     SDL_DestroyRenderer(r);
     SDL_DestroyWindow(win);
     SDL_Quit();
     return 0;
 }
 
-// Launch to exit after the first presented frame: the game against the bare program.
+// Peak memory of the dressed dress-up screen against a bare SDL2 program that loads every sprite the
+// screen holds as a texture, keeps them all and draws the same frame.
+int MemoryRow() {
+    std::vector<double> ours, base;
+    const std::string dir = TempDir("memory");
+    const std::string list = dir + "/frame.txt";
+    {
+        Game game(W, H, rt::SdlOptions{}, true);
+        game.engine->Scenes().LoadNow("DressUp");
+        game.Play(DressScript());
+        for (int i = 0; i < 24; ++i) game.TimedFrame();
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        ours.push_back(static_cast<double>(usage.ru_maxrss) / 1024.0);
+        WriteFrameList(game, W, H, list, true);
+    }
+    const std::string peakFile = dir + "/peak.txt";
+    setenv("BENCH_PEAK_FILE", peakFile.c_str(), 1);
+    Spawn({SelfPath(), "bare-frame", list});
+    unsetenv("BENCH_PEAK_FILE");
+    long bareKb = 0;
+    std::ifstream peak(peakFile);
+    if (!(peak >> bareKb)) {
+        std::fprintf(stderr, "bench: the bare program told no peak memory\n");
+        return 1;
+    }
+    base.push_back(static_cast<double>(bareKb) / 1024.0);
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+    Row("peak memory, dressed dress-up", ours, base, "MiB", "bare SDL2 holding the same sprites, same frame");
+    return 0;
+}
+
+// A bare SDL2 program: a window and renderer like ours, one cleared frame presented, gone.
+int BareStart(int w, int h) { return BareFrameProgram(w, h, ""); }
+
+// Launch to the first present, and launch to exit after it: the game against a bare program that loads and
+// draws the same first frame (its pictures, and its strings from the same font file), and against one that
+// only clears and presents a frame.
 int StartRows(const std::string& game, int rounds) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     const std::string data = TempDir("start");
-    std::vector<double> menu, dressup, bare;
+    const std::string menuList = data + "-menu.txt", dressupList = data + "-dressup.txt";
+    Spawn({SelfPath(), "first-frame", "", menuList});
+    Spawn({SelfPath(), "first-frame", "DressUp", dressupList});
+    struct Side {
+        std::vector<double> present, exit;
+        void Run(const std::vector<std::string>& args) {
+            double first = 0;
+            exit.push_back(Spawn(args, &first));
+            present.push_back(first);
+        }
+    } menu, dressup, bare, bareMenu, bareDressup;
     for (int round = 0; round < rounds; ++round) {
-        bare.push_back(Spawn({SelfPath(), "bare-start", "1280", "720"}));
-        menu.push_back(Spawn({game, "--headless", "--deterministic", "--frames", "1", "--data-dir", data}));
-        dressup.push_back(
-            Spawn({game, "--headless", "--deterministic", "--frames", "1", "--data-dir", data, "--scene", "DressUp"}));
+        bare.Run({SelfPath(), "bare-start", "1280", "720"});
+        bareMenu.Run({SelfPath(), "bare-frame", menuList});
+        menu.Run({game, "--headless", "--deterministic", "--frames", "1", "--data-dir", data});
+        bareDressup.Run({SelfPath(), "bare-frame", dressupList});
+        dressup.Run({game, "--headless", "--deterministic", "--frames", "1", "--data-dir", data, "--scene", "DressUp"});
     }
     std::error_code ec;
     std::filesystem::remove_all(data, ec);
-    Row("start-up to first frame, scene 0 (launch to exit)", menu, bare, "ms", "bare SDL2 start, one frame");
-    Row("start-up to first frame, dress-up (launch to exit)", dressup, bare, "ms", "bare SDL2 start, one frame");
+    std::filesystem::remove(menuList, ec);
+    std::filesystem::remove(dressupList, ec);
+    const std::string same = "bare SDL2 start loading and drawing the same first frame";
+    Row("start-up to first present, scene 0", menu.present, bareMenu.present, "ms", same);
+    Row("start-up to first present, dress-up", dressup.present, bareDressup.present, "ms", same);
+    Row("start-up to first present, scene 0, against an empty program", menu.present, bare.present, "ms",
+        "bare SDL2 start, one cleared frame");
+    Row("launch to exit after the first frame, scene 0", menu.exit, bareMenu.exit, "ms", same);
+    Row("launch to exit after the first frame, dress-up", dressup.exit, bareDressup.exit, "ms", same);
     return 0;
 }
 
@@ -944,6 +1177,7 @@ void Usage() {
                  "usage: bench_table frame before|cut|direct|cache|all|software | switch | memory | save | engine\n"
                  "       bench_table busy ours|nocache|eager|blended|sameframe|filtered|whole|before paced|unpaced\n"
                  "       bench_table start GAME | artgen ARTGEN | export DIR | peer-ours | cache-report | bare-start W H\n"
+                 "       bench_table first-frame SCENE|\"\" LIST | bare-frame LIST\n"
                  "       bench_table aggregate TITLE FILE...\n");
 }
 
@@ -969,6 +1203,8 @@ int main(int argc, char** argv) {
     if (mode == "peer-ours") return PeerOurs(rounds, 60);
     if (mode == "cache-report") return CacheReport(48);
     if (mode == "bare-start" && a.size() == 3) return BareStart(std::atoi(a[1].c_str()), std::atoi(a[2].c_str()));
+    if (mode == "first-frame" && a.size() == 3) return FirstFrameList(a[1], a[2]);
+    if (mode == "bare-frame" && a.size() == 2) return BareFrameProgram(0, 0, a[1]);
     if (mode == "aggregate" && a.size() >= 3) return Aggregate({a.begin() + 2, a.end()}, a[1]);
     Usage();
     return 2;

@@ -332,6 +332,42 @@ TEST_F(SdlDrawing, ASceneLoadDecodesItsPicturesOnTheWorkerBeforeTheSwap) {
     ASSERT_NE(engine->Find("R"), nullptr);
 }
 
+TEST_F(SdlDrawing, ASceneBuiltAtOnceMakesItsTexturesWhenFirstDrawnAndAnUndecodableOneDrawsNothing) {
+    // A header that promises a 100 x 50 picture, and no pixels after it.
+    {
+        std::ifstream whole(root / "base/Sprites/whole.png", std::ios::binary);
+        std::string bytes(33, '\0');
+        whole.read(bytes.data(), 33);
+        Write(root / "base/Sprites/broken.png", bytes);
+    }
+    Save(Blob(FullW, FullH, 0, 0, 90), root / "base/Sprites/hidden.png");
+    Write(root / "content/scenes/Now.json",
+          "{\"objects\": [{\"name\": \"A\", \"position\": [400, 300], \"size\": [300, 150],"
+          " \"components\": [{\"type\": \"Image\", \"sprite\": \"Sprites/blob\"}]},"
+          " {\"name\": \"H\", \"active\": false, \"components\": [{\"type\": \"Image\", \"sprite\": \"Sprites/hidden\"}]},"
+          " {\"name\": \"B\", \"position\": [800, 300], \"size\": [100, 50],"
+          " \"components\": [{\"type\": \"Image\", \"sprite\": \"Sprites/broken\"}]}]}");
+    Start({"base"});
+    engine->Scenes().LoadNow("Now");
+    const rt::Sprite blob = engine->GetResources().LoadSprite("Sprites/blob");
+    ASSERT_TRUE(blob);
+    EXPECT_EQ(blob.Width(), FullW) << "the full size, known from the cut list before any pixel";
+    engine->Frame();
+    const rt::RgbImage first = backend->CaptureScreen();
+    // Told at load when the decoding thread was there first, else when first drawn: once either way.
+    EXPECT_EQ(Logged("unreadable sprite \"Sprites/broken\""), 1);
+    for (const rt::SdlDrawCall& c : backend->FrameDraws()) EXPECT_NE(c.texture, nullptr) << "no draw without its picture";
+    // The hidden picture is made when the decoding thread has it, or when asked for at the latest.
+    auto* hidden = dynamic_cast<rt::SdlTexture*>(engine->GetResources().LoadSprite("Sprites/hidden").Texture().get());
+    ASSERT_NE(hidden, nullptr);
+    EXPECT_NE(hidden->Get(), nullptr);
+    // Built again, every picture is a texture already: the same frame.
+    engine->Scenes().LoadNow("Now");
+    engine->Frame();
+    EXPECT_EQ(LargestDifference(first, backend->CaptureScreen()), 0);
+    EXPECT_EQ(Logged("unreadable sprite"), 1);
+}
+
 TEST_F(SdlDrawing, InRealTimeASceneSwapsOnlyOnceItsPicturesAndTheHintedOnesAreTextures) {
     Write(root / "content/scenes/Pics.json",
           "{\"objects\": [{\"name\": \"A\", \"components\": [{\"type\": \"Image\", \"sprite\": \"Sprites/blob\"}]},"

@@ -657,6 +657,17 @@ SceneReport SceneManager::LoadNow(const std::string& name) {
     }
     Parsed p = ParseFirstSound(name, files);
     LogSkipped(p);
+    if (p.value) {
+        // The decoding thread takes the scene's pictures in the scene's order (about the order they are
+        // drawn in) while this thread builds the scene; the first frame decodes what that thread has not
+        // reached yet, and what the frame does not show comes last, mostly after its present.
+        std::vector<std::string> pictures;
+        std::size_t budget = MaxSceneObjects;
+        if (const Value* objects = p.value->Find("objects"); objects && objects->IsArray())
+            for (const Value& node : objects->Items())
+                if (node.IsObject()) CollectPictures(node, {}, pictures, budget);
+        engine.GetResources().PredecodeLater(pictures);
+    }
     return Instantiate(name, p.value, p.error, true);
 }
 

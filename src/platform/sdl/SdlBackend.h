@@ -57,6 +57,8 @@ public:
     // Window pixel -> canvas point (y up), through the letterbox.
     Vec2 WindowToCanvas(int x, int y) const;
     SDL_Renderer* NativeRenderer() const { return draw.Native(); }
+    // The renderer's text (for the benchmark: what its cached strings were rendered from).
+    SdlText& Text() { return draw.Text(); }
     // The draws of the frame being drawn (after Present: of the frame last presented), in canvas pixels.
     const SdlDrawList& FrameDraws() const { return draw.FrameDraws(); }
     // Draws of the last frame served from the cached texture (0: none).

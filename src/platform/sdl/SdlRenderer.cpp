@@ -124,6 +124,7 @@ Renderer& SdlRenderer::BeginFrame() {
 void SdlRenderer::Push(const SdlTexture& t, SdlRectF dst, float angle, Color color) {
     SdlDrawCall c;
     c.texture = t.Get();
+    if (!c.texture) return;  // a picture that could not be made after all
     c.id = t.id;
     c.cx = dst.w / 2;
     c.cy = dst.h / 2;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 #include "platform/core/Log.h"
 #include "platform/core/Value.h"
@@ -34,8 +35,26 @@ bool AllOpaque(const SDL_Surface* s) {
 
 }  // namespace
 
+SdlTexture::SdlTexture(int w, int h, std::shared_ptr<bool> alive, SpriteCut cut, std::function<void(SdlTexture&)> make)
+    : id(NextTextureId()), texture(nullptr), w(w), h(h), cut(cut), opaque(false), rendererAlive(std::move(alive)),
+      make(std::move(make)) {}
+
 SdlTexture::~SdlTexture() {
     if (texture && rendererAlive && *rendererAlive) SDL_DestroyTexture(texture);
+}
+
+void SdlTexture::Made() const {
+    if (!make) return;
+    // Taken first: making it may ask for it again.
+    const std::function<void(SdlTexture&)> now = std::move(make);
+    make = nullptr;
+    now(const_cast<SdlTexture&>(*this));
+}
+
+void SdlTexture::Fill(SDL_Texture* pixels, bool allOpaque) {
+    make = nullptr;
+    texture = pixels;
+    opaque = allOpaque;
 }
 
 SdlResources::SdlResources(SDL_Renderer* renderer, std::vector<std::string> roots, bool audioOpen,
@@ -47,6 +66,7 @@ SdlResources::SdlResources(SDL_Renderer* renderer, std::vector<std::string> root
 }
 
 SdlResources::~SdlResources() {
+    *alive = false;
     {
         std::lock_guard<std::mutex> lock(mutex);
         stopping = true;
@@ -181,7 +201,12 @@ void SdlResources::WorkerLoop() {
     std::unique_lock<std::mutex> lock(mutex);
     while (true) {
         changed.wait(lock, [this] { return stopping || !queue.empty(); });
-        if (stopping) return;
+        if (stopping) {
+            // A refused picture left SDL's error text in this thread's storage, which SDL frees only
+            // for threads of its own.
+            SDL_TLSCleanup();
+            return;
+        }
         const std::string path = queue.front();
         queue.pop_front();
         lock.unlock();
@@ -192,6 +217,7 @@ void SdlResources::WorkerLoop() {
 
 Sprite SdlResources::LoadSprite(const std::string& path) {
     if (auto it = sprites.find(path); it != sprites.end()) return it->second;
+    if (Sprite s = Waiting(path)) return s;
     Decoded d;
     bool ahead = false;
     {
@@ -202,14 +228,24 @@ Sprite SdlResources::LoadSprite(const std::string& path) {
             d = it->second;
             decoded.erase(it);
             ahead = true;
+        } else {
+            // Marked as on its way, so that the decoding thread does not take it up as well.
+            decoding.insert(path);
         }
     }
-    if (ahead) ++predecodedHits;
-    else {
-        d = Decode(path);
-        ++inlineDecodes;
+    if (ahead) {
+        ++predecodedHits;
+        return Upload(path, d);
     }
-    return Upload(path, d);
+    d = Decode(path);
+    ++inlineDecodes;
+    Sprite s = Upload(path, d);
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        decoding.erase(path);
+    }
+    changed.notify_all();
+    return s;
 }
 
 Sprite SdlResources::Upload(const std::string& path, Decoded& d) {
@@ -239,6 +275,87 @@ Sprite SdlResources::Upload(const std::string& path, Decoded& d) {
     return s;
 }
 
+Sprite SdlResources::Waiting(const std::string& path) {
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        // Only a picture queued for the decoding thread (a scene being built at once queued it) or being
+        // decoded there now: its pixels come when it is first drawn, so what the first frame does not show
+        // is decoded on that thread and made a texture after the present, and building the scene never
+        // waits for a decode.
+        if (decoded.count(path) || (!decoding.count(path) && std::find(queue.begin(), queue.end(), path) == queue.end()))
+            return {};
+    }
+    std::size_t root = 0;
+    const std::string file = files.Locate(path, ".png", &root);
+    // A missing or refused picture is told at once, as ever.
+    if (file.empty() || !ResourceFiles::PngProblem(file).empty()) return {};
+    const auto [w, h] = ResourceFiles::PngSize(file);
+    int fullW = w, fullH = h;
+    SpriteCut cut{0, 0, w, h};
+    // As Decode lays it out (a file that does not match its entry is taken as it is).
+    if (const auto c = cuts[root].find(path); c != cuts[root].end() && c->second.w == w && c->second.h == h) {
+        std::tie(fullW, fullH) = fullSizes[root].at(path);
+        if (!uncut) cut = c->second;
+        else cut = {0, 0, fullW, fullH};
+    }
+    std::weak_ptr<bool> resourcesAlive = alive;
+    Sprite s(path, std::make_shared<SdlTexture>(fullW, fullH, rendererAlive, cut,
+                                                [this, path, resourcesAlive](SdlTexture& t) {
+                                                    if (auto a = resourcesAlive.lock(); a && *a) Make(t, path);
+                                                }));
+    // Not among the cached paths until it has its pixels: the decoding thread is still to decode it.
+    sprites[path] = s;
+    return s;
+}
+
+void SdlResources::Make(SdlTexture& texture, const std::string& path) {
+    Decoded d;
+    bool ahead = false;
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        changed.wait(lock, [&] { return !decoding.count(path); });
+        if (auto it = decoded.find(path); it != decoded.end()) {
+            d = it->second;
+            decoded.erase(it);
+            ahead = true;
+        } else {
+            decoding.insert(path);
+        }
+    }
+    if (ahead) {
+        ++predecodedHits;
+    } else {
+        d = Decode(path);
+        ++inlineDecodes;
+    }
+    Fill(texture, path, d);
+    if (!ahead) {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            decoding.erase(path);
+        }
+        changed.notify_all();
+    }
+}
+
+void SdlResources::Fill(SdlTexture& texture, const std::string& path, Decoded& d) {
+    SDL_Texture* tex = nullptr;
+    if (d.missing) {
+        files.LogMissingOnce("sprite", path);
+    } else if (!d.surface) {
+        files.LogOnce("refused:" + path, "unreadable sprite \"" + path + "\": " + d.problem);
+    } else {
+        tex = SDL_CreateTextureFromSurface(renderer, d.surface);
+        SDL_FreeSurface(d.surface);
+        d.surface = nullptr;
+        if (!tex) files.LogOnce("refused:" + path, "unreadable sprite \"" + path + "\": " + SDL_GetError());
+        else SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    }
+    texture.Fill(tex, tex && d.opaque);
+    std::lock_guard<std::mutex> lock(mutex);
+    cachedPaths.insert(path);
+}
+
 std::size_t SdlResources::UploadAhead(double budgetSeconds) {
     const Uint64 start = SDL_GetPerformanceCounter();
     const double ticks = budgetSeconds * static_cast<double>(SDL_GetPerformanceFrequency());
@@ -257,8 +374,17 @@ std::size_t SdlResources::UploadAhead(double budgetSeconds) {
             d = it->second;
             decoded.erase(it);
         }
-        if (sprites.count(path)) SDL_FreeSurface(d.surface);
-        else if (Upload(path, d)) ++uploadedAhead;
+        if (auto it = sprites.find(path); it != sprites.end()) {
+            auto* t = dynamic_cast<SdlTexture*>(it->second.Texture().get());
+            if (t && t->Waiting()) {
+                Fill(*t, path, d);
+                ++uploadedAhead;
+            } else {
+                SDL_FreeSurface(d.surface);
+            }
+        } else if (Upload(path, d)) {
+            ++uploadedAhead;
+        }
     }
 }
 
@@ -268,6 +394,13 @@ std::size_t SdlResources::CachedSpriteBytes() const {
         if (auto* t = dynamic_cast<SdlTexture*>(s.Texture().get()))
             bytes += static_cast<std::size_t>(t->Cut().w) * static_cast<std::size_t>(t->Cut().h) * 4;
     return bytes;
+}
+
+std::vector<std::pair<std::uint64_t, std::string>> SdlResources::SpriteFiles() const {
+    std::vector<std::pair<std::uint64_t, std::string>> out;
+    for (const auto& [path, s] : sprites)
+        if (auto* t = dynamic_cast<SdlTexture*>(s.Texture().get())) out.emplace_back(t->id, files.Locate(path, ".png"));
+    return out;
 }
 
 std::optional<std::string> SdlResources::LoadText(const std::string& path) { return files.ReadText(path); }

@@ -4,6 +4,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -34,23 +35,39 @@ public:
     // w x h is the full picture; cut is where the texture's pixels lie in it (all of it when empty).
     SdlTexture(SDL_Texture* texture, int w, int h, std::shared_ptr<bool> rendererAlive, SpriteCut cut = {},
                bool opaque = false);
+    // One whose picture is still on its way (its size and cut known from its header and the cut list):
+    // make gives it its pixels on its first use (Get, IsOpaque), or earlier through Fill.
+    SdlTexture(int w, int h, std::shared_ptr<bool> rendererAlive, SpriteCut cut, std::function<void(SdlTexture&)> make);
     ~SdlTexture() override;
     int Width() const override { return w; }
     int Height() const override { return h; }
-    SDL_Texture* Get() const { return texture; }
+    // Null for a picture that turned out unreadable when it was made.
+    SDL_Texture* Get() const {
+        Made();
+        return texture;
+    }
     const SpriteCut& Cut() const { return cut; }
     bool IsCut() const { return cut.x != 0 || cut.y != 0 || cut.w != w || cut.h != h; }
     // Every stored pixel is fully opaque.
-    bool IsOpaque() const { return opaque; }
+    bool IsOpaque() const {
+        Made();
+        return opaque;
+    }
+    // Whether its pixels are still to come.
+    bool Waiting() const { return static_cast<bool>(make); }
+    // Gives a waiting texture its pixels (owned from now on).
+    void Fill(SDL_Texture* pixels, bool allOpaque);
     // Never reused, unlike the texture's address.
     const std::uint64_t id;
 
 private:
-    SDL_Texture* texture;
+    void Made() const;
+    mutable SDL_Texture* texture;
     int w, h;
     SpriteCut cut;
-    bool opaque;
+    mutable bool opaque;
     std::shared_ptr<bool> rendererAlive;
+    mutable std::function<void(SdlTexture&)> make;
 };
 
 // Main thread only, but Predecode (any thread). The first root holding a file wins (a content pack
@@ -79,6 +96,8 @@ public:
     std::size_t PredecodedHits() const { return predecodedHits; }
     std::size_t UploadedAhead() const { return uploadedAhead; }
     std::size_t InlineDecodes() const { return inlineDecodes; }
+    // The file each cached sprite was decoded from, by its texture's id: for the benchmark's bare programs.
+    std::vector<std::pair<std::uint64_t, std::string>> SpriteFiles() const;
     // The file for a resource path and extension in the first root that has it, or "".
     std::string Locate(const std::string& path, const std::string& extension) const {
         return files.Locate(path, extension);
@@ -101,6 +120,13 @@ private:
     void WorkerLoop();
     // Main thread: the texture of a decoded picture, cached under path (logs and gives nothing when unreadable).
     Sprite Upload(const std::string& path, Decoded& d);
+    // Main thread: a sprite whose picture the decoding thread has yet to decode (path is queued), made a
+    // texture when first drawn or after a present; empty when it cannot be told ahead (then decoded now).
+    Sprite Waiting(const std::string& path);
+    // Main thread: the pixels of a waiting sprite, decoded ahead or now.
+    void Make(SdlTexture& texture, const std::string& path);
+    // Main thread: a decoded picture made into a waiting texture (logs and leaves it empty when unreadable).
+    void Fill(SdlTexture& texture, const std::string& path, Decoded& d);
 
     SDL_Renderer* renderer;
     ResourceFiles files;
@@ -123,6 +149,8 @@ private:
     std::deque<std::string> queue;
     bool stopping = false;
     std::thread worker;
+    // Until this goes: a waiting sprite outliving it stays empty.
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };
 
 }  // namespace rt

@@ -8,20 +8,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 #include "platform/core/Log.h"
 
 namespace rt {
 namespace {
 
-std::string FindFontFile(const std::string& family) {
-#ifdef __EMSCRIPTEN__
-    (void)family;
-    return "/fonts/game.ttf";  // the browser build packs the one font it draws with
-#else
+#ifndef __EMSCRIPTEN__
+std::string FindFontFile(FcConfig* config, const std::string& family) {
     std::string file;
-    FcConfig* config = FcInitLoadConfigAndFonts();
-    if (!config) return file;
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family.c_str()));
     if (pattern) {
         FcConfigSubstitute(config, pattern, FcMatchPattern);
@@ -35,8 +32,22 @@ std::string FindFontFile(const std::string& family) {
         }
         FcPatternDestroy(pattern);
     }
-    FcConfigDestroy(config);
     return file;
+}
+#endif
+
+// The regular and the bold file of a family; "" where there is none. Fontconfig's configuration is
+// loaded once for both (loading it is most of a lookup's cost).
+std::pair<std::string, std::string> FindFontFiles(const std::string& family) {
+#ifdef __EMSCRIPTEN__
+    (void)family;
+    return {"/fonts/game.ttf", "/fonts/game.ttf"};  // the browser build packs the one font it draws with
+#else
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (!config) return {};
+    std::pair<std::string, std::string> files{FindFontFile(config, family), FindFontFile(config, family + ":bold")};
+    FcConfigDestroy(config);
+    return files;
 #endif
 }
 
@@ -50,9 +61,8 @@ SdlText::SdlText(SDL_Renderer* renderer, const std::string& family, SdlDrawList&
         Log::Error(std::string("text: cannot start the font library: ") + TTF_GetError());
         return;
     }
-    fontFile = FindFontFile(family);
+    std::tie(fontFile, boldFile) = FindFontFiles(family);
     if (fontFile.empty()) Log::Error("text: no font found for \"" + family + "\"");
-    boldFile = FindFontFile(family + ":bold");
     if (boldFile.empty()) boldFile = fontFile;
 }
 
@@ -160,6 +170,17 @@ void SdlText::DrawLines(const std::string& lines, const Rect& rect, int pointSiz
     if (lines.empty() || color.a <= 0 || scaleX <= 0 || scaleY <= 0) return;
     if (Entry* e = Rendered(lines, pointSize, 0, align, bold))
         Blit(*e, rect, static_cast<float>(e->width) * scaleX, static_cast<float>(e->height) * scaleY, color, align);
+}
+
+std::vector<SdlText::RenderedText> SdlText::RenderedTexts() const {
+    std::vector<RenderedText> out;
+    for (const auto& [key, e] : cache) {
+        if (!e.texture) continue;
+        const auto& [text, pointSize, wrap, align, bold] = key;
+        out.push_back({e.id, text, pointSize, wrap, static_cast<TextAlign>(align), bold, bold && boldFile == fontFile,
+                       bold ? boldFile : fontFile});
+    }
+    return out;
 }
 
 void SdlText::EndFrame() {

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "platform/core/Canvas.h"
 #include "platform/core/Math.h"
@@ -39,6 +40,19 @@ public:
     // Frees strings not drawn in the last frames; call once a frame.
     void EndFrame();
     bool HasFont() const { return !fontFile.empty(); }
+
+    // What each cached string was rendered from, by the id its draws carry: for the benchmark's bare
+    // programs, which render the same strings with the same font files.
+    struct RenderedText {
+        std::uint64_t id = 0;
+        std::string text;
+        int pointSize = 0, wrap = 0;
+        TextAlign align = TextAlign::Left;
+        bool bold = false;
+        bool emboldened = false;  // the regular face drawn bold (the family has no bold file)
+        std::string file;
+    };
+    std::vector<RenderedText> RenderedTexts() const;
 
 private:
     struct Entry {
