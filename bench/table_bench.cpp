@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
+#include <cstdint>
 #include <ctime>
 #include <cmath>
 #include <cstdio>
@@ -400,7 +402,10 @@ void SleepUntil(Clock::time_point t) {
     if (Clock::now() < t) std::this_thread::sleep_until(t);
 }
 
-std::vector<BusyFrame> PlayBusy(const rt::SdlOptions& drawing, bool paced) {
+// afterFrame: called after each frame (and its bare replay) with the frame's index; bareReplay false leaves
+// the bare loop out.
+std::vector<BusyFrame> PlayBusy(const rt::SdlOptions& drawing, bool paced,
+                                const std::function<void(std::size_t, Game&)>& afterFrame = {}, bool bareReplay = true) {
     Game game(W, H, drawing, true);
     game.engine->Scenes().LoadNow("Wheel");
     const float sx = static_cast<float>(W) / 1280.f, sy = static_cast<float>(H) / 720.f;
@@ -430,11 +435,13 @@ std::vector<BusyFrame> PlayBusy(const rt::SdlOptions& drawing, bool paced) {
             f.share = game.backend->CacheRebuiltShare();
             f.draws = game.backend->FrameDraws().size();
             if (paced) SleepUntil(start + pace);
-            const auto bareStart = Clock::now();
-            cpu = CpuMs();
-            f.bare = BareFrame(game.backend->NativeRenderer(), game.backend->FrameDraws(), sx, sy);
-            f.bareCpu = CpuMs() - cpu;
-            if (paced) SleepUntil(bareStart + pace);
+            if (bareReplay) {
+                const auto bareStart = Clock::now();
+                cpu = CpuMs();
+                f.bare = BareFrame(game.backend->NativeRenderer(), game.backend->FrameDraws(), sx, sy);
+                f.bareCpu = CpuMs() - cpu;
+                if (paced) SleepUntil(bareStart + pace);
+            }
             if (chunk.kind == BusyChunk::Kind::Tab) f.tab = inChunk < 5;
             if (chunk.kind == BusyChunk::Kind::Scene) {
                 if (game.engine->Scenes().CurrentName() != sceneBefore) sinceSwap = 0;
@@ -442,6 +449,7 @@ std::vector<BusyFrame> PlayBusy(const rt::SdlOptions& drawing, bool paced) {
                 f.swap = game.engine->Scenes().Loading() || (sinceSwap >= 0 && sinceSwap <= 3);
             }
             frames.push_back(f);
+            if (afterFrame) afterFrame(frames.size() - 1, game);
         }
         game.engine->SetInputHook({});
         game.engine->SetEndOfFrameHook({});
@@ -1040,44 +1048,40 @@ int EngineRows(int rounds) {
 
 // ---- The same sprite scene for other runtimes: each draw's picture as a PNG and its place.
 
-int ExportDraws(const std::string& dir) {
-    Game game(W, H, rt::SdlOptions{}, true);
-    game.engine->Scenes().LoadNow("DressUp");
-    game.Play(DressScript());
-    game.TimedFrame();
-    std::filesystem::create_directories(dir);
-    SDL_Renderer* r = game.backend->NativeRenderer();
-    const rt::SdlDrawList calls = game.backend->FrameDraws();
-    std::map<std::uint64_t, std::string> written;
-    std::ofstream list(dir + "/draws.txt");
-    list << W << " " << H << " " << 1280 << " " << 720 << "\n";
-    int n = 0;
+// A texture's pixels as a PNG, read back through a target of its size, unblended.
+void SavePicture(SDL_Renderer* r, SDL_Texture* texture, const std::string& path) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    SDL_SetRenderTarget(r, t);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+    SDL_RenderClear(r);
+    SDL_BlendMode was;
+    SDL_GetTextureBlendMode(texture, &was);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_RenderCopy(r, texture, nullptr, nullptr);
+    SDL_SetTextureBlendMode(texture, was);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch);
+    SDL_SetRenderTarget(r, nullptr);
+    SDL_DestroyTexture(t);
+    IMG_SavePNG(s, path.c_str());
+    SDL_FreeSurface(s);
+}
+
+// Writes the pictures of calls not written yet into dir (named by texture id in written) and one line a
+// draw: picture (or - for a filled rectangle), place, turn and colour, in canvas pixels.
+void WriteDraws(SDL_Renderer* r, const rt::SdlDrawList& calls, const std::string& dir,
+                std::map<std::uint64_t, std::string>& written, std::ostream& list) {
     for (const rt::SdlDrawCall& c : calls) {
         std::string file = "-";
         if (c.texture) {
             auto it = written.find(c.id);
             if (it == written.end()) {
-                int w = 0, h = 0;
-                SDL_QueryTexture(c.texture, nullptr, nullptr, &w, &h);
-                // Read the texture back through a target of its size, unblended.
-                SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-                SDL_SetRenderTarget(r, t);
-                SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
-                SDL_RenderClear(r);
-                SDL_BlendMode was;
-                SDL_GetTextureBlendMode(c.texture, &was);
-                SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_NONE);
-                SDL_SetTextureColorMod(c.texture, 255, 255, 255);
-                SDL_SetTextureAlphaMod(c.texture, 255);
-                SDL_RenderCopy(r, c.texture, nullptr, nullptr);
-                SDL_SetTextureBlendMode(c.texture, was);
-                SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-                SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch);
-                SDL_SetRenderTarget(r, nullptr);
-                SDL_DestroyTexture(t);
-                const std::string name = "t" + std::to_string(n++) + ".png";
-                IMG_SavePNG(s, (dir + "/" + name).c_str());
-                SDL_FreeSurface(s);
+                const std::string name = "t" + std::to_string(written.size()) + ".png";
+                SavePicture(r, c.texture, dir + "/" + name);
                 it = written.emplace(c.id, name).first;
             }
             file = it->second;
@@ -1085,7 +1089,20 @@ int ExportDraws(const std::string& dir) {
         list << file << " " << c.dst.x << " " << c.dst.y << " " << c.dst.w << " " << c.dst.h << " " << c.angle << " "
              << c.cx << " " << c.cy << " " << int(c.r) << " " << int(c.g) << " " << int(c.b) << " " << int(c.a) << "\n";
     }
-    std::printf("bench: %zu draws, %d pictures in %s\n", calls.size(), n, dir.c_str());
+}
+
+int ExportDraws(const std::string& dir) {
+    Game game(W, H, rt::SdlOptions{}, true);
+    game.engine->Scenes().LoadNow("DressUp");
+    game.Play(DressScript());
+    game.TimedFrame();
+    std::filesystem::create_directories(dir);
+    const rt::SdlDrawList calls = game.backend->FrameDraws();
+    std::map<std::uint64_t, std::string> written;
+    std::ofstream list(dir + "/draws.txt");
+    list << W << " " << H << " " << 1280 << " " << 720 << "\n";
+    WriteDraws(game.backend->NativeRenderer(), calls, dir, written, list);
+    std::printf("bench: %zu draws, %zu pictures in %s\n", calls.size(), written.size(), dir.c_str());
     return 0;
 }
 
@@ -1100,6 +1117,165 @@ int PeerOurs(int rounds, int frames) {
         for (int f = 0; f < frames; ++f) ours.push_back(game.TimedFrame());
     // One sample line for the peers to stand against.
     std::printf("ours\t%.4f\t%.4f\n", Quantile(ours, 0.5), Quantile(ours, 0.99));
+    return 0;
+}
+
+// ---- The busy session against the peers: ours plays it, and every 24 frames each peer program replays
+// those same frames from their draw lists and pictures, written as ours drew them. The frames are those of
+// this very run: the session waits for the saves' dialogs, and how many frames that takes follows the
+// machine, so a list exported in another run would part from ours there.
+
+bool ReadLine(FILE* f, std::string& line) {
+    char* buf = nullptr;
+    std::size_t cap = 0;
+    const ssize_t n = getline(&buf, &cap, f);
+    if (n >= 0) line.assign(buf, static_cast<std::size_t>(n));
+    std::free(buf);
+    if (n < 0) return false;
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+    return true;
+}
+
+// A peer program driven through its standard input and output: it answers "ready <TAB> NAME" once its
+// window is open, then "play FILE" (a turn's frames: "W H CW CH FRAMES", then for each frame "frame DRAWS"
+// and its draw lines as in draws.txt) with "done" and the milliseconds of each frame, each waited for to
+// its end (one pixel read back). It loads the pictures a turn brings before it times any frame.
+struct Peer {
+    std::string name;
+    pid_t pid = -1;
+    FILE* to = nullptr;
+    FILE* from = nullptr;
+    std::vector<double> times;
+    bool alive = false;
+
+    bool Start(const std::vector<std::string>& args) {
+        int in[2], out[2];
+        if (pipe2(in, O_CLOEXEC) != 0) return false;
+        if (pipe2(out, O_CLOEXEC) != 0) {
+            close(in[0]);
+            close(in[1]);
+            return false;
+        }
+        std::vector<char*> argv;
+        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+        const int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(in[0]);
+        close(out[1]);
+        if (rc != 0) {
+            close(in[1]);
+            close(out[0]);
+            pid = -1;
+            return false;
+        }
+        to = fdopen(in[1], "w");
+        from = fdopen(out[0], "r");
+        std::string line;
+        while (ReadLine(from, line)) {
+            if (line.rfind("ready\t", 0) != 0) continue;  // whatever else the program prints
+            name = line.substr(6);
+            alive = true;
+            return true;
+        }
+        return false;
+    }
+    bool Play(const std::string& file, std::size_t frames) {
+        if (!alive) return false;
+        std::fprintf(to, "play %s\n", file.c_str());
+        std::string line;
+        alive = std::fflush(to) == 0;
+        while (alive && (alive = ReadLine(from, line)) && line.rfind("done", 0) != 0) {
+        }
+        if (!alive) return false;
+        std::stringstream ss(line.substr(4));
+        std::size_t got = 0;
+        for (double ms = 0; ss >> ms; ++got) times.push_back(ms);
+        alive = got == frames;
+        return alive;
+    }
+    void Stop() {
+        if (to) std::fclose(to);  // its end of input: the program leaves
+        if (from) std::fclose(from);
+        to = from = nullptr;
+        int status = 0;
+        if (pid > 0) waitpid(pid, &status, 0);
+        pid = -1;
+    }
+};
+
+// Ours as shipped, unpaced, against each peer on the same frames. The programs take turns every 24 frames
+// (ours, then each peer on those frames, the peers' order swapped each turn), so that a load that comes and
+// goes on a shared machine falls on all of them alike; a whole session each, one after the other, would put
+// a minute or more between them. Each window stands clear of the others on a screen three windows high
+// (ours centred, SFML above, LOVE below), so none is covered and every present copies a whole window.
+// Like the bare replay, the peers hold a frame's pictures before they draw it; ours makes its own textures
+// within its frames. Writing the pictures and lists happens between ours' frames, outside their times.
+int BusyPeers(const std::string& dir, const std::string& sfml, const std::string& loveDir) {
+    std::signal(SIGPIPE, SIG_IGN);
+    std::filesystem::create_directories(dir);
+    std::vector<Peer> peers;
+    auto start = [&](const std::vector<std::string>& args) {
+        Peer p;
+        if (p.Start(args)) {
+            peers.push_back(p);
+        } else {
+            std::fprintf(stderr, "bench: %s did not start; its busy rows are left out\n", args[0].c_str());
+            p.Stop();
+        }
+    };
+    const std::string w = std::to_string(W), h = std::to_string(H);
+    if (sfml != "-") start({sfml, "--busy", w, h, "0"});
+    if (loveDir != "-") start({"love", loveDir, "--busy", w, h, std::to_string(2 * H)});
+    constexpr std::size_t Turn = 24;
+    std::map<std::uint64_t, std::string> written;
+    std::ostringstream turnDraws;
+    turnDraws.precision(9);
+    std::size_t inTurn = 0, turn = 0;
+    auto peersPlay = [&] {
+        const std::string file = dir + "/turn" + std::to_string(turn) + ".txt";
+        {
+            std::ofstream out(file);
+            out << W << " " << H << " " << 1280 << " " << 720 << " " << inTurn << "\n" << turnDraws.str();
+        }
+        for (std::size_t k = 0; k < peers.size(); ++k) {
+            Peer& p = peers[(turn + k) % peers.size()];
+            if (p.alive && !p.Play(file, inTurn))
+                std::fprintf(stderr, "bench: %s stopped answering; its busy rows are left out\n", p.name.c_str());
+        }
+        turnDraws.str("");
+        inTurn = 0;
+        ++turn;
+    };
+    const std::vector<BusyFrame> frames = PlayBusy(
+        rt::SdlOptions{}, false,
+        [&](std::size_t, Game& game) {
+            const rt::SdlDrawList& calls = game.backend->FrameDraws();
+            turnDraws << "frame " << calls.size() << "\n";
+            WriteDraws(game.backend->NativeRenderer(), calls, dir, written, turnDraws);
+            if (++inTurn == Turn) peersPlay();
+        },
+        false);
+    if (inTurn > 0) peersPlay();
+    for (Peer& p : peers) p.Stop();
+    std::vector<double> ours;
+    for (const BusyFrame& f : frames) ours.push_back(f.ours);
+    auto over = [](const std::vector<double>& v) {
+        return static_cast<double>(std::count_if(v.begin(), v.end(), [](double ms) { return ms > Budget; }));
+    };
+    for (const Peer& p : peers) {
+        if (!p.alive || p.times.size() != ours.size()) continue;
+        const std::string name = "busy session against " + p.name + " (same frames): ";
+        const std::string base = p.name + ", same frames";
+        Row(name + "median frame", ours, p.times, "ms", base);
+        FigureRow(name + "p95 frame", Quantile(ours, 0.95), Quantile(p.times, 0.95), "ms", base);
+        FigureRow(name + "p99 frame", Quantile(ours, 0.99), Quantile(p.times, 0.99), "ms", base);
+        FigureRow(name + "frames over 41.7 ms", over(ours), over(p.times), "frames", base);
+    }
     return 0;
 }
 
@@ -1178,6 +1354,7 @@ void Usage() {
                  "       bench_table busy ours|nocache|eager|blended|sameframe|filtered|whole|before paced|unpaced\n"
                  "       bench_table start GAME | artgen ARTGEN | export DIR | peer-ours | cache-report | bare-start W H\n"
                  "       bench_table first-frame SCENE|\"\" LIST | bare-frame LIST\n"
+                 "       bench_table busy-peers DIR SFML_BENCH|- LOVE_DIR|-\n"
                  "       bench_table aggregate TITLE FILE...\n");
 }
 
@@ -1201,6 +1378,7 @@ int main(int argc, char** argv) {
     if (mode == "artgen" && a.size() == 2) return ArtgenRow(a[1]);
     if (mode == "export" && a.size() == 2) return ExportDraws(a[1]);
     if (mode == "peer-ours") return PeerOurs(rounds, 60);
+    if (mode == "busy-peers" && a.size() == 4) return BusyPeers(a[1], a[2], a[3]);
     if (mode == "cache-report") return CacheReport(48);
     if (mode == "bare-start" && a.size() == 3) return BareStart(std::atoi(a[1].c_str()), std::atoi(a[2].c_str()));
     if (mode == "first-frame" && a.size() == 3) return FirstFrameList(a[1], a[2]);
