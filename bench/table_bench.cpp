@@ -408,6 +408,9 @@ std::vector<BusyFrame> PlayBusy(const rt::SdlOptions& drawing, bool paced,
                                 const std::function<void(std::size_t, Game&)>& afterFrame = {}, bool bareReplay = true) {
     Game game(W, H, drawing, true);
     game.engine->Scenes().LoadNow("Wheel");
+    // Deterministic frames, but the scene switch as a player's run makes it: a deterministic swap would
+    // read, decode and upload the whole scene in the one frame that asks.
+    game.engine->Scenes().SwapAsPlayed(true);
     const float sx = static_cast<float>(W) / 1280.f, sy = static_cast<float>(H) / 720.f;
     const auto pace = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>(Budget));
     std::vector<BusyFrame> frames;
@@ -546,11 +549,7 @@ int BusyRows(const std::string& config, bool paced) {
         Row(name + "processor time of a frame that rebuilds the cache", rebuiltOursCpu, rebuiltBareCpu, "ms", base);
     }
     FigureRow(name + "longest frame of a tab change", Quantile(tabOurs, 1), Quantile(tabBare, 1), "ms", base);
-    // A deterministic run swaps in the frame that asks, so that every run swaps in the same frame: that one
-    // frame reads, decodes and uploads the whole scene. A player's run spreads it over the loading frames
-    // (the switch row times that).
-    FigureRow(name + "longest frame of the scene switch (deterministic: the whole load in one frame)",
-              Quantile(swapOurs, 1), Quantile(swapBare, 1), "ms", base);
+    FigureRow(name + "longest frame of the scene switch", Quantile(swapOurs, 1), Quantile(swapBare, 1), "ms", base);
     return 0;
 }
 

@@ -631,7 +631,7 @@ void SceneManager::Update() {
     if (!pending.valid()) return;
     // A deterministic run swaps at the end of the frame that asked, so the frame of the swap never
     // depends on how fast the worker was.
-    if (!engine.Deterministic()) {
+    if (!engine.Deterministic() || swapAsPlayed) {
         if (pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
         // The swap frame only builds the scene: its pictures become textures over the frames before it, at
         // the end of each (a second at most). The first frame after the load finished always waits, since

@@ -54,6 +54,9 @@ public:
     bool LoadScene(int index);
     bool LoadScene(const std::string& name);
     bool Loading() const { return pending.valid(); }
+    // A deterministic run that still swaps as a player's run does: once the load is done and its pictures
+    // are textures, frames later. For the benchmark's busy session, which times what a player's switch costs.
+    void SwapAsPlayed(bool on) { swapAsPlayed = on; }
     // Pictures a scene's scripts show in its first frame without naming them in the scene file (the game's
     // state picks them): asked on the main thread when that scene's load starts, and decoded with the file's.
     using PictureHint = std::function<std::vector<std::string>()>;
@@ -101,6 +104,7 @@ private:
     std::future<Parsed> pending;
     // Frames the finished load has waited for its pictures' textures (a run in real time only).
     int uploadFrames = -1;
+    bool swapAsPlayed = false;
     static constexpr int MaxUploadFrames = 24;
 };
 
