@@ -215,9 +215,8 @@ void SdlResources::WorkerLoop() {
     }
 }
 
-Sprite SdlResources::LoadSprite(const std::string& path) {
-    if (auto it = sprites.find(path); it != sprites.end()) return it->second;
-    if (Sprite s = Waiting(path)) return s;
+template <class Use>
+auto SdlResources::WithPixels(const std::string& path, Use use) {
     Decoded d;
     bool ahead = false;
     {
@@ -229,23 +228,34 @@ Sprite SdlResources::LoadSprite(const std::string& path) {
             decoded.erase(it);
             ahead = true;
         } else {
-            // Marked as on its way, so that the decoding thread does not take it up as well.
             decoding.insert(path);
         }
     }
     if (ahead) {
         ++predecodedHits;
-        return Upload(path, d);
+        return use(d);
     }
     d = Decode(path);
     ++inlineDecodes;
-    Sprite s = Upload(path, d);
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        decoding.erase(path);
-    }
-    changed.notify_all();
-    return s;
+    // The mark is lifted once use has made the texture, however it returns.
+    struct Lift {
+        SdlResources& r;
+        const std::string& path;
+        ~Lift() {
+            {
+                std::lock_guard<std::mutex> lock(r.mutex);
+                r.decoding.erase(path);
+            }
+            r.changed.notify_all();
+        }
+    } lift{*this, path};
+    return use(d);
+}
+
+Sprite SdlResources::LoadSprite(const std::string& path) {
+    if (auto it = sprites.find(path); it != sprites.end()) return it->second;
+    if (Sprite s = Waiting(path)) return s;
+    return WithPixels(path, [&](Decoded& d) { return Upload(path, d); });
 }
 
 Sprite SdlResources::Upload(const std::string& path, Decoded& d) {
@@ -309,33 +319,7 @@ Sprite SdlResources::Waiting(const std::string& path) {
 }
 
 void SdlResources::Make(SdlTexture& texture, const std::string& path) {
-    Decoded d;
-    bool ahead = false;
-    {
-        std::unique_lock<std::mutex> lock(mutex);
-        changed.wait(lock, [&] { return !decoding.count(path); });
-        if (auto it = decoded.find(path); it != decoded.end()) {
-            d = it->second;
-            decoded.erase(it);
-            ahead = true;
-        } else {
-            decoding.insert(path);
-        }
-    }
-    if (ahead) {
-        ++predecodedHits;
-    } else {
-        d = Decode(path);
-        ++inlineDecodes;
-    }
-    Fill(texture, path, d);
-    if (!ahead) {
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            decoding.erase(path);
-        }
-        changed.notify_all();
-    }
+    WithPixels(path, [&](Decoded& d) { Fill(texture, path, d); });
 }
 
 void SdlResources::Fill(SdlTexture& texture, const std::string& path, Decoded& d) {

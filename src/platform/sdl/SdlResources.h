@@ -123,6 +123,11 @@ private:
     // Main thread: a sprite whose picture the decoding thread has yet to decode (path is queued), made a
     // texture when first drawn or after a present; empty when it cannot be told ahead (then decoded now).
     Sprite Waiting(const std::string& path);
+    // Main thread: use(decoded) with path's pixels, taken from the decoding thread when it has them
+    // (waiting while it decodes this very one), else decoded here and marked on its way meanwhile, so
+    // that the thread does not take it up as well.
+    template <class Use>
+    auto WithPixels(const std::string& path, Use use);
     // Main thread: the pixels of a waiting sprite, decoded ahead or now.
     void Make(SdlTexture& texture, const std::string& path);
     // Main thread: a decoded picture made into a waiting texture (logs and leaves it empty when unreadable).
