@@ -246,7 +246,7 @@ std::string DressScript() {
 
 // A bare SDL2 loop drawing a list of textured rectangles straight at the window's size: no engine, no
 // canvas, no cache; the same end-of-frame wait as ours.
-double BareFrame(SDL_Renderer* r, const rt::SdlDrawList& calls, float sx, float sy) {
+double BareFrame(SDL_Renderer* r, const rt::SdlDrawList& calls, float sx, float sy, bool readBack = true) {
     const auto start = Clock::now();
     SDL_SetRenderTarget(r, nullptr);
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
@@ -270,9 +270,11 @@ double BareFrame(SDL_Renderer* r, const rt::SdlDrawList& calls, float sx, float 
         }
     }
     SDL_RenderPresent(r);
-    Uint32 pixel = 0;
-    const SDL_Rect one{0, 0, 1, 1};
-    SDL_RenderReadPixels(r, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+    if (readBack) {
+        Uint32 pixel = 0;
+        const SDL_Rect one{0, 0, 1, 1};
+        SDL_RenderReadPixels(r, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+    }
     return Ms(Clock::now() - start);
 }
 
@@ -287,6 +289,8 @@ rt::SdlOptions DrawingFor(const std::string& config) {
 
 constexpr int W = 1920, H = 1080;
 
+void SleepUntil(Clock::time_point t);
+
 // The dressed dress-up screen: our frames against the bare loop drawing the same list.
 int FrameRow(const std::string& config, int rounds, int frames) {
     // SDL's software renderer, the fallback where there is no OpenGL at all.
@@ -297,10 +301,27 @@ int FrameRow(const std::string& config, int rounds, int frames) {
     const float sx = static_cast<float>(W) / 1280.f, sy = static_cast<float>(H) / 720.f;
     std::vector<double> ours, bare;
     for (int i = 0; i < 10; ++i) game.TimedFrame();
+    // BENCH_FRAME_AS_PLAYED=1: both sides run as the game's own loop runs, each frame slept out to 1/24 s
+    // and nothing read back; the frame's time is then what the present waited for.
+    const bool played = std::getenv("BENCH_FRAME_AS_PLAYED") != nullptr;
+    const auto pace = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>(1000.0 / 24));
     for (int round = 0; round < rounds; ++round) {
         const rt::SdlDrawList calls = game.backend->FrameDraws();
-        for (int f = 0; f < frames; ++f) bare.push_back(BareFrame(game.backend->NativeRenderer(), calls, sx, sy));
-        for (int f = 0; f < frames; ++f) ours.push_back(game.TimedFrame());
+        for (int f = 0; f < frames; ++f) {
+            const auto start = Clock::now();
+            bare.push_back(BareFrame(game.backend->NativeRenderer(), calls, sx, sy, !played));
+            if (played) SleepUntil(start + pace);
+        }
+        for (int f = 0; f < frames; ++f) {
+            const auto start = Clock::now();
+            if (played) {
+                game.engine->Frame();
+                ours.push_back(Ms(Clock::now() - start));
+                SleepUntil(start + pace);
+            } else {
+                ours.push_back(game.TimedFrame());
+            }
+        }
     }
     const char* label = config == "before" ? "idle dress-up screen, as before (uncut, canvas, no cache)"
                         : config == "cut"  ? "idle dress-up screen, cut sprites only"
@@ -308,7 +329,175 @@ int FrameRow(const std::string& config, int rounds, int frames) {
                         : config == "cache"  ? "idle dress-up screen, still cache (at window size)"
                         : config == "software" ? "idle dress-up screen (all three), software renderer"
                                              : "idle dress-up screen (all three)";
-    Row(label, ours, bare, "ms", "bare SDL2, same draws");
+    Row(std::string(label) + (played ? ", paced as played, nothing read back" : ""), ours, bare, "ms", "bare SDL2, same draws");
+    return 0;
+}
+
+// ---- The idle dress-up screen timed from outside: the game's own binary, run as a player runs it (in a
+// window, paced, its sound, log and event pump), and a bare SDL2 program drawing the same pictures, each
+// with bench/present_shim.c preloaded to stamp its presents. Nothing of the bench runs inside either.
+
+// One present of a program run under the shim.
+struct Present {
+    double called = 0, returned = 0, slept = 0, cpu = 0;  // ms
+};
+
+std::vector<Present> ReadPresents(const std::string& file) {
+    std::ifstream in(file);
+    std::vector<Present> out;
+    long long c = 0, r = 0, s = 0, u = 0;
+    while (in >> c >> r >> s >> u) out.push_back({c / 1e6, r / 1e6, s / 1e6, u / 1e6});
+    return out;
+}
+
+// The last `frames` frames before the last present: each one's time from present to present, that time
+// less what the program slept in it, and the processor time of all of its threads.
+struct OutsideFrames {
+    std::vector<double> between, work, cpu;
+};
+
+void AddIdleFrames(const std::vector<Present>& p, int frames, OutsideFrames& into) {
+    // The very last present is the quit frame's.
+    const int end = static_cast<int>(p.size()) - 1;
+    if (end - frames < 1) {
+        std::fprintf(stderr, "bench: only %zu presents stamped\n", p.size());
+        std::exit(1);
+    }
+    for (int i = end - frames; i < end; ++i) {
+        const double between = p[i].called - p[i - 1].called;
+        into.between.push_back(between);
+        into.work.push_back(between - p[i].slept);
+        into.cpu.push_back(p[i].cpu - p[i - 1].cpu);
+    }
+}
+
+// Runs a program with the shim preloaded; its presents.
+std::vector<Present> UnderShim(const std::string& shim, const std::vector<std::string>& args, const std::string& dir) {
+    const std::string log = dir + "/presents.txt";
+    std::error_code ec;
+    std::filesystem::remove(log, ec);
+    setenv("LD_PRELOAD", shim.c_str(), 1);
+    setenv("DRESSUP_PRESENT_LOG", log.c_str(), 1);
+    Spawn(args);
+    unsetenv("LD_PRELOAD");
+    unsetenv("DRESSUP_PRESENT_LOG");
+    // Every run's stamps, for a closer look: BENCH_OUTSIDE_STAMPS=FOLDER.
+    if (const char* keep = std::getenv("BENCH_OUTSIDE_STAMPS")) {
+        static int run = 0;
+        std::filesystem::create_directories(keep, ec);
+        std::filesystem::copy_file(log, std::string(keep) + "/" + std::to_string(run++) + "-" +
+                                            std::filesystem::path(args[0]).filename().string() + "-" + args[1] + ".txt",
+                                   std::filesystem::copy_options::overwrite_existing, ec);
+    }
+    return ReadPresents(log);
+}
+
+constexpr double PaceMs = 1000.0 / 24.0;
+
+// A bare SDL2 program as a player would run one: a window of the given size, the exported draws (pictures
+// and places, `table_bench export`) drawn straight at that size every frame, every picture blended, events
+// pumped, paced at 24 frames a second by sleeping out the rest of each frame; no read back.
+int BareIdle(const std::string& dir, int frames, int w, int h) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return 1;
+    SDL_Window* win = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Renderer* r = win ? SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE) : nullptr;
+    if (!r) return 1;
+    std::ifstream list(dir + "/draws.txt");
+    int listW = 0, listH = 0, canvasW = 0, canvasH = 0;
+    if (!(list >> listW >> listH >> canvasW >> canvasH) || canvasW <= 0 || canvasH <= 0) return 1;
+    struct Draw {
+        SDL_Texture* texture = nullptr;
+        SDL_FRect dst{};
+        double angle = 0;
+        SDL_FPoint centre{};
+        int r = 0, g = 0, b = 0, a = 0;
+    };
+    const float sx = static_cast<float>(w) / static_cast<float>(canvasW), sy = static_cast<float>(h) / static_cast<float>(canvasH);
+    std::map<std::string, SDL_Texture*> textures;
+    std::vector<Draw> draws;
+    std::string file;
+    float x = 0, y = 0, dw = 0, dh = 0, angle = 0, cx = 0, cy = 0;
+    int cr = 0, cg = 0, cb = 0, ca = 0;
+    while (list >> file >> x >> y >> dw >> dh >> angle >> cx >> cy >> cr >> cg >> cb >> ca) {
+        Draw d;
+        if (file != "-") {
+            auto it = textures.find(file);
+            if (it == textures.end()) it = textures.emplace(file, IMG_LoadTexture(r, (dir + "/" + file).c_str())).first;
+            if (!it->second) return 1;
+            d.texture = it->second;
+            SDL_SetTextureBlendMode(d.texture, SDL_BLENDMODE_BLEND);
+        }
+        d.dst = {x * sx, y * sy, dw * sx, dh * sy};
+        d.angle = angle;
+        d.centre = {cx * sx, cy * sy};
+        d.r = cr, d.g = cg, d.b = cb, d.a = ca;
+        draws.push_back(d);
+    }
+    const auto pace = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>(PaceMs));
+    for (int f = 0; f < frames; ++f) {
+        const auto start = Clock::now();
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+        }
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+        for (const Draw& d : draws) {
+            if (!d.texture) {
+                SDL_SetRenderDrawColor(r, static_cast<Uint8>(d.r), static_cast<Uint8>(d.g), static_cast<Uint8>(d.b),
+                                       static_cast<Uint8>(d.a));
+                SDL_RenderFillRectF(r, &d.dst);
+                continue;
+            }
+            SDL_SetTextureColorMod(d.texture, static_cast<Uint8>(d.r), static_cast<Uint8>(d.g), static_cast<Uint8>(d.b));
+            SDL_SetTextureAlphaMod(d.texture, static_cast<Uint8>(d.a));
+            if (d.angle == 0) SDL_RenderCopyF(r, d.texture, nullptr, &d.dst);
+            else SDL_RenderCopyExF(r, d.texture, nullptr, &d.dst, d.angle, &d.centre, SDL_FLIP_NONE);
+        }
+        SDL_RenderPresent(r);
+        SleepUntil(start + pace);
+    }
+    for (auto& [name, t] : textures) SDL_DestroyTexture(t);
+    SDL_DestroyRenderer(r);
+    SDL_DestroyWindow(win);
+    SDL_Quit();
+    return 0;
+}
+
+// The real game dressed by the same script as the in-process rows, then left on the idle screen; against
+// the bare program, alternated run by run.
+int OutsideRow(const std::string& game, const std::string& shim, int rounds) {
+    constexpr int Idle = 96;
+    const std::string dir = TempDir("outside");
+    Spawn({SelfPath(), "export", dir + "/draws"});
+    const std::string script = dir + "/idle.script";
+    std::ofstream(script) << DressScript() << "frames 24\nframes " << Idle + 2 << "\n";
+    std::vector<std::string> args{game, "--deterministic", "--window", std::to_string(W) + "x" + std::to_string(H),
+                                  "--ads", "off", "--scene", "DressUp", "--script", script};
+    // More of the game's switches, to look at one difference at a time (BENCH_OUTSIDE_ARGS="--ads fill").
+    if (const char* more = std::getenv("BENCH_OUTSIDE_ARGS")) {
+        std::stringstream ss(more);
+        for (std::string w; ss >> w;) args.push_back(w);
+    }
+    OutsideFrames ours, bare;
+    for (int round = 0; round < rounds; ++round) {
+        AddIdleFrames(UnderShim(shim, {SelfPath(), "bare-idle", dir + "/draws", std::to_string(Idle + 24), std::to_string(W),
+                                       std::to_string(H)}, dir),
+                      Idle, bare);
+        const std::string data = dir + "/data" + std::to_string(round);
+        std::vector<std::string> run = args;
+        run.insert(run.end(), {"--data-dir", data, "--pictures-dir", data + "/pictures"});
+        AddIdleFrames(UnderShim(shim, run, dir), Idle, ours);
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+    const std::string name = "idle dress-up screen, the game itself, presents timed from outside";
+    const std::string base = "bare SDL2 program, same draws, same shim";
+    Row(name + ": time between presents (paced, as played)", ours.between, bare.between, "ms", base);
+    Row(name + ": a frame's work (that time less the sleep)", ours.work, bare.work, "ms", base);
+    Row(name + ": processor time a frame", ours.cpu, bare.cpu, "ms", base);
     return 0;
 }
 
@@ -1349,7 +1538,8 @@ int Aggregate(const std::vector<std::string>& files, const std::string& title) {
 
 void Usage() {
     std::fprintf(stderr,
-                 "usage: bench_table frame before|cut|direct|cache|all|software | switch | memory | save | engine\n"
+                 "usage: bench_table frame before|cut|direct|cache|all|software | frame outside GAME SHIM | switch | memory\n"
+                 "       bench_table save | engine | bare-idle DIR FRAMES W H\n"
                  "       bench_table busy ours|nocache|eager|blended|sameframe|filtered|whole|before paced|unpaced\n"
                  "       bench_table start GAME | artgen ARTGEN | export DIR | peer-ours | cache-report | bare-start W H\n"
                  "       bench_table first-frame SCENE|\"\" LIST | bare-frame LIST\n"
@@ -1367,7 +1557,10 @@ int main(int argc, char** argv) {
     }
     const int rounds = std::getenv("BENCH_ROUNDS") ? std::max(1, std::atoi(std::getenv("BENCH_ROUNDS"))) : 4;
     const std::string& mode = a[0];
+    if (mode == "frame" && a.size() == 4 && a[1] == "outside") return OutsideRow(a[2], a[3], std::min(rounds, 3));
     if (mode == "frame" && a.size() == 2) return FrameRow(a[1], rounds, 60);
+    if (mode == "bare-idle" && a.size() == 5)
+        return BareIdle(a[1], std::atoi(a[2].c_str()), std::atoi(a[3].c_str()), std::atoi(a[4].c_str()));
     if (mode == "switch") return SwitchRows(rounds);
     if (mode == "busy" && a.size() == 3) return BusyRows(a[1], a[2] == "paced");
     if (mode == "memory") return MemoryRow();
