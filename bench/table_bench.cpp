@@ -83,7 +83,7 @@ std::string TempDir(const std::string& what) {
 }
 
 // Runs a program to its end; wall milliseconds, and in firstPresentMs the
-// milliseconds from launch to the end of its first present (timed by the preloaded first_present shim; -1
+// milliseconds from launch to the end of its first present (stamped by the preloaded present shim; -1
 // when it presented nothing).
 double Spawn(const std::vector<std::string>& args, double* firstPresentMs = nullptr) {
     std::vector<char*> argv;
@@ -94,11 +94,11 @@ double Spawn(const std::vector<std::string>& args, double* firstPresentMs = null
     if (firstPresentMs) {
         presentFile = (std::filesystem::temp_directory_path() / ("dressup-bench-present-" + std::to_string(getpid()))).string();
         std::remove(presentFile.c_str());
-        env.push_back(std::string("LD_PRELOAD=") + DRESSUP_FIRST_PRESENT_SHIM);
-        env.push_back("BENCH_FIRST_PRESENT=" + presentFile);
+        env.push_back(std::string("LD_PRELOAD=") + DRESSUP_PRESENT_SHIM);
+        env.push_back("DRESSUP_PRESENT_LOG=" + presentFile);
     }
     for (char** e = environ; *e; ++e)
-        if (!firstPresentMs || (std::string(*e).rfind("LD_PRELOAD=", 0) != 0 && std::string(*e).rfind("BENCH_FIRST_PRESENT=", 0) != 0))
+        if (!firstPresentMs || (std::string(*e).rfind("LD_PRELOAD=", 0) != 0 && std::string(*e).rfind("DRESSUP_PRESENT_LOG=", 0) != 0))
             env.push_back(*e);
     std::vector<char*> envp;
     for (auto& e : env) envp.push_back(e.data());
@@ -126,8 +126,8 @@ double Spawn(const std::vector<std::string>& args, double* firstPresentMs = null
     if (firstPresentMs) {
         *firstPresentMs = -1;
         std::ifstream in(presentFile);
-        long long ns = 0;
-        if (in >> ns)
+        long long called = 0, ns = 0;  // the first line: when that present was called and when it returned
+        if (in >> called >> ns)
             *firstPresentMs = static_cast<double>(ns - (static_cast<long long>(launched.tv_sec) * 1000000000LL +
                                                         launched.tv_nsec)) / 1e6;
         std::remove(presentFile.c_str());
