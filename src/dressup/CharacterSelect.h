@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "model/Wardrobe.h"
 #include "platform/core/Component.h"
@@ -17,6 +18,10 @@ public:
     rt::Handle<rt::Image> Name;
 
     void OnFirstEnabled() override;
+
+    // What the dress-up screen shows of girl cc as it opens on her or steps to her (on the first tab):
+    // her layers as she is dressed, her cloud and portrait, and the first tab's items in her style.
+    static std::vector<std::string> GirlPictures(int cc);
 
     // Step the current girl through the roster's four, 0 to 3, round in both directions.
     void NextCharacter();

@@ -40,6 +40,6 @@ void RegisterDressupTypes() {
     RegisterGirlLook();
     RegisterLookTools();
     RegisterPointingHand();
-    // The dress-up screen opens on its first tab: those pictures are decoded with the scene's own.
-    rt::SceneManager::HintPictures("DressUp", ElementeMenu::OpeningPictures);
+    // What the dress-up screen shows of the current girl as it opens is decoded with the scene's own pictures.
+    rt::SceneManager::HintPictures("DressUp", [] { return CharacterSelect::GirlPictures(CharacterInit::CC); });
 }

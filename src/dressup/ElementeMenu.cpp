@@ -52,10 +52,10 @@ void ElementeMenu::UpdateButtons(rt::GameObject* objectRef) {
     resources.PredecodeLater(ahead);
 }
 
-std::vector<std::string> ElementeMenu::OpeningPictures() {
+std::vector<std::string> ElementeMenu::TabPictures(int style, int category) {
     std::vector<std::string> paths;
     for (int n = 1; n <= Wardrobe::ItemCount; ++n) {
-        std::string p = ButtonPath(NumeStyle, NumeButoane, CharacterInit::CC, 1, n);
+        std::string p = ButtonPath(NumeStyle, NumeButoane, style, category, n);
         if (!p.empty()) paths.push_back(std::move(p));
     }
     return paths;

@@ -28,6 +28,6 @@ public:
 
     // Child j of objectRef shows item j + 1 of the current category for the current girl.
     static void UpdateButtons(rt::GameObject* objectRef);
-    // The first tab's item pictures for the current girl: what the dress-up screen shows as it opens.
-    static std::vector<std::string> OpeningPictures();
+    // The item pictures of a category in a style, 1 to 12; none when either is out of range.
+    static std::vector<std::string> TabPictures(int style, int category);
 };

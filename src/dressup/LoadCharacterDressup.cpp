@@ -48,49 +48,59 @@ void LoadCharacterDressup::LoadAll() {
 
 void LoadCharacterDressup::LoadSpecific(const TCharacter& P) { Draw(P, P.IDP[Slot::Wearer]); }
 
+std::vector<LoadCharacterDressup::LayerPick> LoadCharacterDressup::Layers(const TCharacter& R, int style) {
+    if (LayerPath(style, "", 0).empty()) return {};
+    const auto& s = R.IDP;
+    const auto worn = [&](int slot) { return LayerPath(style, CategoryWord(slot), s[static_cast<std::size_t>(slot)]); };
+    std::vector<LayerPick> layers;
+    layers.push_back({HairLayer, s[Slot::Hair] != 0 ? worn(Slot::Hair) : DefaultHair(style), false});
+    // A dress, a skirt and trousers share the lower layer; the first one worn in this order is drawn.
+    if (s[Slot::Dress] != 0)
+        layers.push_back({LowerLayer, worn(Slot::Dress), true});
+    else if (s[Slot::Skirt] != 0)
+        layers.push_back({LowerLayer, worn(Slot::Skirt), true});
+    else if (s[Slot::Trousers] != 0)
+        layers.push_back({LowerLayer, worn(Slot::Trousers), true});
+    else
+        layers.push_back({LowerLayer, "", false});
+    layers.push_back({TopLayer, s[Slot::Top] != 0 ? worn(Slot::Top) : "", true});
+    if (s[Slot::Shoes] != 0)
+        layers.push_back({ShoesLayer, worn(Slot::Shoes), true});
+    else
+        layers.push_back({ShoesLayer, ShoesDefault, false});
+    layers.push_back({BagLayer, s[Slot::Bag] != 0 ? worn(Slot::Bag) : "", true});
+    layers.push_back({NecklaceLayer, s[Slot::Necklace] != 0 ? worn(Slot::Necklace) : "", true});
+    return layers;
+}
+
+std::vector<std::string> LoadCharacterDressup::LayerPictures(const TCharacter& R, int style) {
+    std::vector<std::string> paths;
+    for (const LayerPick& layer : Layers(R, style))
+        if (!layer.path.empty()) paths.push_back(layer.path);
+    return paths;
+}
+
 void LoadCharacterDressup::Draw(const TCharacter& R, int style) {
-    if (LayerPath(style, "", 0).empty()) {
+    const std::vector<LayerPick> layers = Layers(R, style);
+    if (layers.empty()) {
         rt::Log::Info("no style for character " + std::to_string(style) + "; nothing drawn");
         return;
     }
-    const auto& s = R.IDP;
-    SetLayer(HairLayer, s[Slot::Hair] != 0 ? LayerPath(style, CategoryWord(Slot::Hair), s[Slot::Hair]) : DefaultHair(style),
-             false);
-
-    // A dress, a skirt and trousers share the lower layer; the first one worn in this order is drawn.
-    if (s[Slot::Dress] != 0)
-        SetLayer(LowerLayer, LayerPath(style, CategoryWord(Slot::Dress), s[Slot::Dress]), true);
-    else if (s[Slot::Skirt] != 0)
-        SetLayer(LowerLayer, LayerPath(style, CategoryWord(Slot::Skirt), s[Slot::Skirt]), true);
-    else if (s[Slot::Trousers] != 0)
-        SetLayer(LowerLayer, LayerPath(style, CategoryWord(Slot::Trousers), s[Slot::Trousers]), true);
-    else
-        ShowLayer(LowerLayer, false);
-
-    if (s[Slot::Top] != 0)
-        SetLayer(TopLayer, LayerPath(style, CategoryWord(Slot::Top), s[Slot::Top]), true);
-    else
-        ShowLayer(TopLayer, false);
-
-    if (s[Slot::Shoes] != 0) {
-        const std::string shoes = LayerPath(style, CategoryWord(Slot::Shoes), s[Slot::Shoes]);
-        SetLayer(ShoesLayer, shoes, true);
-        if (shoes != loggedShoes) rt::Log::Info(shoes);
-        loggedShoes = shoes;
-    } else {
-        SetLayer(ShoesLayer, ShoesDefault, false);
-        loggedShoes.clear();
+    for (const LayerPick& layer : layers) {
+        if (layer.path.empty()) {
+            ShowLayer(layer.child, false);
+            continue;
+        }
+        SetLayer(layer.child, layer.path, layer.enable);
+        // Worn shoes are logged, once for each pair.
+        if (layer.child != ShoesLayer) continue;
+        if (!layer.enable) {
+            loggedShoes.clear();
+        } else {
+            if (layer.path != loggedShoes) rt::Log::Info(layer.path);
+            loggedShoes = layer.path;
+        }
     }
-
-    if (s[Slot::Bag] != 0)
-        SetLayer(BagLayer, LayerPath(style, CategoryWord(Slot::Bag), s[Slot::Bag]), true);
-    else
-        ShowLayer(BagLayer, false);
-
-    if (s[Slot::Necklace] != 0)
-        SetLayer(NecklaceLayer, LayerPath(style, CategoryWord(Slot::Necklace), s[Slot::Necklace]), true);
-    else
-        ShowLayer(NecklaceLayer, false);
 }
 
 void LoadCharacterDressup::LoadCloths(int id) {

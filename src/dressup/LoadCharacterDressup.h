@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/TCharacter.h"
 #include "model/Wardrobe.h"
@@ -50,6 +51,18 @@ public:
     static std::string LayerPath(int style, const std::string& word, int n);
     // Hyphenated category word of slot 1 to 8, or "".
     static std::string CategoryWord(int slot);
+
+    // What a layer shows for a record: its picture (empty: the layer is hidden) and whether it is switched on.
+    struct LayerPick {
+        int child;
+        std::string path;
+        bool enable;
+    };
+    // The layers a record in a style puts on the view, in the order they are set; none when the style is
+    // not 0 to 3.
+    static std::vector<LayerPick> Layers(const TCharacter& R, int style);
+    // The pictures of those layers: what drawing the record loads.
+    static std::vector<std::string> LayerPictures(const TCharacter& R, int style);
 
     void OnFirstEnabled() override;
 

@@ -14,6 +14,13 @@ void SelectMenuScript::ResetStatics() { CurrentMenu = 1; }
 void SelectMenuScript::OnFirstEnabled() {
     CurrentMenu = 1;
     if (Chenar) ElementeMenu::UpdateButtons(Chenar.Get());
+    // Every tab's two looks are decoded in the background: a tab change then only uploads them.
+    std::vector<std::string> tabs;
+    for (const std::string& name : NumeButoane) {
+        tabs.push_back(name + TerminatieOn);
+        tabs.push_back(name + TerminatieOff);
+    }
+    Object().GetEngine().GetResources().PredecodeLater(tabs);
 }
 
 void SelectMenuScript::ChangeSelected(int ID) {

@@ -37,8 +37,20 @@ void LoadRevista::LoadRevistaFD(const TCharacter& Pers) {
     // The view's layers start at the body (child 0): the look's own girl, not the current one.
     if (rt::GameObject* body = girl->ChildCount() > 0 ? girl->Child(0) : nullptr)
         if (auto* image = body->GetComponent<rt::Image>())
-            image->SetSprite(resources.LoadSprite(Wardrobe::LayerRoot +
-                                                  LoadCharacterDressup::NumeStyle[static_cast<std::size_t>(style)] + "/body"));
+            image->SetSprite(resources.LoadSprite(BodyPath(style)));
+}
+
+std::string LoadRevista::BodyPath(int style) {
+    return Wardrobe::LayerRoot + LoadCharacterDressup::NumeStyle[static_cast<std::size_t>(style)] + "/body";
+}
+
+std::vector<std::string> LoadRevista::Pictures(const TCharacter& look) const {
+    const int style = look.IDP[9];
+    if (style < 0 || style >= static_cast<int>(ImaginiBG.size())) return {};
+    std::vector<std::string> paths = LoadCharacterDressup::LayerPictures(look, style);
+    paths.push_back("Sprites/Revista/" + ImaginiBG[static_cast<std::size_t>(style)]);
+    paths.push_back(BodyPath(style));
+    return paths;
 }
 
 void RegisterLoadRevista() {

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "model/TCharacter.h"
 #include "model/Wardrobe.h"
@@ -20,6 +21,11 @@ public:
     // cover of her style (slot 9) with its lines, the child named like the background (the others hidden).
     // A style outside 0 to 3 keeps the cover, lines and body as they were.
     void LoadRevistaFD(const TCharacter& Pers);
+    // The pictures drawing a look loads: its cover, its girl's body and her layers; none for a style outside 0 to 3.
+    std::vector<std::string> Pictures(const TCharacter& look) const;
+
+private:
+    static std::string BodyPath(int style);
 };
 
 void RegisterLoadRevista();

@@ -10,6 +10,7 @@
 #include "dressup/CharacterInit.h"
 #include "dressup/LookTools.h"
 #include "model/WearingRules.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Log.h"
 #include "platform/core/Registry.h"
@@ -41,6 +42,21 @@ void loadPhotos::OnFirstEnabled() {
     Seriz = ReadAlbumFile();
     SetAlbumButton();
     CurrentPhoto = LastIndex(Seriz);
+    HintLooks(true);
+}
+
+void loadPhotos::HintLooks(bool opening) {
+    const int n = static_cast<int>(Seriz.Poze.size());
+    rt::GameObject* cover = Revista.Get();
+    const LoadRevista* revista = cover ? cover->GetComponent<LoadRevista>() : nullptr;
+    if (n == 0 || !revista) return;
+    std::vector<int> looks;
+    if (opening) looks = {n - 1};
+    else if (CurrentPhoto >= 0 && CurrentPhoto < n) looks = {(CurrentPhoto + n - 1) % n, (CurrentPhoto + 1) % n};
+    std::vector<std::string> ahead;
+    for (const int i : looks)
+        for (std::string& p : revista->Pictures(*Seriz.Poze[static_cast<std::size_t>(i)])) ahead.push_back(std::move(p));
+    Object().GetEngine().GetResources().PredecodeLater(ahead);
 }
 
 void loadPhotos::SetAlbumButton() {
@@ -81,6 +97,7 @@ void loadPhotos::DeserielizeElements() {
         return;
     }
     revista->LoadRevistaFD(look);
+    HintLooks(false);
 }
 
 std::optional<int> loadPhotos::FindShown(const Serilizer& album) const {
@@ -159,6 +176,7 @@ void loadPhotos::DeleteElement() { CallDelete(); }
 void loadPhotos::ReadAlbum() {
     Seriz = ReadAlbumFile();
     SetAlbumButton();
+    HintLooks(true);
 }
 
 void loadPhotos::ShowAlbum() {

@@ -66,6 +66,9 @@ private:
     // The index of the look on show in album, or nothing when it is no longer there.
     std::optional<int> FindShown(const Serilizer& album) const;
     rt::GameObject* Panel() const;
+    // Decodes in the background what opening the album (its newest look) or paging from the look on show
+    // (its neighbours) will draw, so that the frame that shows them only uploads.
+    void HintLooks(bool opening);
     // What the panel shows once the delete's write is done, or has failed.
     void AfterDelete(const Serilizer& fresh, const Serilizer& next, int index);
     void KeepAfterFailedDelete(const Serilizer& fresh, int index);

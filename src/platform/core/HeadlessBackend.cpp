@@ -29,6 +29,7 @@ private:
 
 Sprite FileResources::LoadSprite(const std::string& path) {
     if (auto it = sprites.find(path); it != sprites.end()) return it->second;
+    firstLoads.push_back(path);
     const std::string file = files.Locate(path, ".png");
     if (file.empty()) {
         files.LogMissingOnce("sprite", path);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
@@ -24,10 +25,27 @@ public:
         return files.Locate(path, extension);
     }
     std::size_t CachedSprites() const { return sprites.size(); }
+    // Nothing is decoded here; the paths asked for ahead are remembered (any thread), so that a test can
+    // tell whether a screen hinted what it then shows.
+    void Predecode(const std::vector<std::string>& paths) override { Remember(paths); }
+    void PredecodeLater(const std::vector<std::string>& paths) override { Remember(paths); }
+    bool WasHinted(const std::string& path) const {
+        std::lock_guard<std::mutex> lock(mutex);
+        return hinted.count(path) > 0;
+    }
+    // Every sprite path not in the cache when it was asked for, in order (main thread).
+    const std::vector<std::string>& FirstLoads() const { return firstLoads; }
 
 private:
+    void Remember(const std::vector<std::string>& paths) {
+        std::lock_guard<std::mutex> lock(mutex);
+        hinted.insert(paths.begin(), paths.end());
+    }
     ResourceFiles files;
     std::map<std::string, Sprite> sprites;
+    std::vector<std::string> firstLoads;
+    mutable std::mutex mutex;
+    std::set<std::string> hinted;
 };
 
 class HeadlessBackend : public Backend, private Renderer {
