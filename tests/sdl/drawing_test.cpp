@@ -380,16 +380,34 @@ TEST_F(SdlDrawing, InRealTimeASceneSwapsOnlyOnceItsPicturesAndTheHintedOnesAreTe
     engine->Scenes().SetBuildList({"Pics"});
     ASSERT_TRUE(engine->Scenes().LoadScene("Pics"));
     int frames = 0;
+    std::size_t madeInSwap = 0;
     for (; engine->Scenes().Loading() && frames < 500; ++frames) {
+        const std::size_t made = Resources().UploadedAhead();
         engine->Frame();
+        madeInSwap = Resources().UploadedAhead() - made;
         if (engine->Scenes().Loading()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     rt::SceneManager::HintPictures("Pics", nullptr);
     ASSERT_EQ(engine->Scenes().CurrentName(), "Pics");
-    EXPECT_GE(frames, 2) << "the frame after the decodes finish still waits for their uploads";
+    EXPECT_GE(frames, 3) << "the frame after the decodes finish still waits for their uploads, and the swap for a frame of its own";
+    EXPECT_EQ(madeInSwap, 0u) << "the frame that builds the scene makes no texture";
     EXPECT_EQ(Resources().UploadedAhead(), 4u) << "the scene's three pictures and the hinted one";
     EXPECT_EQ(Resources().PredecodedHits() + Resources().InlineDecodes(), 0u) << "the swap frame made no texture";
     EXPECT_TRUE(engine->GetResources().LoadSprite("Sprites/shownByScript"));
+    EXPECT_EQ(Resources().InlineDecodes(), 0u);
+}
+
+TEST_F(SdlDrawing, UploadsAheadKeepToTheirBudget) {
+    Save(Blob(FullW, FullH, 0, 0, 90), root / "base/Sprites/p0.png");
+    Save(Blob(FullW, FullH, 0, 0, 90), root / "base/Sprites/p1.png");
+    Start({"base"});
+    engine->GetResources().Predecode({"Sprites/blob", "Sprites/p0", "Sprites/p1"});
+    EXPECT_EQ(engine->GetResources().UploadAhead(0), 3u) << "all three still wait";
+    EXPECT_EQ(Resources().UploadedAhead(), 0u) << "a frame with no time left makes none";
+    EXPECT_EQ(engine->GetResources().UploadAhead(1e-9), 2u);
+    EXPECT_EQ(Resources().UploadedAhead(), 1u) << "any time at all makes one";
+    EXPECT_EQ(engine->GetResources().UploadAhead(1.0), 0u);
+    EXPECT_EQ(Resources().UploadedAhead(), 3u);
     EXPECT_EQ(Resources().InlineDecodes(), 0u);
 }
 

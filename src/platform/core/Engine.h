@@ -173,7 +173,9 @@ private:
     std::uint64_t frameCount = 0;
     std::uint64_t drawnFrames = 0;
     std::size_t picturesWaiting = 0;
-    static constexpr double UploadSecondsPerFrame = 0.006;
+    static constexpr double UploadSecondsPerFrame = 0.006, MinUploadSecondsPerFrame = 0.001;
+    // A running mean of how long frames take up to their present.
+    double usualFrameSeconds = 0;
     std::uint64_t framesPaused = 0;
     bool audioHeld = false;
     bool quitRequested = false;

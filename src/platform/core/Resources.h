@@ -28,9 +28,9 @@ public:
     virtual void Predecode(const std::vector<std::string>& paths) { (void)paths; }
     // Main thread, returns at once: the same on a background thread (pictures wanted soon).
     virtual void PredecodeLater(const std::vector<std::string>& paths) { (void)paths; }
-    // Main thread: turns pictures decoded ahead into textures for up to about budgetSeconds (at least one),
-    // so the frame that first shows them (a tab change, a scene swap) does not make them. Returns how many
-    // decoded pictures still wait.
+    // Main thread: turns pictures decoded ahead into textures for up to about budgetSeconds (at least one,
+    // none when the budget is not above 0), so the frame that first shows them (a tab change, a scene swap)
+    // does not make them. Returns how many decoded pictures still wait.
     virtual std::size_t UploadAhead(double budgetSeconds) {
         (void)budgetSeconds;
         return 0;

@@ -635,9 +635,16 @@ void SceneManager::Update() {
         if (pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
         // The swap frame only builds the scene: its pictures become textures over the frames before it, at
         // the end of each (a second at most). The first frame after the load finished always waits, since
-        // its pictures may have come after that frame's uploads.
+        // its pictures may have come after that frame's uploads; and the swap comes a frame after the one
+        // that made the last of them, so that no frame both makes textures and builds the scene.
         if (uploadFrames < 0 || (engine.PicturesWaiting() > 0 && uploadFrames < MaxUploadFrames)) {
             ++uploadFrames;
+            uploadedLast = true;
+            return;
+        }
+        if (uploadedLast && uploadFrames < MaxUploadFrames) {
+            ++uploadFrames;
+            uploadedLast = false;
             return;
         }
     }

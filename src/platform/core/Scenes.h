@@ -106,6 +106,7 @@ private:
     int uploadFrames = -1;
     bool swapAsPlayed = false;
     static constexpr int MaxUploadFrames = 24;
+    bool uploadedLast = false;
 };
 
 }  // namespace rt

@@ -332,6 +332,26 @@ SdlRectF LayerChange(const SdlDrawList& before, const std::vector<char>& beforeM
 
 }  // namespace
 
+bool SdlRenderer::MakeStillTexture(int ow, int oh) {
+    if (stillTexture) SDL_DestroyTexture(stillTexture);
+    stillCount = 0;
+    stillTexture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, ow, oh);
+    stillW = ow;
+    stillH = oh;
+    if (!stillTexture) return false;
+    SDL_SetTextureBlendMode(stillTexture, SDL_BLENDMODE_NONE);
+    // Copied pixel for pixel: the nearest texel is the very one, and the rasteriser copies it without the
+    // cost of filtering.
+    if (options.cacheNearestCopy) SDL_SetTextureScaleMode(stillTexture, SDL_ScaleModeNearest);
+    // The first draw into a new target pays for its memory; a clear now pays it here instead.
+    SDL_Texture* was = SDL_GetRenderTarget(renderer);
+    SDL_SetRenderTarget(renderer, stillTexture);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_SetRenderTarget(renderer, was);
+    return true;
+}
+
 void SdlRenderer::DrawWithCache(int ow, int oh, float sx, float sy) {
     // Fewer draws than this are cheaper drawn than copied from a full-window texture.
     constexpr std::size_t MinStill = 3;
@@ -373,20 +393,8 @@ void SdlRenderer::DrawWithCache(int ow, int oh, float sx, float sy) {
     // Drawn again when a kept draw changed, or grown when more draws have settled than it holds.
     bool draw = (!hit || stillNow > stillCount) && stillNow >= MinStill && !capturing;
     bool whole = !stillTexture || stillW != ow || stillH != oh || stillCount == 0 || !options.cachePartial;
-    if (draw && (!stillTexture || stillW != ow || stillH != oh)) {
-        if (stillTexture) SDL_DestroyTexture(stillTexture);
-        stillTexture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, ow, oh);
-        stillW = ow;
-        stillH = oh;
-        if (stillTexture) {
-            SDL_SetTextureBlendMode(stillTexture, SDL_BLENDMODE_NONE);
-            // Copied pixel for pixel: the nearest texel is the very one, and the rasteriser copies it
-            // without the cost of filtering.
-            if (options.cacheNearestCopy) SDL_SetTextureScaleMode(stillTexture, SDL_ScaleModeNearest);
-        } else {
-            draw = false;
-        }
-    }
+    if (draw && (!stillTexture || stillW != ow || stillH != oh)) draw = MakeStillTexture(ow, oh);
+    drewWithCache = true;
     SDL_Texture* dest = SDL_GetRenderTarget(renderer);
     // Outside the pixels where the new layer differs from the kept one, the texture already holds it.
     SDL_Rect part{0, 0, ow, oh};
@@ -509,6 +517,10 @@ void SdlRenderer::Present() {
     SDL_GetRendererOutputSize(renderer, &ow, &oh);
     DrawFrame(ow, oh, true);
     SDL_RenderPresent(renderer);
+    // After the present, in the frame's slack: a window that draws through the cache has its texture before
+    // the first frame that keeps a layer, which then does not make it too.
+    if (drewWithCache && (!stillTexture || stillW != ow || stillH != oh)) MakeStillTexture(ow, oh);
+    drewWithCache = false;
     // The offscreen driver has no swap to hold the game back: without a wait, cheap frames queue up
     // drawing faster than the renderer does it, and the queue is paid for all at once (at quit, say).
     if (options.headless) Finish();

@@ -85,6 +85,8 @@ private:
     // Draws the frame's list into the canvas texture (once per frame).
     void DrawCanvas();
     void DrawWithCache(int ow, int oh, float sx, float sy);
+    // Makes the still texture for a window of ow x oh (none when it cannot be made), its pixels touched once.
+    bool MakeStillTexture(int ow, int oh);
     // Clears the current target unless the list's first draw covers it with an opaque picture.
     void ClearUnlessCovered(const SdlDrawList& list, const std::vector<char>* only);
     void Push(const SdlTexture& texture, SdlRectF dst, float angle, Color color);
@@ -106,6 +108,8 @@ private:
     bool canvasDrawn = false;
     SDL_Texture* stillTexture = nullptr;
     int stillW = 0, stillH = 0;
+    // The frame just drawn went through the cache.
+    bool drewWithCache = false;
     // Small copies of the canvas; stretched up they give the blurred fill around it.
     SDL_Texture* blurMid = nullptr;
     SDL_Texture* blurSmall = nullptr;

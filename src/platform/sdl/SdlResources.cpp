@@ -352,12 +352,19 @@ std::size_t SdlResources::UploadAhead(double budgetSeconds) {
             // Missing and unreadable pictures stay for LoadSprite, which logs them when they are asked for.
             auto it = std::find_if(decoded.begin(), decoded.end(), waiting);
             if (it == decoded.end()) return 0;
-            if (!first && static_cast<double>(SDL_GetPerformanceCounter() - start) > ticks)
-                return static_cast<std::size_t>(std::count_if(decoded.begin(), decoded.end(), waiting));
+            const auto left = [&] { return static_cast<std::size_t>(std::count_if(decoded.begin(), decoded.end(), waiting)); };
+            if (budgetSeconds <= 0) return left();
+            // The next picture waits for another frame when what it would take, at the pace uploads have
+            // gone so far, does not fit in what is left: one big picture is not put on a frame already spent.
+            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start);
+            const double pixels = static_cast<double>(it->second.surface->w) * it->second.surface->h;
+            if (!first && spent + pixels * ticksPerPixel > ticks) return left();
             path = it->first;
             d = it->second;
             decoded.erase(it);
         }
+        const Uint64 before = SDL_GetPerformanceCounter();
+        const double pixels = static_cast<double>(d.surface->w) * d.surface->h;
         if (auto it = sprites.find(path); it != sprites.end()) {
             auto* t = dynamic_cast<SdlTexture*>(it->second.Texture().get());
             if (t && t->Waiting()) {
@@ -365,10 +372,14 @@ std::size_t SdlResources::UploadAhead(double budgetSeconds) {
                 ++uploadedAhead;
             } else {
                 SDL_FreeSurface(d.surface);
+                continue;
             }
         } else if (Upload(path, d)) {
             ++uploadedAhead;
         }
+        // The slowest pace seen of late (it eases back a little with every upload).
+        const double pace = static_cast<double>(SDL_GetPerformanceCounter() - before) / std::max(1.0, pixels);
+        ticksPerPixel = std::max(pace, ticksPerPixel * 0.9);
     }
 }
 

@@ -144,6 +144,8 @@ private:
     std::map<std::string, Sprite> sprites;
     std::map<std::string, AudioClip> sounds;
     std::size_t predecodedHits = 0, inlineDecodes = 0, uploadedAhead = 0;
+    // How long making a texture has taken of late, in performance-counter ticks a pixel.
+    double ticksPerPixel = 0;
 
     // Shared with the decoding threads.
     std::mutex mutex;
