@@ -550,6 +550,7 @@ struct BusyFrame {
     std::size_t cached = 0, draws = 0;
     double share = 0;
     double oursCpu = 0, bareCpu = 0;  // processor time of every thread of ours (the rasteriser's too)
+    std::size_t madeAhead = 0, decodedHere = 0;  // textures made after the present; pictures decoded in the frame
 };
 
 double CpuMs() {
@@ -606,6 +607,8 @@ std::vector<BusyFrame> PlayBusy(const rt::SdlOptions& drawing, bool paced,
     for (const BusyChunk& chunk : BusyChunks(BusyScriptFile())) {
         app::ScriptPlayer player(*game.engine);
         player.SetPlatform(&game.services->dialogs, &game.services->ads);
+        // The bare replay after each frame leaves the other threads their time.
+        player.SetAwaitNap(false);
         std::string error;
         if (!player.Parse(chunk.text, error)) {
             std::fprintf(stderr, "bench: %s\n", error.c_str());
@@ -620,7 +623,10 @@ std::vector<BusyFrame> PlayBusy(const rt::SdlOptions& drawing, bool paced,
             const std::string sceneBefore = game.engine->Scenes().CurrentName();
             const auto start = Clock::now();
             double cpu = CpuMs();
+            const std::size_t aheadBefore = game.Resources().UploadedAhead(), inlineBefore = game.Resources().InlineDecodes();
             f.ours = game.TimedFrame();
+            f.madeAhead = game.Resources().UploadedAhead() - aheadBefore;
+            f.decodedHere = game.Resources().InlineDecodes() - inlineBefore;
             f.oursCpu = CpuMs() - cpu;
             f.rebuilt = game.backend->CacheRebuilt();
             f.cached = game.backend->CachedDraws();
@@ -688,7 +694,8 @@ int BusyRows(const std::string& config, bool paced) {
         for (std::size_t i = 0; i < frames.size(); ++i)
             out << i << "\t" << frames[i].ours << "\t" << frames[i].bare << "\t" << frames[i].rebuilt << "\t"
                 << (frames[i].swap || frames[i].tab) << "\t" << frames[i].cached << "\t" << frames[i].draws << "\t" << frames[i].oursCpu
-                << "\t" << frames[i].bareCpu << "\t" << frames[i].share << "\n";
+                << "\t" << frames[i].bareCpu << "\t" << frames[i].share << "\t" << frames[i].madeAhead << "\t"
+                << frames[i].decodedHere << "\n";
     }
     std::vector<double> ours, bare, rebuiltOurs, rebuiltBare, swapOurs, swapBare, tabOurs, tabBare;
     int oursOver = 0, bareOver = 0;

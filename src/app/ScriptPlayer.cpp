@@ -644,7 +644,7 @@ bool ScriptPlayer::RunAwait(const Command& c, rt::InputState&) {
     }
     // An unpaced frame of a still screen takes next to no time; the other thread gets at least a
     // millisecond a frame, so 720 frames always outlast its answer.
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (awaitNap) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     --next;
     return true;
 }

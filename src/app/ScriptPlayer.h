@@ -41,6 +41,10 @@ public:
     // 0 after a clean run, 1 after a failed check.
     int ExitCode() const { return failed ? 1 : 0; }
     bool Finished() const { return finished; }
+    // Whether an `await` that did not hold yet sleeps a millisecond in its frame (the default), so that a
+    // still screen played unpaced leaves the other threads time. A benchmark that does other work between
+    // frames turns it off: the sleep would count as the game's.
+    void SetAwaitNap(bool on) { awaitNap = on; }
 
     struct Command {
         int line = 0;
@@ -137,6 +141,7 @@ private:
     // How long `await` tries: 30 seconds at 24 frames a second.
     static constexpr int AwaitFrames = 720;
     int awaitedFrames = 0;
+    bool awaitNap = true;
     bool probing = false;
     std::string probeFailure;
     bool failed = false;
