@@ -105,7 +105,7 @@ public:
 
 private:
     struct Decoded {
-        SDL_Surface* surface = nullptr;  // ARGB8888, owned
+        SDL_Surface* surface = nullptr;  // red, green, blue, alpha bytes; owned
         int fullW = 0, fullH = 0;
         SpriteCut cut;
         bool missing = false;
