@@ -4,6 +4,8 @@
 #include "model/Wardrobe.h"
 #include "dressup/ElementeMenu.h"
 #include "dressup/LoadCharacterDressup.h"
+#include "dressup/Message.h"
+#include "model/Slots.h"
 #include "dressup/SelectMenuScript.h"
 #include "platform/ui/AnimationPlayer.h"
 #include "platform/ui/Button.h"
@@ -52,6 +54,14 @@ void PlayAnimation::StartAnimation() {
                       " in category " + std::to_string(SelectMenuScript::CurrentMenu));
     else
         picture->SetSprite(Object().GetEngine().GetResources().LoadSprite(path));
+    // What putting the item on will show (its layer, and for hair the cloud's portrait) is decoded while
+    // the preview plays.
+    std::vector<std::string> ahead;
+    const int slot = SelectMenuScript::CurrentMenu;
+    for (std::string p : {LoadCharacterDressup::LayerPath(CharacterInit::CC, LoadCharacterDressup::CategoryWord(slot), ItemID),
+                          slot == Slot::Hair ? Message::PortraitPath(CharacterInit::CC, ItemID) : std::string()})
+        if (!p.empty()) ahead.push_back(std::move(p));
+    Object().GetEngine().GetResources().PredecodeLater(ahead);
     if (auto* player = Object().GetComponent<rt::AnimationPlayer>()) {
         player->SetEnabled(true);
         player->Play("ItemPick");

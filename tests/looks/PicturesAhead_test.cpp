@@ -47,6 +47,18 @@ TEST_F(PicturesAhead, SteppingToAGirlShowsOnlyWhatWasHintedAsTheLastOneShowed) {
     ExpectOnlyHinted("previous girl round the end", [&] { Tap("Canvas/Selector/PrevGirl"); });
 }
 
+TEST_F(PicturesAhead, PuttingOnAPickedItemShowsWhatWasHintedAsItsPreviewPlayed) {
+    Boot("DressUp");
+    Frames(2);
+    // The hair shows in the cloud's portrait too; a dress only on the girl.
+    for (const int tab : {1, 2}) {
+        Tap("Canvas/Tabs/Tab" + std::to_string(tab));
+        Tap("Canvas/ItemMenu/Strip/Item3");
+        Frames(8);
+        ExpectOnlyHinted("tab " + std::to_string(tab) + "'s item put on", [&] { Tap("Canvas/Preview"); });
+    }
+}
+
 TEST_F(PicturesAhead, TheAlbumOpensAndPagesOnLooksWhosePicturesWereHinted) {
     WriteAlbum(AlbumOf(4));
     Boot("DressUp");
