@@ -299,6 +299,41 @@ TEST_F(SdlDrawing, TheCacheDrawnAgainOnlyWhereItChangedShowsWhatDrawingEverythin
     EXPECT_LT(cached.rebuilt, eager.rebuilt) << "a picture pausing for a frame is no reason to draw the layer again";
 }
 
+TEST_F(SdlDrawing, WhatAnOpaquePanelCoversIsNotDrawnAndItsMovingPartsLeaveTheCacheServing) {
+    // A screen with a moving picture, and over it a panel that paints the whole canvas with an opaque
+    // picture, a still picture on the panel: drawn plainly and through the cache, every frame is the same,
+    // and the cache serves the panel though the picture beneath it moves.
+    SDL_Surface* panel = SDL_CreateRGBSurfaceWithFormat(0, 64, 36, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(panel, nullptr, SDL_MapRGBA(panel->format, 90, 40, 120, 255));
+    Save(panel, root / "base/Sprites/panel.png");
+    std::vector<rt::RgbImage> frames[2];
+    for (int cached = 0; cached < 2; ++cached) {
+        rt::SdlOptions so;
+        so.cacheStill = cached == 1;
+        so.opaqueUnblended = cached == 1;
+        Start({"base"}, so);
+        Picture("Under", {400, 300}, {300, 150}, 0, "Sprites/whole");
+        rt::Image* moving = Picture("Moving", {300, 250}, {200, 100}, 0, "Sprites/blob");
+        Picture("Panel", {640, 360}, {1280, 720}, 0, "Sprites/panel");
+        for (int i = 0; i < 3; ++i) Picture("OnPanel" + std::to_string(i), {300.f + 300 * i, 400}, {300, 150}, 0, "Sprites/whole");
+        std::size_t served = 0;
+        for (int f = 0; f < 24; ++f) {
+            moving->Object().SetPosition({300.f + 25 * static_cast<float>(f % 4), 250, 0});
+            engine->Frame();
+            frames[cached].push_back(backend->CaptureWindow());
+            served = backend->CachedDraws();
+        }
+        EXPECT_EQ(backend->FrameDraws().size(), 6u) << "the frame's list still names every draw it asked for";
+        if (cached == 1) {
+            EXPECT_EQ(served, 4u) << "the panel and the pictures on it";
+        }
+        engine.reset();
+        backend.reset();
+    }
+    for (std::size_t f = 0; f < frames[0].size(); ++f)
+        EXPECT_LE(LargestDifference(frames[0][f], frames[1][f]), 1) << "frame " << f;
+}
+
 TEST_F(SdlDrawing, PicturesDecodedAheadAreOnlyUploadedAndBadOnesStillLogTheirLine) {
     Write(root / "base/Sprites/damaged.png", "\x89PNG not really");
     Start({"base"});

@@ -515,6 +515,8 @@ void SdlRenderer::Present() {
     SDL_SetRenderTarget(renderer, nullptr);
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(renderer, &ow, &oh);
+    asked = calls;
+    DropHidden();
     DrawFrame(ow, oh, true);
     SDL_RenderPresent(renderer);
     // After the present, in the frame's slack: a window that draws through the cache has its texture before
@@ -528,6 +530,17 @@ void SdlRenderer::Present() {
     presented = calls;
     // Only now: the list named the strings' textures until it was drawn.
     text->EndFrame();
+}
+
+// What lies beneath an opaque picture over the whole canvas is never seen (a panel's backdrop over the
+// screen): drawing from that picture on gives the same pixels, and the cache can then keep what lies above
+// it while what it covers moves.
+void SdlRenderer::DropHidden() {
+    for (std::size_t i = calls.size(); i-- > 1;)
+        if (CoversCanvas(calls[i], options.canvasWidth, options.canvasHeight)) {
+            calls.erase(calls.begin(), calls.begin() + static_cast<std::ptrdiff_t>(i));
+            return;
+        }
 }
 
 void SdlRenderer::Finish() {

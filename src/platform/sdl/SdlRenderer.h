@@ -53,8 +53,8 @@ public:
     void Present();
     // Waits until the renderer has finished every drawing sent so far (one pixel read back).
     void Finish();
-    // The draws of the frame being drawn (after Present: of the frame last presented), in canvas pixels.
-    const SdlDrawList& FrameDraws() const { return presented; }
+    // The draws the last presented frame asked for, in canvas pixels (those it did not need to draw too).
+    const SdlDrawList& FrameDraws() const { return asked; }
     // Draws of the last frame served from the cached texture (0: none).
     std::size_t CachedDraws() const { return served; }
     // Whether the last frame drew the cached texture again.
@@ -90,12 +90,16 @@ private:
     // Clears the current target unless the list's first draw covers it with an opaque picture.
     void ClearUnlessCovered(const SdlDrawList& list, const std::vector<char>* only);
     void Push(const SdlTexture& texture, SdlRectF dst, float angle, Color color);
+    // Drops the draws beneath the last one that paints the whole canvas with an opaque picture.
+    void DropHidden();
 
     SdlOptions options;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* target = nullptr;
     // This frame's draws, the last presented frame's, and the frame whose marked draws stillTexture holds.
     SdlDrawList calls, presented, cachedCalls;
+    // The last presented frame's draws before those hidden beneath an opaque picture were dropped.
+    SdlDrawList asked;
     std::vector<char> stillMarks;
     std::size_t stillCount = 0;
     // Per draw of the last frame: for how many frames running it has stayed the same.
