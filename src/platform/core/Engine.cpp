@@ -601,13 +601,13 @@ void Engine::Frame() {
     ++drawnFrames;
     PhaseDestroy();
     // After the present, in the frame's slack: pictures decoded ahead become textures now, not in the frame
-    // that first shows them. They fill the frame up to two of its usual length (1 to 6 ms), so that no
-    // frame with uploads stands out on any machine: a fast one spreads them over a few more frames, and a
-    // frame that was dear already (a scene's first) makes none. Frames come back to their usual length, so
-    // the uploads always go on.
+    // that first shows them. They fill the frame up to one and a half of its usual length (1 to 6 ms), so
+    // that no frame with uploads stands out on any machine: a fast one spreads them over a few more frames,
+    // and a frame that was dear already (a scene's first) makes none. Frames come back to their usual
+    // length, so the uploads always go on.
     const double drawnSeconds = static_cast<double>(NowNs() - start) / 1e9;
     usualFrameSeconds = usualFrameSeconds <= 0 ? drawnSeconds : 0.9 * usualFrameSeconds + 0.1 * drawnSeconds;
-    const double left = 2 * usualFrameSeconds - drawnSeconds;
+    const double left = 1.5 * usualFrameSeconds - drawnSeconds;
     picturesWaiting = GetResources().UploadAhead(
         left <= 0 ? 0.0 : std::clamp(left, MinUploadSecondsPerFrame, UploadSecondsPerFrame));
     scenes->Update();
