@@ -184,6 +184,9 @@ struct Game {
         // deterministic runs: the busy session then has the same frames every time.
         d.frameSynced = deterministic;
         services = std::make_unique<rt::desktop::DesktopServices>(d, png, rt::MainQueue());
+        // A player's photo is encoded on the gallery's own thread while the game goes on; waiting for it
+        // in the frame, as a replay does to keep its frames, would time the encoding as the game's frame.
+        services->gallery.SetFrameSynced(false);
         // Dialogs and test ads drawn above the scene, as the app has them.
         for (rt::Overlay* overlay : services->Overlays()) engine->AddOverlay(overlay);
         engine->Scenes().LoadBuildList();
