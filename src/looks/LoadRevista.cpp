@@ -1,6 +1,7 @@
 #include "looks/LoadRevista.h"
 
 #include "dressup/LoadCharacterDressup.h"
+#include "model/Slots.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
@@ -45,7 +46,7 @@ std::string LoadRevista::BodyPath(int style) {
 }
 
 std::vector<std::string> LoadRevista::Pictures(const TCharacter& look) const {
-    const int style = look.IDP[9];
+    const int style = look.IDP[Slot::Wearer];
     if (style < 0 || style >= static_cast<int>(ImaginiBG.size())) return {};
     std::vector<std::string> paths = LoadCharacterDressup::LayerPictures(look, style);
     paths.push_back("Sprites/Revista/" + ImaginiBG[static_cast<std::size_t>(style)]);
