@@ -353,6 +353,7 @@ std::size_t SdlResources::UploadAhead(double budgetSeconds) {
     for (bool first = true;; first = false) {
         std::string path;
         Decoded d;
+        double pixels = 0;
         {
             std::lock_guard<std::mutex> lock(mutex);
             // Missing and unreadable pictures stay for LoadSprite, which logs them when they are asked for.
@@ -363,14 +364,13 @@ std::size_t SdlResources::UploadAhead(double budgetSeconds) {
             // The next picture waits for another frame when what it would take, at the pace uploads have
             // gone so far, does not fit in what is left: one big picture is not put on a frame already spent.
             const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start);
-            const double pixels = static_cast<double>(it->second.surface->w) * it->second.surface->h;
+            pixels = static_cast<double>(it->second.surface->w) * it->second.surface->h;
             if (!first && spent + pixels * ticksPerPixel > ticks) return left();
             path = it->first;
             d = it->second;
             decoded.erase(it);
         }
         const Uint64 before = SDL_GetPerformanceCounter();
-        const double pixels = static_cast<double>(d.surface->w) * d.surface->h;
         if (auto it = sprites.find(path); it != sprites.end()) {
             auto* t = dynamic_cast<SdlTexture*>(it->second.Texture().get());
             if (t && t->Waiting()) {
